@@ -1,0 +1,21 @@
+# Adds src/<name> and tests/<name> when the subsystem is selected.
+function(korvane_subsystem name)
+  if(NOT KORVANE_SUBSYSTEMS STREQUAL "all" AND NOT name IN_LIST KORVANE_SUBSYSTEMS)
+    return()
+  endif()
+  if(EXISTS ${CMAKE_SOURCE_DIR}/src/${name}/CMakeLists.txt)
+    add_subdirectory(src/${name})
+  endif()
+  if(KORVANE_BUILD_TESTS AND EXISTS ${CMAKE_SOURCE_DIR}/tests/${name}/CMakeLists.txt)
+    add_subdirectory(tests/${name})
+  endif()
+endfunction()
+
+# True when the subsystem is part of this build.
+function(korvane_has out name)
+  if(KORVANE_SUBSYSTEMS STREQUAL "all" OR name IN_LIST KORVANE_SUBSYSTEMS)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()

@@ -1,0 +1,19 @@
+#pragma once
+// Air at the shooting site: density and velocity-scale factors from the elevation, and the
+// correction of the ballistic coefficient for temperature and barometer.
+#include "inputs.h"
+
+namespace engine {
+
+// E: elevation (ft). exp(-3.02149e-05 * E).
+double Rho(double E);
+// E: elevation (ft). 1 - 1.126666e-05 * E; 0 or below from about 88757 ft, where the model ends.
+double a(double E);
+double StdTemp(double E);  // degrees F
+double StdPress(double E); // inches of mercury
+
+// BC: coefficient as read from BallCoef. Reads Elev, AtmPress and Temp from the inputs; where the
+// barometer or temperature reads 0 it writes the standard value back into that field.
+double AdjBC(double BC, TrajectoryInputs& inputs);
+
+} // namespace engine

@@ -1,0 +1,1 @@
+#include "ballcoef.h"

@@ -1,0 +1,42 @@
+#pragma once
+// The checks the main window runs before a computation, as pure functions: each returns the
+// messages to show, in order, and writes its corrections into the inputs.
+#include "inputs.h"
+#include "messages.h"
+#include "numbers.h"
+#include "trajectory.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct CheckOutcome {
+    Messages messages;
+    bool proceed = true; // false: the computation must not run
+};
+
+// Forces the sight-in distance to a multiple of the interval (may rewrite inputs.SiteIn).
+CheckOutcome ValidateSiteInDist(TrajectoryInputs& inputs, NumberFormat format = {});
+
+// Muzzle velocity limit and floor, coefficient range, then ValidateSiteInDist.
+CheckOutcome CalculateTrajectoryChecks(TrajectoryInputs& inputs, NumberFormat format = {});
+
+// The whole Calculate Trajectory command: checks, then the computation. `inputs` holds the texts
+// to write back into the boxes (corrections and the rewritten barometer and temperature);
+// `messages` every message in the order the window shows them, the engine's refusals included.
+struct CalculateCommandOutcome {
+    TrajectoryInputs inputs;
+    Messages messages;
+    std::optional<TrajectoryResult> table; // nullopt: the previous table stays
+};
+CalculateCommandOutcome CalculateTrajectoryCommand(const TrajectoryInputs& inputs, NumberFormat format = {});
+
+// Final-distance limit: a text whose leading number is above 2000 yards gives the message and "2000".
+struct FinalDistanceOutcome {
+    std::optional<Message> message;
+    std::optional<std::string> correctedText;
+};
+FinalDistanceOutcome FinalDistanceLimit(const std::string& finDistText);
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// The fourteen texts of the main window's boxes that one trajectory or graph computation reads,
+// exactly as typed.
+#include <string>
+
+namespace engine {
+
+struct TrajectoryInputs {
+    std::string MuzzleVel = "0";    // ft/s, leading number
+    std::string BallCoef = "0";     // leading number
+    std::string BulWt = "0";        // grains, leading number
+    std::string FinDist = "300";    // yards, leading number; the text itself appears in "> 300"
+    std::string DistInt = "25";     // yards, leading number rounded to 16 bits
+    std::string SiteIn = "200";     // yards, leading number
+    std::string SiteHt = "1.5";     // inches, strict number
+    std::string ShootAngle = "0";   // degrees, strict number
+    std::string CrossWindVel = "0"; // mph, leading number
+    std::string CrossWindAng = "0"; // degrees, leading number; 0 = from behind, 90 = from the left
+    std::string Elev = "0";         // feet, leading number
+    std::string AtmPress = "29.555"; // inches of mercury, leading number; 0 means standard
+    std::string Temp = "59";        // degrees Fahrenheit, leading number; 0 means standard
+    std::string PBD = "10";         // inches, leading number
+
+    bool operator==(const TrajectoryInputs&) const = default;
+};
+
+} // namespace engine

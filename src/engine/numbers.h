@@ -1,0 +1,41 @@
+#pragma once
+// How a box's text becomes a number and a number becomes a cell's text.
+// Every window, the report, the graph and korvane-cli read and write through these rules only.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The user's number format for the strict reading (the windows pass the system locale's).
+struct NumberFormat {
+    char decimal = '.';
+    char group = ',';
+};
+
+// The number formed by the longest leading part of the text that reads as a number
+// (leading blanks skipped, "." always the decimal point); 0 when there is none. Never fails.
+double leadingNumber(std::string_view text);
+
+// The number the whole text reads as (blanks around it allowed, grouping separators allowed,
+// sign, one decimal separator, exponent); nullopt when it is not a number.
+std::optional<double> strictNumber(std::string_view text, NumberFormat format = {});
+
+// Nearest whole number, halves to the even neighbour; nullopt on overflow.
+std::optional<std::int16_t> roundToInt16(double value);
+std::optional<std::int32_t> roundToInt32(double value);
+
+// 16-bit arithmetic; nullopt when the result leaves -32768..32767.
+std::optional<std::int16_t> add16(std::int16_t a, std::int16_t b);
+std::optional<std::int16_t> mul16(std::int16_t a, std::int16_t b);
+
+// General decimal text: at most 15 significant digits, trailing zeros dropped, "." decimal point,
+// no leading blank.
+std::string generalText(double value);
+
+// Format patterns "0.0000", "0.00", "#", "####", "#0", "#.0000", "#.###" (halves away from zero).
+// A value that shows as zero is written without a minus sign.
+std::string formatNumber(double value, std::string_view pattern);
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// The trajectory computation: velocity table at 5-yard steps, the row march in closed form under
+// the drag bands, and the table rows (drift, energy, sight-in, line of sight, point-blank range).
+#include "inputs.h"
+#include "messages.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Step functions, closed-form within one band. Velocities in ft/s, Rho and a the site factors,
+// Mult and Expo the band constants, BC the corrected coefficient, Dist in feet.
+// Seconds to slow from Vel1 to Vel2.
+double DeltaTime(double Vel1, double Vel2, double Rho, double Mult, double Expo, double BC, double a);
+// Height change (ft) over a horizontal piece of Dist feet that starts with slope TanTheta1.
+double DeltaY(double TanTheta1, double Vel1, double Vel2, double Rho, double Mult, double Expo, double BC,
+              double a, double Dist);
+// Slope at the end of the piece.
+double TanTheta2(double TanTheta1, double Vel1, double Vel2, double Rho, double Mult, double Expo, double BC,
+                 double a);
+
+// The drag and site values one march carries from step to step.
+struct MarchState {
+    double Rho = 1;
+    double a = 1;
+    double BC = 0;
+    double Mult = 0; // band constants last found by DragConstants
+    double Expo = 0;
+    double TanTheta = 0;
+};
+
+// V0: start velocity (ft/s); N5: number of 5-yard steps. Entry i is the velocity at 5*i yards.
+// Each step runs under the band of its starting velocity. Uses and updates state.Mult/Expo.
+std::vector<double> BuildVelocityTable(double V0, std::int32_t N5, MarchState& state);
+
+struct IntervalStep {
+    double dT = 0; // seconds
+    double dY = 0; // feet
+};
+
+// One row from V1 to V2 over I*3 feet (I: interval in yards), split once at V1's lower band edge
+// when V2 lies in another band. state.Mult/Expo must hold V1's band; updates them and TanTheta.
+IntervalStep AdvanceInterval(double V1, double V2, std::int16_t I, MarchState& state);
+
+// The seven grid columns' header texts, left to right.
+inline const std::array<std::string, 7> GridHeaders = {
+    "Distance,   yards", "Time,    sec", "Velocity, ft/sec", "Energy, ft-lb",
+    "Drop, inches", "Dist from Line of Site, in", "Drift, in"};
+
+using GridRow = std::array<std::string, 7>;
+
+struct TrajectoryResult {
+    std::vector<double> VelTable;  // ft/s at every 5 yards
+    std::int32_t NumRows = 0;      // index of the last row
+    std::vector<double> TrajDist;  // feet
+    std::vector<double> TrajTime;  // seconds
+    std::vector<double> TrajVel;   // ft/s
+    std::vector<double> TrajEnergy; // foot-pounds
+    std::vector<double> TrajDrop;  // inches, after the shooting-angle scaling
+    std::vector<double> TrajPath;  // inches from the line of sight
+    std::vector<double> TrajDrift; // inches
+    std::vector<GridRow> grid;     // rows 0..NumRows, the texts the grid shows
+    std::optional<std::string> txtPBR; // nullopt: the point-blank box keeps its text
+    std::string AtmPress;          // barometer text after the computation
+    std::string Temp;              // temperature text after the computation
+};
+
+// Either a table or the refusal's messages (nothing computed, nothing to change).
+struct TrajectoryOutcome {
+    std::optional<TrajectoryResult> table;
+    Messages messages;
+};
+
+// The computation behind Calculate Trajectory, without the window's checks.
+TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& inputs);
+
+} // namespace engine

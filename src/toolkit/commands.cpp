@@ -1,0 +1,77 @@
+#include "commands.h"
+
+#include "twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace toolkit {
+
+QHash<QString, QAction*> buildMenus(QMainWindow* window, const std::vector<MenuSpec>& menus)
+{
+    QHash<QString, QAction*> actions;
+    QMenuBar* bar = window->menuBar();
+    for (const MenuSpec& spec : menus) {
+        QMenu* menu = bar->addMenu(QObject::tr(spec.caption));
+        menu->setObjectName(QString::fromLatin1(spec.name));
+        for (const MenuCommand& command : spec.commands) {
+            if (QLatin1String(command.caption) == QLatin1String("-")) {
+                QAction* sep = menu->addSeparator();
+                if (command.name && *command.name)
+                    sep->setObjectName(QString::fromLatin1(command.name));
+                continue;
+            }
+            QAction* action = menu->addAction(QObject::tr(command.caption));
+            action->setObjectName(QString::fromLatin1(command.name));
+            actions.insert(action->objectName(), action);
+        }
+    }
+    return actions;
+}
+
+QToolBar* buildToolbar(QMainWindow* window, int heightTwips, const std::vector<ToolbarButton>& buttons,
+                       std::function<void(const QString& key)> onClick)
+{
+    auto* bar = new QToolBar(window);
+    bar->setObjectName(QStringLiteral("Toolbar1"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setFixedHeight(twipsToPixelsY(heightTwips));
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    bar->toggleViewAction()->setEnabled(false);
+    window->addToolBar(Qt::TopToolBarArea, bar);
+    for (const ToolbarButton& b : buttons) {
+        const QIcon icon = window->style()->standardIcon(b.picture);
+        QAction* action = bar->addAction(icon, QObject::tr(b.caption));
+        const QString key = QString::fromLatin1(b.key);
+        action->setData(key);
+        action->setObjectName(QStringLiteral("Toolbar1_") + key);
+        action->setToolTip(QObject::tr(b.tooltip));
+        if (QWidget* button = bar->widgetForAction(action)) {
+            button->setAccessibleName(action->text());
+            button->setAccessibleDescription(action->toolTip());
+        }
+        QObject::connect(action, &QAction::triggered, bar, [onClick, key] { onClick(key); });
+    }
+    return bar;
+}
+
+bool clickToolbarButton(QWidget* window, const QString& key)
+{
+    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->data().toString() == key) {
+                action->trigger();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace toolkit

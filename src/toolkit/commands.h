@@ -1,0 +1,49 @@
+#pragma once
+// Menus and toolbars described by constant tables and built by one builder each.
+// A toolbar click hands over the button's key; the window compares it with its own keys.
+#include <QHash>
+#include <QString>
+#include <QStyle>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMainWindow;
+class QMenuBar;
+class QToolBar;
+
+namespace toolkit {
+
+// caption "-" is a separator line; name is the command's objectName ("mnuFilePrint").
+struct MenuCommand {
+    const char* name;
+    const char* caption;
+};
+
+struct MenuSpec {
+    const char* name;    // "mnuFile"
+    const char* caption; // "&File"
+    std::vector<MenuCommand> commands;
+};
+
+// Builds the window's menu bar; returns each command's action by name.
+QHash<QString, QAction*> buildMenus(QMainWindow* window, const std::vector<MenuSpec>& menus);
+
+struct ToolbarButton {
+    const char* caption;
+    const char* key;
+    const char* tooltip;
+    QStyle::StandardPixmap picture;
+};
+
+// Builds `Toolbar1` along the top edge, `heightTwips` high; a click calls onClick(key).
+// Each button's action carries its key as data and as objectName "Toolbar1_<key>"; its tool button
+// has the caption as accessible name and the tooltip as description.
+QToolBar* buildToolbar(QMainWindow* window, int heightTwips, const std::vector<ToolbarButton>& buttons,
+                       std::function<void(const QString& key)> onClick);
+
+// Test helper: clicks the toolbar button with this key (false when there is none).
+bool clickToolbarButton(QWidget* window, const QString& key);
+
+} // namespace toolkit

@@ -1,0 +1,56 @@
+#pragma once
+// How the windows hand data to one another: only as texts, through the set properties and public
+// commands each window offers. A window implements its interface; others reach it by name
+// through toolkit::windowAs<...>("Form1"), so no window includes another window's internals.
+#include <QString>
+
+#include <vector>
+
+class QLineEdit;
+
+namespace toolkit {
+
+// The main window, "Form1".
+class MainWindowPort {
+public:
+    virtual ~MainWindowPort() = default;
+    virtual void setBallCoeff(const QString& vNewValue) = 0;     // also brings tab 0 to the front
+    virtual void setMuzzleVelocity(const QString& vNewValue) = 0;
+    virtual void setBulWeight(const QString& vNewValue) = 0;
+    virtual void setBulletName(const QString& vNewValue) = 0;
+    // The muzzle-velocity box, which the lookup window focuses and may clear.
+    virtual QLineEdit* muzzleVelocityBox() = 0;
+    // The graph lock on txtFinDist and UpDnDist.
+    virtual void setFinalDistanceEnabled(bool enabled) = 0;
+};
+
+// The coefficient window, "frmBallCoef".
+class CoefficientWindowPort {
+public:
+    virtual ~CoefficientWindowPort() = default;
+    virtual void setMuzzleVelocity(const QString& vNewValue) = 0;
+    virtual void setDistance(const QString& vNewValue) = 0;
+    virtual void setVelocity(const QString& vNewValue) = 0;
+    virtual void mnuCalcBC_Click() = 0;
+};
+
+// The loads window, "frmLoads".
+class LoadsWindowPort {
+public:
+    virtual ~LoadsWindowPort() = default;
+    virtual void setCaliber(const QString& vNewValue) = 0;
+    virtual void setWeight(const QString& vNewValue) = 0;
+    virtual void setBullName(const QString& vNewValue) = 0;
+    virtual void setBrand(const QString& vNewValue) = 0;
+    virtual void setBullID(const QString& vNewValue) = 0; // shows that bullet's loads
+};
+
+// The graph window, "frmGraph".
+class GraphWindowPort {
+public:
+    virtual ~GraphWindowPort() = default;
+    // LineData: heights (inches) at 0, 5, 10, ... yards; Name: the legend text.
+    virtual void AddALine(const std::vector<double>& LineData, const QString& Name) = 0;
+};
+
+} // namespace toolkit

@@ -1,0 +1,1 @@
+#include "picturebox.h"

@@ -1,0 +1,161 @@
+#include "program.h"
+
+#include "messagebox.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdlib>
+#include <exception>
+
+namespace toolkit {
+
+namespace {
+
+struct Registry {
+    QHash<QString, WindowFactory> factories;
+    QHash<QString, QPointer<QWidget>> windows;
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+QString& folderOverride()
+{
+    static QString f;
+    return f;
+}
+
+std::function<void(int)>& exitHandler()
+{
+    static std::function<void(int)> h;
+    return h;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Korvane"));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        reportUnhandledError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        reportUnhandledError(QStringLiteral("unknown error"));
+    }
+}
+
+void reportUnhandledError(const QString& what)
+{
+    showMessage(nullptr, QStringLiteral("Korvane met an error it cannot recover from:\n%1\n\nThe program will now end.")
+                             .arg(what),
+                MsgIcon::Warning);
+    std::exit(3);
+}
+
+QString programFolder()
+{
+    if (!folderOverride().isEmpty())
+        return folderOverride();
+    return QCoreApplication::applicationDirPath();
+}
+
+void setProgramFolder(const QString& folder)
+{
+    QString f = folder;
+    while (f.size() > 1 && f.endsWith(QLatin1Char('/')))
+        f.chop(1);
+    folderOverride() = f;
+}
+
+void registerWindow(const QString& name, WindowFactory factory)
+{
+    auto& r = registry();
+    if (auto old = r.windows.take(name))
+        delete old.data();
+    r.factories.insert(name, std::move(factory));
+}
+
+QWidget* window(const QString& name)
+{
+    auto& r = registry();
+    if (auto w = r.windows.value(name))
+        return w;
+    const auto factory = r.factories.value(name);
+    if (!factory)
+        return nullptr;
+    QWidget* w = factory();
+    if (w && w->objectName().isEmpty())
+        w->setObjectName(name);
+    r.windows.insert(name, w);
+    return w;
+}
+
+QWidget* existingWindow(const QString& name)
+{
+    return registry().windows.value(name);
+}
+
+void resetWindows()
+{
+    auto& r = registry();
+    const auto windows = r.windows.values();
+    r.windows.clear();
+    r.factories.clear();
+    for (const auto& w : windows)
+        delete w.data();
+}
+
+void showWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void exitProgram(int code)
+{
+    if (exitHandler()) {
+        exitHandler()(code);
+        return;
+    }
+    // Ends the event loop; windows are not closed one by one, so no close handler runs.
+    QCoreApplication::exit(code);
+}
+
+void setExitHandler(std::function<void(int)> handler)
+{
+    exitHandler() = std::move(handler);
+}
+
+void setBusyPointer()
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void setDefaultPointer()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+bool pointerIsBusy()
+{
+    const QCursor* c = QGuiApplication::overrideCursor();
+    return c && c->shape() == Qt::WaitCursor;
+}
+
+} // namespace toolkit

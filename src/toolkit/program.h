@@ -1,0 +1,72 @@
+#pragma once
+// The program as the windows see it: its folder, its windows by name (each made on first use and
+// kept for the whole run), the application-wide mouse pointer, and ending the run.
+// A test can register stand-in windows and intercept the end of the program.
+#include <QApplication>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace toolkit {
+
+// The program's QApplication: an error that no operation handles is shown in a message box that
+// names it, and the program then ends.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Shows the unhandled error and ends the program (exit code 3).
+[[noreturn]] void reportUnhandledError(const QString& what);
+
+// The folder of the running program, without a trailing separator.
+QString programFolder();
+// Test hook: the folder the program's files are looked up in (empty restores the real one).
+void setProgramFolder(const QString& folder);
+
+// --- Windows by name ---------------------------------------------------------------------------
+using WindowFactory = std::function<QWidget*()>;
+
+// Registers how to make the window `name` ("Form1", "frmGraph", ...). Replaces an earlier factory
+// and forgets a window already made under that name (tests use this for stand-ins).
+void registerWindow(const QString& name, WindowFactory factory);
+// The window, made (hidden, its load run by its constructor) on first use; nullptr if unknown.
+QWidget* window(const QString& name);
+// The window if it has been made, else nullptr.
+QWidget* existingWindow(const QString& name);
+// Deletes every window made and forgets every factory (end of a test).
+void resetWindows();
+
+// The window `name` as one of the hand-over interfaces of handover.h; nullptr if it is not one.
+template <class Port> Port* windowAs(const QString& name)
+{
+    return dynamic_cast<Port*>(window(name));
+}
+
+// Shows a window not modal and brings it to the front.
+void showWindow(QWidget* window);
+
+// --- Ending the program ------------------------------------------------------------------------
+// Ends the program at once; no close handler runs.
+void exitProgram(int code = 0);
+// Test hook: called instead of ending (empty restores the real exit).
+void setExitHandler(std::function<void(int)> handler);
+
+// --- Mouse pointer -----------------------------------------------------------------------------
+void setBusyPointer();    // hourglass, application-wide
+void setDefaultPointer(); // back to the default
+bool pointerIsBusy();
+
+// Hourglass for the lifetime of the object; restored however the scope is left.
+class BusyPointer {
+public:
+    BusyPointer() { setBusyPointer(); }
+    ~BusyPointer() { setDefaultPointer(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+} // namespace toolkit
