@@ -9,6 +9,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace toolkit {
 
 QHash<QString, QAction*> buildMenus(QMainWindow* window, const std::vector<MenuSpec>& menus)
@@ -42,6 +44,10 @@ QToolBar* buildToolbar(QMainWindow* window, int heightTwips, const std::vector<T
     bar->setFloatable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->setFixedHeight(twipsToPixelsY(heightTwips));
+    // The picture takes what the caption and the button's frame leave of the bar's height.
+    const int captionHeight = bar->fontMetrics().height();
+    const int iconSide = std::clamp(twipsToPixelsY(heightTwips) - captionHeight - 12, 8, 32);
+    bar->setIconSize(QSize(iconSide, iconSide));
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
     bar->toggleViewAction()->setEnabled(false);
     window->addToolBar(Qt::TopToolBarArea, bar);

@@ -1,5 +1,6 @@
 #include "printer.h"
 
+#include "fonts.h"
 #include "messagebox.h"
 
 #include <QCoreApplication>
@@ -66,8 +67,7 @@ void Printer::setFont(const QString& name, double points)
 {
     m_fontName = name;
     m_fontSize = points;
-    m_device->font = QFont(name);
-    m_device->font.setPointSizeF(points);
+    m_device->font = designFont(name, points);
     if (m_device->painter.isActive())
         m_device->painter.setFont(m_device->font);
 }

@@ -1,0 +1,636 @@
+#include "form1.h"
+
+#include "gridmodel.h"
+#include "report.h"
+
+#include "engine/checks.h"
+#include "toolkit/commands.h"
+#include "toolkit/fonts.h"
+#include "toolkit/help.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/printer.h"
+#include "toolkit/program.h"
+#include "toolkit/twips.h"
+#include "toolkit/updown.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace trajectorywindow {
+
+namespace {
+
+using Field = std::string engine::TrajectoryInputs::*;
+
+enum class FrameId { Trajectory, Atmosphere, Bullet, Table };
+
+struct FrameSpec {
+    FrameId id;
+    const char* name;
+    const char* caption;
+    QRect twips; // relative to SSTab1
+    int labelLeft;
+    int boxLeft;
+};
+
+const FrameSpec frameSpecs[] = {
+    {FrameId::Trajectory, "fraTrajectory", QT_TRANSLATE_NOOP("Form1", "Trajectory"), {360, 720, 2295, 2055}, 120, 1440},
+    {FrameId::Atmosphere, "fraAtmosphere", QT_TRANSLATE_NOOP("Form1", "Atmosphere"), {3000, 720, 2655, 1695}, 105, 1800},
+    {FrameId::Bullet, "fraBullet", QT_TRANSLATE_NOOP("Form1", "Bullet"), {3000, 2640, 2655, 1335}, 120, 1920},
+    {FrameId::Table, "fraTable", QT_TRANSLATE_NOOP("Form1", "Table"), {360, 3000, 2295, 975}, 120, 1440},
+};
+
+// In tab order; within a frame, in the order of its rows.
+struct InputSpec {
+    const char* name;
+    Field field;
+    FrameId frame;
+    const char* label;
+    const char* defaultText;
+    const char* tooltip; // nullptr: none
+    int width;           // twips
+};
+
+using engine::TrajectoryInputs;
+const InputSpec inputSpecs[] = {
+    {"txtFinDist", &TrajectoryInputs::FinDist, FrameId::Table, QT_TRANSLATE_NOOP("Form1", "Distance, yds"), "300", nullptr, 540},
+    {"txtDistInt", &TrajectoryInputs::DistInt, FrameId::Table, QT_TRANSLATE_NOOP("Form1", "Interval, yds"), "25", nullptr, 540},
+    {"txtMuzVel", &TrajectoryInputs::MuzzleVel, FrameId::Bullet, QT_TRANSLATE_NOOP("Form1", "Muzzle Velocity, ft/s"), "0", nullptr, 495},
+    {"txtBallCoef", &TrajectoryInputs::BallCoef, FrameId::Bullet, QT_TRANSLATE_NOOP("Form1", "Ballistics Coefficient"), "0", nullptr, 495},
+    {"txtBulWt", &TrajectoryInputs::BulWt, FrameId::Bullet, QT_TRANSLATE_NOOP("Form1", "Bullet Weight, grains"), "0", nullptr, 495},
+    {"txtTemp", &TrajectoryInputs::Temp, FrameId::Atmosphere, QT_TRANSLATE_NOOP("Form1", "Temperature, °F"), "59", nullptr, 615},
+    {"txtAtmPress", &TrajectoryInputs::AtmPress, FrameId::Atmosphere, QT_TRANSLATE_NOOP("Form1", "Barometer, in Hg"), "29.555", nullptr, 615},
+    {"txtElev", &TrajectoryInputs::Elev, FrameId::Atmosphere, QT_TRANSLATE_NOOP("Form1", "Elevation, ft"), "0", nullptr, 615},
+    {"txtPBD", &TrajectoryInputs::PBD, FrameId::Atmosphere, QT_TRANSLATE_NOOP("Form1", "Point Blank Diam., in"), "10",
+     QT_TRANSLATE_NOOP("Form1", "Bullet never leaves this area when inside the point blank range"), 615},
+    {"txtSiteIn", &TrajectoryInputs::SiteIn, FrameId::Trajectory, QT_TRANSLATE_NOOP("Form1", "Sight in Dist, yd"), "200",
+     QT_TRANSLATE_NOOP("Form1", "Enter Distance  for bullet to cross line of sight"), 465},
+    {"txtShootAngle", &TrajectoryInputs::ShootAngle, FrameId::Trajectory, QT_TRANSLATE_NOOP("Form1", "Shooting Angle,°"), "0",
+     QT_TRANSLATE_NOOP("Form1", "Angle (°)  away from horizontal"), 645},
+    {"txtCrossWindVel", &TrajectoryInputs::CrossWindVel, FrameId::Trajectory, QT_TRANSLATE_NOOP("Form1", "Crosswind, mph"), "0", nullptr, 615},
+    {"txtCrossWindAng", &TrajectoryInputs::CrossWindAng, FrameId::Trajectory, QT_TRANSLATE_NOOP("Form1", "Crosswind angle, °"), "0",
+     QT_TRANSLATE_NOOP("Form1", "0 = wind from shooter's back. 90=from shooters left"), 615},
+    {"txtSiteHt", &TrajectoryInputs::SiteHt, FrameId::Trajectory, QT_TRANSLATE_NOOP("Form1", "Sight Height, in"), "1.5",
+     QT_TRANSLATE_NOOP("Form1", "Distance from center of barrel to center of sight"), 615},
+};
+
+constexpr int firstBoxTop = 240;
+constexpr int rowPitch = 360;
+constexpr int boxHeight = 285;
+constexpr int labelDrop = 60;
+constexpr int labelHeight = 255;
+
+struct UpDownSpec {
+    const char* name;
+    const char* box;
+    int increment;
+    int lowest;
+    int highest;
+    int value;
+};
+
+const UpDownSpec upDownSpecs[] = {
+    {"UpDnSiteIn", "txtSiteIn", 25, 0, 500, 200},
+    {"UpDnDist", "txtFinDist", 100, 200, 1000, 300},
+    {"UpDnInterval", "txtDistInt", 25, 25, 100, 50},
+};
+constexpr int upDownLeft = 1920;
+constexpr int upDownWidth = 195;
+
+const std::vector<toolkit::MenuSpec> menuSpecs = {
+    {"mnuFile", QT_TRANSLATE_NOOP("Form1", "&File"),
+     {{"mnuFilePrint", QT_TRANSLATE_NOOP("Form1", "&Print Ballistics Table")}, {"mnuFileSep", "-"},
+      {"mnuFileExit", QT_TRANSLATE_NOOP("Form1", "E&xit")}}},
+    {"mnuCalculate", QT_TRANSLATE_NOOP("Form1", "&Calculate"),
+     {{"mnuCalculateTrajectory", QT_TRANSLATE_NOOP("Form1", "Calculate &Trajectory")}}},
+    {"mnuBallistics", QT_TRANSLATE_NOOP("Form1", "&Ballistics Coefficient"),
+     {{"mnuBallisticsCalculate", QT_TRANSLATE_NOOP("Form1", "Calculate")},
+      {"mnuBallisticsLookUp", QT_TRANSLATE_NOOP("Form1", "Look up in Table")}}},
+    {"mnuGraph", QT_TRANSLATE_NOOP("Form1", "&Graph"),
+     {{"mnuGraphPlotLOSerr", QT_TRANSLATE_NOOP("Form1", "Plot Distance form Line of Sight")},
+      {"mnuGraphPlotDrop", QT_TRANSLATE_NOOP("Form1", "Plot Drop from Level Fire")},
+      {"mnuGraphRedisplay", QT_TRANSLATE_NOOP("Form1", "Redisplay Current Graph")}}},
+    {"mnuHelp", QT_TRANSLATE_NOOP("Form1", "&Help"),
+     {{"mnuHelpAbout", QT_TRANSLATE_NOOP("Form1", "About")}, {"mnuHelpHelp", QT_TRANSLATE_NOOP("Form1", "Help on Korvane")}}},
+};
+
+using Handler = void (Form1::*)();
+
+const std::pair<const char*, Handler> menuHandlers[] = {
+    {"mnuFilePrint", &Form1::mnuFilePrint_Click},
+    {"mnuFileExit", &Form1::mnuFileExit_Click},
+    {"mnuCalculateTrajectory", &Form1::mnuCalculateTrajectory_Click},
+    {"mnuBallisticsCalculate", &Form1::mnuBallisticsCalculate_Click},
+    {"mnuBallisticsLookUp", &Form1::mnuBallisticsLookUp_Click},
+    {"mnuGraphPlotLOSerr", &Form1::mnuGraphPlotLOSerr_Click},
+    {"mnuGraphPlotDrop", &Form1::mnuGraphPlotDrop_Click},
+    {"mnuGraphRedisplay", &Form1::mnuGraphRedisplay_Click},
+    {"mnuHelpAbout", &Form1::mnuHelpAbout_Click},
+    {"mnuHelpHelp", &Form1::mnuHelpHelp_Click},
+};
+
+constexpr int toolbarHeight = 645;
+
+const std::vector<toolkit::ToolbarButton> toolbarButtons = {
+    {QT_TRANSLATE_NOOP("Form1", "Exit"), "Exit", QT_TRANSLATE_NOOP("Form1", "Exit Program"), QStyle::SP_DialogCloseButton},
+    {QT_TRANSLATE_NOOP("Form1", "Print"), "Print", QT_TRANSLATE_NOOP("Form1", "Print Trajectory Table"),
+     QStyle::SP_FileDialogDetailedView},
+    {QT_TRANSLATE_NOOP("Form1", "Path"), "Path", QT_TRANSLATE_NOOP("Form1", "Calculate Bullet Path"), QStyle::SP_MediaPlay},
+    {QT_TRANSLATE_NOOP("Form1", "Find"), "Find", QT_TRANSLATE_NOOP("Form1", "Look up Ballistics Coefficient in Table"),
+     QStyle::SP_FileDialogContentsView},
+    {QT_TRANSLATE_NOOP("Form1", "Calc"), "CalcCoeff", QT_TRANSLATE_NOOP("Form1", "Calculate Ballistics Coefficient"),
+     QStyle::SP_FileDialogInfoView},
+};
+
+// Compared in this order; other keys do nothing.
+const std::pair<const char*, Handler> toolbarHandlers[] = {
+    {"Exit", &Form1::mnuFileExit_Click},
+    {"Print", &Form1::mnuFilePrint_Click},
+    {"Path", &Form1::mnuCalculateTrajectory_Click},
+    {"Find", &Form1::mnuBallisticsLookUp_Click},
+    {"CalcCoeff", &Form1::mnuBallisticsCalculate_Click},
+};
+
+struct ColumnSpec {
+    int widthTwips;
+};
+const ColumnSpec gridColumns[] = {{780}, {600}, {800}, {800}, {700}, {1000}, {700}};
+constexpr int headerRowHeight = 400;
+constexpr int dataRowHeight = 240;
+
+// The tab control: both tabs in one row, each 520 twips high, sharing the control's width.
+constexpr int tabHeight = 520;
+
+class SSTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.setHeight(toolkit::twipsToPixelsY(tabHeight));
+        if (count() > 0 && parentWidget())
+            size.setWidth(std::max(size.width(), (parentWidget()->width() - 4) / count()));
+        return size;
+    }
+};
+
+class SSTab : public QTabWidget {
+public:
+    explicit SSTab(QWidget* parent) : QTabWidget(parent) { setTabBar(new SSTabBar(this)); }
+};
+
+// The metric twin of the layout's font runs a little wider; a label that would be cut is narrowed
+// rather than clipped.
+void fitLabel(QLabel* label)
+{
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (needed <= label->width())
+        return;
+    QFont font = label->font();
+    font.setStretch(std::max(75, 100 * label->width() / needed));
+    label->setFont(font);
+}
+
+toolkit::MsgIcon toolkitIcon(engine::Icon icon)
+{
+    switch (icon) {
+    case engine::Icon::Warning: return toolkit::MsgIcon::Warning;
+    case engine::Icon::Information: return toolkit::MsgIcon::Information;
+    case engine::Icon::None: break;
+    }
+    return toolkit::MsgIcon::None;
+}
+
+void showMessages(QWidget* parent, const engine::Messages& messages)
+{
+    for (const engine::Message& m : messages)
+        toolkit::showMessage(parent, QString::fromStdString(m.text), toolkitIcon(m.icon));
+}
+
+PlotHandler& plotHandler()
+{
+    static PlotHandler handler;
+    return handler;
+}
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("Form1", text);
+}
+
+} // namespace
+
+void setPlotHandler(PlotHandler handler)
+{
+    plotHandler() = std::move(handler);
+}
+
+engine::NumberFormat userNumberFormat()
+{
+    // Separators outside ASCII cannot be matched byte by byte; the engine's defaults stand in.
+    const QLocale locale;
+    engine::NumberFormat format;
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    if (decimal.size() == 1 && decimal.at(0).unicode() < 128)
+        format.decimal = char(decimal.at(0).unicode());
+    if (group.size() == 1 && group.at(0).unicode() < 128 && group != decimal)
+        format.group = char(group.at(0).unicode());
+    else if (format.group == format.decimal)
+        format.group = format.decimal == ',' ? '.' : ',';
+    return format;
+}
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(tr("External Ballistics ......Press F1 for help"));
+    setFont(toolkit::designFont(QStringLiteral("MS Sans Serif"), 8.25));
+
+    createMenus();
+    createToolbar();
+    createTabs();
+
+    const int menuHeight = menuBar()->sizeHint().height();
+    setMinimumSize(toolkit::twipsToPixelsX(6030), menuHeight + toolkit::twipsToPixelsY(5220));
+    resize(minimumSize());
+    Form_Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::createMenus()
+{
+    m_actions = toolkit::buildMenus(this, menuSpecs);
+    for (const auto& [name, handler] : menuHandlers) {
+        QAction* action = m_actions.value(QString::fromLatin1(name));
+        Q_ASSERT(action);
+        connect(action, &QAction::triggered, this, handler);
+    }
+}
+
+void Form1::createToolbar()
+{
+    toolkit::buildToolbar(this, toolbarHeight, toolbarButtons, [this](const QString& key) { Toolbar1_ButtonClick(key); });
+}
+
+void Form1::createTabs()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralArea"));
+    setCentralWidget(central);
+
+    m_SSTab1 = new SSTab(central);
+    m_SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    // The tab control stands at 720 twips below the top of the window, under the 645-twip toolbar.
+    toolkit::placeTwips(m_SSTab1, 0, 720 - toolbarHeight, 6015, 4455);
+
+    auto* bulletData = new QWidget;
+    bulletData->setObjectName(QStringLiteral("tabBulletData"));
+    auto* tableTab = new QWidget;
+    tableTab->setObjectName(QStringLiteral("tabTrajectoryTable"));
+    m_SSTab1->addTab(bulletData, tr("Bullet Data"));
+    m_SSTab1->addTab(tableTab, tr("Trajectory Table"));
+
+    createInputs(bulletData);
+    createTableTab(tableTab);
+    placeOnTabs();
+}
+
+void Form1::createInputs(QWidget* page)
+{
+    QHash<int, QGroupBox*> frames;
+    QHash<int, int> rowsUsed;
+    for (const FrameSpec& f : frameSpecs) {
+        auto* frame = new QGroupBox(translated(f.caption), page);
+        frame->setObjectName(QString::fromLatin1(f.name));
+        frames.insert(int(f.id), frame);
+        m_tabPlacements.append({frame, f.twips});
+    }
+
+    QWidget* previous = nullptr;
+    for (const InputSpec& in : inputSpecs) {
+        const FrameSpec& f = *std::find_if(std::begin(frameSpecs), std::end(frameSpecs),
+                                           [&](const FrameSpec& s) { return s.id == in.frame; });
+        QGroupBox* frame = frames.value(int(in.frame));
+        const int row = rowsUsed[int(in.frame)]++;
+        const int top = firstBoxTop + row * rowPitch;
+
+        auto* box = new QLineEdit(QString::fromLatin1(in.defaultText), frame);
+        const QString name = QString::fromLatin1(in.name);
+        box->setObjectName(name);
+        toolkit::placeTwips(box, f.boxLeft, top, in.width, boxHeight);
+        if (in.tooltip)
+            box->setToolTip(translated(in.tooltip));
+
+        auto* label = new QLabel(translated(in.label), frame);
+        label->setObjectName(QStringLiteral("lbl") + name.mid(3));
+        label->setBuddy(box);
+        toolkit::placeTwips(label, f.labelLeft, top + labelDrop, f.boxLeft - f.labelLeft - 30, labelHeight);
+        fitLabel(label);
+        box->setAccessibleName(label->text());
+
+        if (previous)
+            setTabOrder(previous, box);
+        previous = box;
+        m_boxes.insert(name, box);
+    }
+
+    for (const UpDownSpec& u : upDownSpecs) {
+        QLineEdit* box = m_boxes.value(QString::fromLatin1(u.box));
+        auto* upDown = new toolkit::UpDown(box->parentWidget());
+        upDown->setObjectName(QString::fromLatin1(u.name));
+        upDown->attach(box);
+        upDown->setIncrement(u.increment);
+        upDown->setRange(u.lowest, u.highest);
+        upDown->setValue(u.value);
+        upDown->setAccessibleName(box->accessibleName());
+        // Right of its box; where the box reaches past the usual place, just beside it.
+        const int boxRight = int(std::lround(toolkit::pixelsToTwipsX(box->geometry().right() + 1)));
+        const int left = std::max(upDownLeft, boxRight + 15);
+        toolkit::placeTwips(upDown, left, int(std::lround(toolkit::pixelsToTwipsY(box->y()))), upDownWidth, boxHeight);
+        m_upDowns.insert(upDown->objectName(), upDown);
+    }
+
+    connect(m_boxes.value(QStringLiteral("txtFinDist")), &QLineEdit::textChanged, this, &Form1::txtfindist_Change);
+}
+
+void Form1::createTableTab(QWidget* page)
+{
+    m_lblBullName = new QLabel(page);
+    m_lblBullName->setObjectName(QStringLiteral("lblBullName"));
+    m_tabPlacements.append({m_lblBullName, QRect(240, 480, 2655, 255)});
+
+    m_txtPBR = new QLineEdit(page);
+    m_txtPBR->setObjectName(QStringLiteral("txtPBR"));
+    m_txtPBR->setEnabled(false);
+    auto* pbrLabel = new QLabel(tr("Point Blank Range, yd"), page);
+    pbrLabel->setObjectName(QStringLiteral("lblPBR"));
+    pbrLabel->setBuddy(m_txtPBR);
+    m_txtPBR->setAccessibleName(pbrLabel->text());
+    m_tabPlacements.append({pbrLabel, QRect(3600, 480, 5280 - 3600 - 30, 255)});
+    m_tabPlacements.append({m_txtPBR, QRect(5280, 420, 615, 285)});
+
+    m_model = new TrajectoryTableModel(this);
+    m_GridMain = new QTableView(page);
+    m_GridMain->setObjectName(QStringLiteral("GridMain"));
+    m_GridMain->setAccessibleName(tr("Trajectory Table"));
+    m_GridMain->setFont(toolkit::designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    m_GridMain->setModel(m_model);
+    m_GridMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_GridMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_GridMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_GridMain->setWordWrap(false);
+    m_GridMain->verticalHeader()->hide();
+    m_GridMain->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_GridMain->verticalHeader()->setDefaultSectionSize(toolkit::twipsToPixelsY(dataRowHeight));
+    m_GridMain->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_GridMain->horizontalHeader()->setHighlightSections(false);
+    m_GridMain->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    m_tabPlacements.append({m_GridMain, QRect(120, 720, 5775, 3615)});
+}
+
+void Form1::placeOnTabs()
+{
+    // Places are given from the tab control's corner; the pages start below the tabs.
+    for (auto& [widget, twips] : m_tabPlacements) {
+        QWidget* page = widget->parentWidget();
+        QPoint offset = page->mapTo(m_SSTab1, QPoint(0, 0));
+        if (!m_SSTab1->isVisible())
+            offset = QPoint(2, toolkit::twipsToPixelsY(tabHeight) + 2);
+        widget->setGeometry(toolkit::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()).translated(-offset));
+    }
+}
+
+void Form1::Form_Load()
+{
+    toolkit::centreOnScreen(this);
+    // Alignment of the data cells is the model's; widths and the header row are the view's.
+    for (int c = 0; c < int(std::size(gridColumns)); ++c)
+        m_GridMain->setColumnWidth(c, toolkit::twipsToPixelsX(gridColumns[c].widthTwips));
+    m_GridMain->horizontalHeader()->setFixedHeight(toolkit::twipsToPixelsY(headerRowHeight));
+    m_SSTab1->setCurrentIndex(0);
+    toolkit::setHelpFile(toolkit::programFolder() + QStringLiteral("/Tavrin.hlp"));
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    placeOnTabs();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // The other windows are only hidden; closing this one must end the run, as Exit does.
+    event->accept();
+    toolkit::exitProgram(0);
+}
+
+engine::TrajectoryInputs Form1::trajectoryInputs() const
+{
+    engine::TrajectoryInputs inputs;
+    for (const InputSpec& in : inputSpecs)
+        inputs.*in.field = m_boxes.value(QString::fromLatin1(in.name))->text().toStdString();
+    return inputs;
+}
+
+void Form1::writeBack(const engine::TrajectoryInputs& inputs)
+{
+    for (const InputSpec& in : inputSpecs) {
+        QLineEdit* box = m_boxes.value(QString::fromLatin1(in.name));
+        const QString text = QString::fromStdString(inputs.*in.field);
+        if (box->text() != text)
+            box->setText(text);
+    }
+}
+
+// --- Set properties ------------------------------------------------------------------------------
+
+void Form1::setBallCoeff(const QString& vNewValue)
+{
+    m_boxes.value(QStringLiteral("txtBallCoef"))->setText(vNewValue);
+    m_SSTab1->setCurrentIndex(0);
+}
+
+void Form1::setMuzzleVelocity(const QString& vNewValue)
+{
+    m_boxes.value(QStringLiteral("txtMuzVel"))->setText(vNewValue);
+}
+
+void Form1::setBulWeight(const QString& vNewValue)
+{
+    m_boxes.value(QStringLiteral("txtBulWt"))->setText(vNewValue);
+}
+
+void Form1::setBulletName(const QString& vNewValue)
+{
+    m_CurBulletName = vNewValue;
+    m_lblBullName->setText(vNewValue);
+}
+
+QLineEdit* Form1::muzzleVelocityBox()
+{
+    return m_boxes.value(QStringLiteral("txtMuzVel"));
+}
+
+void Form1::setFinalDistanceEnabled(bool enabled)
+{
+    m_boxes.value(QStringLiteral("txtFinDist"))->setEnabled(enabled);
+    m_upDowns.value(QStringLiteral("UpDnDist"))->setEnabled(enabled);
+}
+
+// --- Commands ------------------------------------------------------------------------------------
+
+void Form1::Toolbar1_ButtonClick(const QString& key)
+{
+    for (const auto& [buttonKey, handler] : toolbarHandlers) {
+        if (key == QLatin1String(buttonKey)) {
+            (this->*handler)();
+            return;
+        }
+    }
+}
+
+void Form1::mnuFilePrint_Click()
+{
+    PrintTable();
+}
+
+void Form1::mnuFileExit_Click()
+{
+    toolkit::exitProgram(0);
+}
+
+void Form1::mnuCalculateTrajectory_Click()
+{
+    engine::CalculateCommandOutcome outcome = [this] {
+        toolkit::BusyPointer busy;
+        return engine::CalculateTrajectoryCommand(trajectoryInputs(), userNumberFormat());
+    }();
+    showMessages(this, outcome.messages);
+    writeBack(outcome.inputs);
+    if (!outcome.table)
+        return; // the previous table and point-blank range stay
+
+    m_model->setTable(nullptr);
+    m_table = std::move(*outcome.table);
+    m_NumRows = m_table->NumRows;
+    m_model->setTable(&*m_table);
+    if (m_table->txtPBR)
+        m_txtPBR->setText(QString::fromStdString(*m_table->txtPBR));
+    m_SSTab1->setCurrentIndex(1);
+}
+
+void Form1::txtfindist_Change()
+{
+    QLineEdit* box = m_boxes.value(QStringLiteral("txtFinDist"));
+    const engine::FinalDistanceOutcome limit = engine::FinalDistanceLimit(box->text().toStdString());
+    if (limit.message)
+        showMessages(this, {*limit.message});
+    if (limit.correctedText)
+        box->setText(QString::fromStdString(*limit.correctedText));
+}
+
+void Form1::showNamedWindow(const char* name, const QString& missing)
+{
+    QWidget* w = toolkit::window(QString::fromLatin1(name));
+    if (!w) {
+        toolkit::showMessage(this, missing, toolkit::MsgIcon::Information);
+        return;
+    }
+    toolkit::showWindow(w);
+}
+
+void Form1::mnuBallisticsCalculate_Click()
+{
+    showNamedWindow("frmBallCoef", tr("The ballistics coefficient window is not available yet."));
+}
+
+void Form1::mnuBallisticsLookUp_Click()
+{
+    showNamedWindow("FindCoeff", tr("The ballistics coefficient table is not available yet."));
+}
+
+void Form1::CalcGraphLine(int PlotKind)
+{
+    if (!plotHandler()) {
+        toolkit::showMessage(this, tr("Plotting graphs is not available yet."), toolkit::MsgIcon::Information);
+        return;
+    }
+    writeBack(plotHandler()(PlotKind, trajectoryInputs(), m_CurBulletName));
+}
+
+void Form1::mnuGraphPlotLOSerr_Click()
+{
+    CalcGraphLine(1);
+}
+
+void Form1::mnuGraphPlotDrop_Click()
+{
+    CalcGraphLine(2);
+}
+
+void Form1::mnuGraphRedisplay_Click()
+{
+    showNamedWindow("frmGraph", tr("The graph window is not available yet."));
+}
+
+void Form1::mnuHelpAbout_Click()
+{
+    showNamedWindow("SplashForm", tr("The About window is not available yet."));
+}
+
+void Form1::mnuHelpHelp_Click()
+{
+    toolkit::sendHelpKey(this);
+}
+
+// --- The printed report --------------------------------------------------------------------------
+
+void Form1::PrintTable()
+{
+    toolkit::Printer& printer = toolkit::printer();
+    printer.setFont(QStringLiteral("Times New Roman"), 8);
+    // A cancelled set-up dialog means the user does not want the report.
+    if (!printer.showSetupDialog(this))
+        return;
+
+    const auto text = [this](const char* name) { return m_boxes.value(QString::fromLatin1(name))->text(); };
+    ReportHeading heading;
+    heading.CurBulletName = m_CurBulletName;
+    heading.txtSiteIn = text("txtSiteIn");
+    heading.txtShootAngle = text("txtShootAngle");
+    heading.txtCrossWindVel = text("txtCrossWindVel");
+    heading.txtCrossWindAng = text("txtCrossWindAng");
+    heading.txtSiteHt = text("txtSiteHt");
+    heading.txtTemp = text("txtTemp");
+    heading.txtAtmPress = text("txtAtmPress");
+    heading.txtElev = text("txtElev");
+    heading.txtPBD = text("txtPBD");
+    heading.txtPBR = m_txtPBR->text();
+    heading.txtMuzVel = text("txtMuzVel");
+    heading.txtBallCoef = text("txtBallCoef");
+    heading.txtBulWt = text("txtBulWt");
+    heading.temperatureLabel = findChild<QLabel*>(QStringLiteral("lblTemp"))->text();
+    heading.barometerLabel = findChild<QLabel*>(QStringLiteral("lblAtmPress"))->text();
+
+    for (const ReportLine& line : reportLines(heading, table()))
+        printer.printLine(line);
+    printer.endDoc();
+}
+
+} // namespace trajectorywindow

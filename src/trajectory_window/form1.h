@@ -1,0 +1,114 @@
+#pragma once
+// The main window: the inputs of a trajectory computation, the table it gives and the point-blank
+// range. Form1 reads its boxes into a TrajectoryInputs record, asks the engine for the checks and
+// the computation, and shows what comes back; TrajectoryTableModel shows the engine's grid texts;
+// PrintTable (report.h) prints the last table. Other windows hand values over through the
+// MainWindowPort properties and are reached by name.
+#include "engine/inputs.h"
+#include "engine/numbers.h"
+#include "engine/trajectory.h"
+#include "toolkit/handover.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QTableView;
+
+namespace toolkit {
+class UpDown;
+}
+
+namespace trajectorywindow {
+
+class TrajectoryTableModel;
+
+// The plot commands of the Graph menu: given the kind (1 line of sight, 2 drop), the boxes'
+// texts and the bullet name, computes and shows the graph line; returns the texts the boxes
+// should hold afterwards (the barometer and temperature may have been rewritten).
+using PlotHandler = std::function<engine::TrajectoryInputs(int PlotKind, const engine::TrajectoryInputs& inputs,
+                                                           const QString& CurBulletName)>;
+// Installed by the program once the graph window exists; without one the commands say so.
+void setPlotHandler(PlotHandler handler);
+
+// The user's decimal and group characters, for the boxes read strictly.
+engine::NumberFormat userNumberFormat();
+
+class Form1 : public QMainWindow, public toolkit::MainWindowPort {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // --- MainWindowPort ---
+    void setBallCoeff(const QString& vNewValue) override;
+    void setMuzzleVelocity(const QString& vNewValue) override;
+    void setBulWeight(const QString& vNewValue) override;
+    void setBulletName(const QString& vNewValue) override;
+    QLineEdit* muzzleVelocityBox() override;
+    void setFinalDistanceEnabled(bool enabled) override;
+
+    // The boxes' texts as they stand.
+    engine::TrajectoryInputs trajectoryInputs() const;
+    // Index of the last row of the latest table (0 before any).
+    std::int32_t NumRows() const { return m_NumRows; }
+    // The latest table, if one has been computed.
+    const engine::TrajectoryResult* table() const { return m_table ? &*m_table : nullptr; }
+    QString CurBulletName() const { return m_CurBulletName; }
+
+    void PrintTable();
+
+public slots:
+    void mnuFilePrint_Click();
+    void mnuFileExit_Click();
+    void mnuCalculateTrajectory_Click();
+    void mnuBallisticsCalculate_Click();
+    void mnuBallisticsLookUp_Click();
+    void mnuGraphPlotLOSerr_Click();
+    void mnuGraphPlotDrop_Click();
+    void mnuGraphRedisplay_Click();
+    void mnuHelpAbout_Click();
+    void mnuHelpHelp_Click();
+    void Toolbar1_ButtonClick(const QString& key);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Form_Load();
+    void createMenus();
+    void createToolbar();
+    void createTabs();
+    void createInputs(QWidget* page);
+    void createTableTab(QWidget* page);
+    void placeOnTabs();
+    void txtfindist_Change();
+    void CalcGraphLine(int PlotKind);
+    void writeBack(const engine::TrajectoryInputs& inputs);
+    void showNamedWindow(const char* name, const QString& missing);
+
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QLineEdit*> m_boxes;
+    QHash<QString, toolkit::UpDown*> m_upDowns;
+    QTabWidget* m_SSTab1 = nullptr;
+    QTableView* m_GridMain = nullptr;
+    TrajectoryTableModel* m_model = nullptr;
+    QLineEdit* m_txtPBR = nullptr;
+    QLabel* m_lblBullName = nullptr;
+    QList<QPair<QWidget*, QRect>> m_tabPlacements; // widgets placed in twips relative to SSTab1
+
+    std::optional<engine::TrajectoryResult> m_table;
+    std::int32_t m_NumRows = 0;
+    QString m_CurBulletName;
+};
+
+} // namespace trajectorywindow

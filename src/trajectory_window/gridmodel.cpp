@@ -1,0 +1,50 @@
+#include "gridmodel.h"
+
+namespace trajectorywindow {
+
+void TrajectoryTableModel::setTable(const engine::TrajectoryResult* table)
+{
+    beginResetModel();
+    m_table = table;
+    endResetModel();
+}
+
+int TrajectoryTableModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return m_table ? int(m_table->grid.size()) : 1;
+}
+
+int TrajectoryTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(engine::GridHeaders.size());
+}
+
+QVariant TrajectoryTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        if (!m_table || index.row() >= int(m_table->grid.size()))
+            return QString();
+        return QString::fromStdString(m_table->grid[size_t(index.row())][size_t(index.column())]);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    default:
+        return {};
+    }
+}
+
+QVariant TrajectoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= int(engine::GridHeaders.size()))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return tr(engine::GridHeaders[size_t(section)].c_str());
+    return {};
+}
+
+} // namespace trajectorywindow

@@ -1,0 +1,26 @@
+#pragma once
+// GridMain's rows: a view over the engine's grid texts, so a long table costs no item per cell.
+#include "engine/trajectory.h"
+
+#include <QAbstractTableModel>
+
+namespace trajectorywindow {
+
+class TrajectoryTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The table to show (nullptr: the one empty row the grid has before any computation).
+    void setTable(const engine::TrajectoryResult* table);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    const engine::TrajectoryResult* m_table = nullptr;
+};
+
+} // namespace trajectorywindow

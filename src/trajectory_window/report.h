@@ -1,0 +1,34 @@
+#pragma once
+// The printed trajectory report: the inputs as the boxes hold them, then one line per row of the
+// latest table, each text ending in its own print column.
+#include "engine/trajectory.h"
+#include "toolkit/printer.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace trajectorywindow {
+
+// The texts the report's heading shows, taken from the main window as they stand.
+struct ReportHeading {
+    QString CurBulletName;
+    QString txtSiteIn, txtShootAngle, txtCrossWindVel, txtCrossWindAng, txtSiteHt, txtTemp, txtAtmPress, txtElev,
+        txtPBD, txtPBR, txtMuzVel, txtBallCoef, txtBulWt;
+    QString temperatureLabel; // the window's label, "Temperature, °F"
+    QString barometerLabel;   // "Barometer, in Hg"
+};
+
+using ReportLine = std::vector<toolkit::PrintItem>;
+
+// The nine heading lines, the three table-heading lines and, when a table exists, its rows.
+std::vector<ReportLine> reportLines(const ReportHeading& heading, const engine::TrajectoryResult* table);
+
+// The six texts of one row and the column each ends in, left to right.
+struct RowText {
+    QString text;
+    int lastColumn;
+};
+std::vector<RowText> reportRow(const engine::TrajectoryResult& table, std::size_t row);
+
+} // namespace trajectorywindow

@@ -1,0 +1,13 @@
+#include "windows.h"
+
+#include "form1.h"
+#include "toolkit/program.h"
+
+namespace trajectorywindow {
+
+void registerWindows()
+{
+    toolkit::registerWindow(QStringLiteral("Form1"), [] { return new Form1; });
+}
+
+} // namespace trajectorywindow

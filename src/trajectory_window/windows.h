@@ -1,0 +1,7 @@
+#pragma once
+// Makes the trajectory window's windows known to the program by name ("Form1").
+namespace trajectorywindow {
+
+void registerWindows();
+
+} // namespace trajectorywindow
