@@ -1,1 +1,101 @@
 #include "checks.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+CheckOutcome stop(const char* text)
+{
+    return {{{text, Icon::Warning}}, false};
+}
+
+} // namespace
+
+CheckOutcome ValidateSiteInDist(TrajectoryInputs& inputs, NumberFormat format)
+{
+    const std::optional<double> interval = strictNumber(inputs.DistInt, format);
+    if (!interval)
+        return stop(refusal::Interval);
+    // The same whole-number interval the computation insists on; it also keeps the division sound.
+    const std::optional<std::int16_t> wholeInterval = roundToInt16(*interval);
+    if (!wholeInterval || *wholeInterval <= 0)
+        return stop(refusal::Interval);
+
+    const std::optional<double> siteIn = strictNumber(inputs.SiteIn, format);
+    if (!siteIn)
+        return stop(refusal::SightInNumber);
+
+    const std::optional<std::int16_t> q = roundToInt16(*siteIn / *interval);
+    if (!q)
+        return stop(refusal::SightInRange);
+    const std::optional<std::int16_t> m = roundToInt16(*interval * *q);
+    if (!m)
+        return stop(refusal::SightInRange);
+
+    const double w = std::floor(leadingNumber(inputs.SiteIn));
+    CheckOutcome outcome;
+    if (w == *m)
+        return outcome;
+    const std::string number = std::to_string(*m);
+    outcome.messages.push_back({"Site in distance must be a multiple of\nTable Interval. Changing to " +
+                                    (*m >= 0 ? " " + number : number),
+                                Icon::Warning});
+    inputs.SiteIn = number;
+    return outcome;
+}
+
+CheckOutcome CalculateTrajectoryChecks(TrajectoryInputs& inputs, NumberFormat format)
+{
+    CheckOutcome outcome;
+    if (leadingNumber(inputs.MuzzleVel) > 4400) {
+        outcome.messages.push_back({"Maximum Muzzle Velocity=4400 ft/s", Icon::None});
+        inputs.MuzzleVel = "4400";
+    }
+    if (!(leadingNumber(inputs.MuzzleVel) > 0)) {
+        outcome.messages.push_back({"Muzzle VelocityMust be > 0", Icon::None});
+        outcome.proceed = false;
+        return outcome;
+    }
+    const double BC = leadingNumber(inputs.BallCoef);
+    if (BC < 0.1 || BC > 1) {
+        outcome.messages.push_back({"Please check Ballistics Coefficient", Icon::Warning});
+        outcome.proceed = false;
+        return outcome;
+    }
+    CheckOutcome siteIn = ValidateSiteInDist(inputs, format);
+    outcome.messages.insert(outcome.messages.end(), siteIn.messages.begin(), siteIn.messages.end());
+    outcome.proceed = siteIn.proceed;
+    return outcome;
+}
+
+CalculateCommandOutcome CalculateTrajectoryCommand(const TrajectoryInputs& inputs, NumberFormat format)
+{
+    CalculateCommandOutcome outcome;
+    outcome.inputs = inputs;
+    CheckOutcome checks = CalculateTrajectoryChecks(outcome.inputs, format);
+    outcome.messages = std::move(checks.messages);
+    if (!checks.proceed)
+        return outcome;
+    TrajectoryOutcome computed = CalcTrajectory(outcome.inputs, format);
+    outcome.messages.insert(outcome.messages.end(), computed.messages.begin(), computed.messages.end());
+    if (computed.table) {
+        outcome.inputs.AtmPress = computed.table->AtmPress;
+        outcome.inputs.Temp = computed.table->Temp;
+        outcome.table = std::move(computed.table);
+    }
+    return outcome;
+}
+
+FinalDistanceOutcome FinalDistanceLimit(const std::string& finDistText)
+{
+    FinalDistanceOutcome outcome;
+    if (leadingNumber(finDistText) > 2000) {
+        outcome.message = Message{"Maximum Distance = 2000 yds", Icon::None};
+        outcome.correctedText = "2000";
+    }
+    return outcome;
+}
+
+} // namespace engine

@@ -17,3 +17,48 @@ struct Message {
 using Messages = std::vector<Message>;
 
 } // namespace engine
+
+namespace engine::refusal {
+
+// The warnings with which the engine refuses inputs it cannot compute; each names the box by its
+// label and says what it must hold.
+inline constexpr const char* Interval = "\"Interval, yds\" must hold a number of yards from 1 to 32767.";
+inline constexpr const char* FinalDistance = "\"Distance, yds\" must hold a distance above 0 and up to 2000 yards.";
+inline constexpr const char* SightInNumber = "\"Sight in Dist, yd\" must hold a number of yards.";
+inline constexpr const char* SightInRange = "\"Sight in Dist, yd\" must hold a distance of at most 32767 yards.";
+inline constexpr const char* SightHeight = "\"Sight Height, in\" must hold a number of inches.";
+inline constexpr const char* ShootingAngle = "\"Shooting Angle,°\" must hold a number of degrees.";
+inline constexpr const char* WindAngle = "\"Crosswind angle, °\" must hold a number of degrees.";
+inline constexpr const char* Elevation = "\"Elevation, ft\" must hold an elevation from -18000000 to 88757 ft.";
+inline constexpr const char* MuzzleVelocity = "\"Muzzle Velocity, ft/s\" must hold a velocity above 0 ft/s.";
+inline constexpr const char* Coefficient =
+    "\"Ballistics Coefficient\" must hold a coefficient above 0, and \"Temperature, °F\" and "
+    "\"Barometer, in Hg\" values that keep it above 0 once it is corrected for them.";
+inline constexpr const char* StartVelocityHigh =
+    "The muzzle velocity plus the tail wind (\"Muzzle Velocity, ft/s\", \"Crosswind, mph\", "
+    "\"Crosswind angle, °\") must not be above 4400 ft/s, the top of the drag model.";
+inline constexpr const char* StartVelocityLow =
+    "The muzzle velocity less the head wind (\"Muzzle Velocity, ft/s\", \"Crosswind, mph\", "
+    "\"Crosswind angle, °\") must not be below 0 ft/s.";
+// Last-resort guards: a value of the table grew beyond the range of numbers.
+inline constexpr const char* DragRange =
+    "The table cannot be computed: the bullet's flight leaves the range of numbers. Check "
+    "\"Muzzle Velocity, ft/s\", \"Ballistics Coefficient\", \"Temperature, °F\", \"Barometer, in Hg\" "
+    "and \"Elevation, ft\".";
+inline constexpr const char* WeightRange =
+    "\"Bullet Weight, grains\" must hold a weight in grains small enough for the energy to be computed.";
+inline constexpr const char* WindRange =
+    "\"Crosswind, mph\" must hold a wind speed in mph small enough for the drift to be computed.";
+inline constexpr const char* PathRange =
+    "\"Sight Height, in\" and \"Sight in Dist, yd\" must hold a height and a distance for which the "
+    "distance from the line of sight can be computed.";
+
+// Coefficient window.
+inline constexpr const char* BallCoefMuzzleHigh =
+    "\"Muzzle Velocity\" must hold a velocity of at most 4400 ft/s, the top of the drag model.";
+inline constexpr const char* BallCoefMuzzleLow = "\"Muzzle Velocity\" must hold a velocity above 1 ft/s.";
+inline constexpr const char* BallCoefFinalLow = "\"Final Velocity\" must hold a velocity of at least 1 ft/s.";
+inline constexpr const char* BallCoefDistance =
+    "\"Distance, yds\" must hold a distance small enough for the coefficient to be computed.";
+
+} // namespace engine::refusal

@@ -1,1 +1,345 @@
 #include "numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Reads a plain "[-]digits[.digits][e[-]digits]" text (no blanks, no '+').
+// Overflow saturates to the largest finite double, underflow gives 0: a number the user typed
+// is never turned into an infinity.
+double readClean(const std::string& clean)
+{
+    if (clean.empty())
+        return 0;
+    double value = 0;
+    const char* first = clean.data();
+    const char* last = clean.data() + clean.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        // Overflow or underflow: tell them apart by the decimal exponent of the first
+        // significant digit.
+        const bool negative = clean.front() == '-';
+        const std::size_t start = negative ? 1 : 0;
+        const std::size_t e = std::min(clean.find_first_of("eE"), clean.size());
+        const std::size_t dot = std::min(clean.find('.', start), e);
+        const std::size_t first = clean.find_first_of("123456789", start);
+        if (first == std::string::npos || first >= e)
+            return 0;
+        long long magnitude = first < dot ? static_cast<long long>(dot - first) - 1
+                                          : -static_cast<long long>(first - dot);
+        long long exponent = 0;
+        bool expNegative = false;
+        for (std::size_t k = e + 1; k < clean.size(); ++k) {
+            if (clean[k] == '-')
+                expNegative = true;
+            else if (exponent < 1'000'000'000)
+                exponent = exponent * 10 + (clean[k] - '0');
+        }
+        magnitude += expNegative ? -exponent : exponent;
+        if (magnitude < 0)
+            return 0;
+        const double big = std::numeric_limits<double>::max();
+        return negative ? -big : big;
+    }
+    if (ec != std::errc() || ptr != last)
+        return 0;
+    return value == 0 ? 0.0 : value; // no negative zero
+}
+
+} // namespace
+
+double leadingNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    auto skip = [&] {
+        while (i < n && isBlank(text[i]))
+            ++i;
+    };
+    std::string clean;
+    skip();
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            clean.push_back('-');
+        ++i;
+    }
+    bool digits = false;
+    for (;;) {
+        skip();
+        if (i < n && isDigit(text[i])) {
+            clean.push_back(text[i++]);
+            digits = true;
+        } else {
+            break;
+        }
+    }
+    if (i < n && text[i] == '.') {
+        ++i;
+        clean.push_back('.');
+        for (;;) {
+            skip();
+            if (i < n && isDigit(text[i])) {
+                clean.push_back(text[i++]);
+                digits = true;
+            } else {
+                break;
+            }
+        }
+    }
+    if (!digits)
+        return 0;
+    // An exponent counts only when at least one digit follows it.
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        while (j < n && isBlank(text[j]))
+            ++j;
+        if (j < n && (text[j] == '+' || text[j] == '-')) {
+            if (text[j] == '-')
+                exponent.push_back('-');
+            ++j;
+        }
+        bool expDigits = false;
+        for (;;) {
+            while (j < n && isBlank(text[j]))
+                ++j;
+            if (j < n && isDigit(text[j])) {
+                exponent.push_back(text[j++]);
+                expDigits = true;
+            } else {
+                break;
+            }
+        }
+        if (expDigits)
+            clean += exponent;
+    }
+    return readClean(clean);
+}
+
+std::optional<double> strictNumber(std::string_view text, NumberFormat format)
+{
+    std::size_t i = 0;
+    std::size_t n = text.size();
+    while (i < n && isBlank(text[i]))
+        ++i;
+    while (n > i && isBlank(text[n - 1]))
+        --n;
+    std::string clean;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            clean.push_back('-');
+        ++i;
+    }
+    bool digits = false;
+    // Integer part: grouping separators only between digits.
+    while (i < n) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            clean.push_back(c);
+            digits = true;
+            ++i;
+        } else if (c == format.group && c != format.decimal && digits && i + 1 < n && isDigit(text[i + 1])) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (i < n && text[i] == format.decimal) {
+        ++i;
+        clean.push_back('.');
+        while (i < n && isDigit(text[i])) {
+            clean.push_back(text[i++]);
+            digits = true;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        clean.push_back('e');
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            if (text[i] == '-')
+                clean.push_back('-');
+            ++i;
+        }
+        bool expDigits = false;
+        while (i < n && isDigit(text[i])) {
+            clean.push_back(text[i++]);
+            expDigits = true;
+        }
+        if (!expDigits)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    const double value = readClean(clean);
+    // A number too large for a double does not read as one.
+    if (std::abs(value) == std::numeric_limits<double>::max()) {
+        double exact = 0;
+        const auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), exact);
+        (void)ptr;
+        if (ec == std::errc::result_out_of_range)
+            return std::nullopt;
+    }
+    return value;
+}
+
+namespace {
+
+// Nearest whole number, halves to even; NaN stays NaN.
+double roundHalfEven(double value)
+{
+    const double down = std::floor(value);
+    const double fraction = value - down;
+    if (fraction > 0.5)
+        return down + 1;
+    if (fraction < 0.5)
+        return down;
+    return std::fmod(down, 2) == 0 ? down : down + 1;
+}
+
+template <typename Int>
+std::optional<Int> roundTo(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double r = roundHalfEven(value);
+    if (r < static_cast<double>(std::numeric_limits<Int>::min()) ||
+        r > static_cast<double>(std::numeric_limits<Int>::max()))
+        return std::nullopt;
+    return static_cast<Int>(r);
+}
+
+std::optional<std::int16_t> fit16(std::int32_t value)
+{
+    if (value < -32768 || value > 32767)
+        return std::nullopt;
+    return static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
+std::optional<std::int16_t> roundToInt16(double value)
+{
+    return roundTo<std::int16_t>(value);
+}
+
+std::optional<std::int32_t> roundToInt32(double value)
+{
+    return roundTo<std::int32_t>(value);
+}
+
+std::optional<std::int16_t> add16(std::int16_t a, std::int16_t b)
+{
+    return fit16(std::int32_t{a} + std::int32_t{b});
+}
+
+std::optional<std::int16_t> mul16(std::int16_t a, std::int16_t b)
+{
+    return fit16(std::int32_t{a} * std::int32_t{b});
+}
+
+std::string generalText(double value)
+{
+    if (!std::isfinite(value))
+        return "0";
+    if (value == 0)
+        return "0";
+    char buffer[64];
+    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    if (ec != std::errc())
+        return "0";
+    std::string text(buffer, ptr);
+    // The exponent is written the way the rest of the program shows it: "1E+20", "1E-05".
+    const auto e = text.find('e');
+    if (e != std::string::npos) {
+        std::string mantissa = text.substr(0, e);
+        std::string exponent = text.substr(e + 1);
+        char sign = '+';
+        if (!exponent.empty() && (exponent[0] == '-' || exponent[0] == '+')) {
+            sign = exponent[0];
+            exponent.erase(0, 1);
+        }
+        while (exponent.size() < 2)
+            exponent.insert(0, "0");
+        text = mantissa + "E" + sign + exponent;
+    }
+    return text;
+}
+
+std::string formatNumber(double value, std::string_view pattern)
+{
+    if (!std::isfinite(value))
+        value = 0; // callers never pass one; a cell must still not read "inf"
+
+    const auto point = pattern.find('.');
+    const std::string_view integerPattern = pattern.substr(0, point);
+    const std::string_view fractionPattern =
+        point == std::string_view::npos ? std::string_view{} : pattern.substr(point + 1);
+    const int decimals = static_cast<int>(fractionPattern.size());
+    std::size_t minIntegerDigits = 0;
+    for (char c : integerPattern)
+        if (c == '0')
+            ++minIntegerDigits;
+
+    // Halves away from zero. A double lies exactly halfway at `decimals` places only when
+    // value * 2^(decimals+1) is an odd integer; nudge such a value one ulp outwards and let the
+    // correctly rounded conversion do the rest.
+    const double scaled = std::ldexp(value, decimals + 1);
+    if (std::abs(scaled) < 9007199254740992.0 && std::floor(scaled) == scaled && std::fmod(scaled, 2) != 0)
+        value = std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
+
+    std::string digits(400, '\0');
+    auto [ptr, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed,
+                                   decimals);
+    if (ec != std::errc())
+        return {};
+    digits.resize(static_cast<std::size_t>(ptr - digits.data()));
+
+    bool negative = false;
+    if (!digits.empty() && digits[0] == '-') {
+        negative = true;
+        digits.erase(0, 1);
+    }
+    const auto dot = digits.find('.');
+    std::string integer = digits.substr(0, dot);
+    std::string fraction = dot == std::string::npos ? std::string{} : digits.substr(dot + 1);
+
+    // Drop leading zeros the pattern does not ask for.
+    std::size_t firstSignificant = integer.find_first_not_of('0');
+    integer = firstSignificant == std::string::npos ? std::string{} : integer.substr(firstSignificant);
+    while (integer.size() < minIntegerDigits)
+        integer.insert(0, "0");
+    // Optional trailing decimals ("#") vanish when they are zeros.
+    std::size_t keep = fraction.size();
+    while (keep > 0 && fractionPattern[keep - 1] == '#' && fraction[keep - 1] == '0')
+        --keep;
+    fraction.resize(keep);
+
+    const bool allZero = digits.find_first_not_of("0.") == std::string::npos;
+    std::string text;
+    if (negative && !allZero)
+        text.push_back('-');
+    text += integer;
+    if (point != std::string_view::npos)
+        text += "." + fraction;
+    return text;
+}
+
+} // namespace engine

@@ -3,6 +3,7 @@
 // the drag bands, and the table rows (drift, energy, sight-in, line of sight, point-blank range).
 #include "inputs.h"
 #include "messages.h"
+#include "numbers.h"
 
 #include <array>
 #include <cstdint>
@@ -75,7 +76,14 @@ struct TrajectoryOutcome {
     Messages messages;
 };
 
-// The computation behind Calculate Trajectory, without the window's checks.
-TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& inputs);
+// The computation behind Calculate Trajectory, without the window's checks. `format` is the
+// user's number format for the two strictly read fields (SiteHt, ShootAngle). Inputs the model
+// cannot compute are refused with one warning that names the box; the result then has no table.
+TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& inputs, NumberFormat format = {});
+
+// The velocity (ft/s) after Dist feet from Vel under Vel's band, the closed form the velocity
+// table uses for its 15-foot steps. state.Rho, a and BC are read; Mult and Expo are set to Vel's
+// band (left as they were above 4400 ft/s).
+double VelocityAfter(double Vel, double Dist, MarchState& state);
 
 } // namespace engine

@@ -1,0 +1,126 @@
+// Coefficient from two velocities: the 1 ft/s march, its numeric check, band 1's limit form and
+// the refusals.
+#include "engine/ballcoef.h"
+#include "engine/drag.h"
+#include "engine/trajectory.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace engine;
+
+class TestBallCoef : public QObject {
+    Q_OBJECT
+private slots:
+    void results_data();
+    void results();
+    void singleStep();
+    void bandOneLimitForm();
+    void bandOneRecoversTheCoefficient();
+    void refusals_data();
+    void refusals();
+};
+
+void TestBallCoef::results_data()
+{
+    QTest::addColumn<QString>("muzzle");
+    QTest::addColumn<QString>("final");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("initial inputs, band 7") << "2910" << "2617" << "100" << ".315";
+    QTest::newRow("across two bands") << "3000" << "2400" << "300" << ".455";
+    QTest::newRow("grouping passes the check, read up to it") << "2910" << "2617" << "1,000" << ".003";
+    QTest::newRow("blanks around pass") << " 2910 " << "2617" << "100" << ".315";
+    QTest::newRow("from the top of the model") << "4400" << "710" << "1000" << ".15";
+    QTest::newRow("into band 1") << "2000" << "500" << "500" << ".071";
+}
+
+void TestBallCoef::results()
+{
+    QFETCH(QString, muzzle);
+    QFETCH(QString, final);
+    QFETCH(QString, distance);
+    QFETCH(QString, text);
+    const BallCoefOutcome outcome = CalcBallCoef(muzzle.toStdString(), final.toStdString(), distance.toStdString());
+    QVERIFY(outcome.ran);
+    QVERIFY(outcome.messages.empty());
+    QCOMPARE(QString::fromStdString(outcome.txtBallCoef), text);
+}
+
+// A final velocity at or above the muzzle velocity still makes one 1 ft/s step.
+void TestBallCoef::singleStep()
+{
+    double Mult = 0, Expo = 0;
+    DragConstants(2910, Mult, Expo);
+    const double step =
+        ((2910.0 - 1) / Retardation(2910.0 - 1, Mult, Expo) - 2910.0 / Retardation(2910.0, Mult, Expo)) / (Expo - 1);
+    for (const char* final : {"2910", "3000"}) {
+        const BallCoefOutcome outcome = CalcBallCoef("2910", final, "100");
+        QCOMPARE(outcome.coefficient, (100.0 * 3) / step);
+        QVERIFY(outcome.coefficient > 1);
+    }
+}
+
+// In band 1 every step's distance is ln(V / (V - 1)) / Mult, so the sum telescopes.
+void TestBallCoef::bandOneLimitForm()
+{
+    const BallCoefOutcome outcome = CalcBallCoef("650", "600", "100");
+    QVERIFY(outcome.ran);
+    const double expected = 300 * 4.21905e-05 / std::log(650.0 / 600.0);
+    QVERIFY(std::abs(outcome.coefficient - expected) < 1e-12 * expected);
+    // Across 700 ft/s a step just above the edge and one just below are alike (the two bands'
+    // retardations themselves differ by about 2% there).
+    const double above = CalcBallCoef("702", "701", "1").coefficient;
+    const double below = CalcBallCoef("700", "699", "1").coefficient;
+    QVERIFY(std::isfinite(above) && std::isfinite(below));
+    QVERIFY(std::abs(above - below) / below < 0.03);
+}
+
+// A table computed with coefficient 0.3 below 700 ft/s gives 0.3 back.
+void TestBallCoef::bandOneRecoversTheCoefficient()
+{
+    MarchState state;
+    state.BC = 0.3;
+    const std::vector<double> table = BuildVelocityTable(650, 20, state); // 100 yards
+    const double final = std::round(table.back());
+    // Distance at which the bullet has slowed to that whole velocity, in band 1's closed form.
+    const double feet = std::log(650 / final) * 0.3 / 4.21905e-05;
+    const BallCoefOutcome outcome = CalcBallCoef("650", std::to_string(int(final)), std::to_string(feet / 3));
+    QVERIFY(std::abs(outcome.coefficient - 0.3) < 1e-9);
+    QCOMPARE(outcome.txtBallCoef, std::string(".3"));
+}
+
+void TestBallCoef::refusals_data()
+{
+    QTest::addColumn<QString>("muzzle");
+    QTest::addColumn<QString>("final");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("message");
+    const QString numeric = "All entries must be numeric";
+    QTest::newRow("empty muzzle velocity") << "" << "2617" << "100" << numeric;
+    QTest::newRow("empty final velocity") << "2910" << "" << "100" << numeric;
+    QTest::newRow("empty distance") << "2910" << "2617" << "" << numeric;
+    QTest::newRow("unit after the number") << "2910 fps" << "2617" << "100" << numeric;
+    QTest::newRow("above the top band") << "4401" << "2617" << "100" << refusal::BallCoefMuzzleHigh;
+    QTest::newRow("muzzle velocity 1") << "1" << "5" << "100" << refusal::BallCoefMuzzleLow;
+    QTest::newRow("final velocity 0") << "2910" << "0" << "100" << refusal::BallCoefFinalLow;
+    QTest::newRow("negative final velocity") << "2910" << "-50" << "100" << refusal::BallCoefFinalLow;
+    QTest::newRow("distance too large") << "2910" << "2617" << "1e308" << refusal::BallCoefDistance;
+}
+
+void TestBallCoef::refusals()
+{
+    QFETCH(QString, muzzle);
+    QFETCH(QString, final);
+    QFETCH(QString, distance);
+    QFETCH(QString, message);
+    const BallCoefOutcome outcome = CalcBallCoef(muzzle.toStdString(), final.toStdString(), distance.toStdString());
+    QVERIFY(!outcome.ran);
+    QCOMPARE(outcome.messages.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(outcome.messages[0].text), message);
+    QCOMPARE(outcome.messages[0].icon, Icon::Warning);
+}
+
+QTEST_APPLESS_MAIN(TestBallCoef)
+#include "tst_ballcoef.moc"

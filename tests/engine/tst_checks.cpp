@@ -1,0 +1,179 @@
+// The checks before a computation: muzzle velocity, coefficient, the sight-in multiple, the
+// final-distance limit, and the whole command with the engine's refusals in order.
+#include "engine/checks.h"
+
+#include <QtTest>
+
+using namespace engine;
+
+Q_DECLARE_METATYPE(engine::Messages)
+
+namespace {
+
+Messages msgs(std::initializer_list<Message> list)
+{
+    return Messages(list);
+}
+
+const Message muzzleMax{"Maximum Muzzle Velocity=4400 ft/s", Icon::None};
+const Message muzzleZero{"Muzzle VelocityMust be > 0", Icon::None};
+const Message checkCoef{"Please check Ballistics Coefficient", Icon::Warning};
+
+Message siteInMessage(const char* number)
+{
+    return {std::string("Site in distance must be a multiple of\nTable Interval. Changing to ") + number,
+            Icon::Warning};
+}
+
+} // namespace
+
+class TestChecks : public QObject {
+    Q_OBJECT
+private slots:
+    void calculateChecks_data();
+    void calculateChecks();
+    void finalDistanceLimit_data();
+    void finalDistanceLimit();
+    void command();
+};
+
+void TestChecks::calculateChecks_data()
+{
+    QTest::addColumn<QString>("muzzle");
+    QTest::addColumn<QString>("coef");
+    QTest::addColumn<QString>("siteIn");
+    QTest::addColumn<QString>("interval");
+    QTest::addColumn<Messages>("messages");
+    QTest::addColumn<bool>("proceed");
+    QTest::addColumn<QString>("muzzleAfter");
+    QTest::addColumn<QString>("siteInAfter");
+
+    QTest::newRow("all well") << "2700" << "0.4" << "200" << "25" << msgs({}) << true << "2700" << "200";
+    QTest::newRow("above 4400 is corrected and goes on")
+        << "4500" << "0.4" << "200" << "25" << msgs({muzzleMax}) << true << "4400" << "200";
+    QTest::newRow("exactly 4400 passes silently") << "4400" << "0.4" << "200" << "25" << msgs({}) << true << "4400"
+                                                  << "200";
+    QTest::newRow("defaults stop at the muzzle velocity") << "0" << "0" << "200" << "25" << msgs({muzzleZero}) << false
+                                                          << "0" << "200";
+    QTest::newRow("empty muzzle velocity") << "" << "0.4" << "200" << "25" << msgs({muzzleZero}) << false << ""
+                                           << "200";
+    QTest::newRow("muzzle velocity not a number") << "fast" << "0.4" << "200" << "25" << msgs({muzzleZero}) << false
+                                                  << "fast" << "200";
+    QTest::newRow("velocity with a unit passes") << "2900 fps" << "0.4" << "200" << "25" << msgs({}) << true
+                                                 << "2900 fps" << "200";
+    QTest::newRow("coefficient still 0") << "2700" << "0" << "200" << "25" << msgs({checkCoef}) << false << "2700"
+                                         << "200";
+    QTest::newRow("coefficient 0.1 passes") << "2700" << "0.1" << "200" << "25" << msgs({}) << true << "2700" << "200";
+    QTest::newRow("coefficient 1 passes") << "2700" << "1" << "200" << "25" << msgs({}) << true << "2700" << "200";
+    QTest::newRow("coefficient 0.09 refused") << "2700" << "0.09" << "200" << "25" << msgs({checkCoef}) << false
+                                              << "2700" << "200";
+    QTest::newRow("coefficient 1.01 refused") << "2700" << "1.01" << "200" << "25" << msgs({checkCoef}) << false
+                                              << "2700" << "200";
+    QTest::newRow("4400 message first, then the coefficient")
+        << "5000" << "0" << "200" << "25" << msgs({muzzleMax, checkCoef}) << false << "4400" << "200";
+    QTest::newRow("210 becomes 200, two blanks before the number")
+        << "2700" << "0.4" << "210" << "25" << msgs({siteInMessage(" 200")}) << true << "2700" << "200";
+    QTest::newRow("62.5 becomes 50 (2.5 to even)")
+        << "2700" << "0.4" << "62.5" << "25" << msgs({siteInMessage(" 50")}) << true << "2700" << "50";
+    QTest::newRow("37.5 becomes 50 (1.5 to even)")
+        << "2700" << "0.4" << "37.5" << "25" << msgs({siteInMessage(" 50")}) << true << "2700" << "50";
+    QTest::newRow("50.5 passes with its fraction") << "2700" << "0.4" << "50.5" << "25" << msgs({}) << true << "2700"
+                                                   << "50.5";
+    QTest::newRow("sight-in 0 passes") << "2700" << "0.4" << "0" << "25" << msgs({}) << true << "2700" << "0";
+    QTest::newRow("negative multiple has no blank")
+        << "2700" << "0.4" << "-60" << "25" << msgs({siteInMessage("-50")}) << true << "2700" << "-50";
+    QTest::newRow("sight-in with a unit is refused")
+        << "2700" << "0.4" << "200 yd" << "25" << msgs({{refusal::SightInNumber, Icon::Warning}}) << false << "2700"
+        << "200 yd";
+    QTest::newRow("empty interval is refused")
+        << "2700" << "0.4" << "200" << "" << msgs({{refusal::Interval, Icon::Warning}}) << false << "2700" << "200";
+    QTest::newRow("interval 0 is refused")
+        << "2700" << "0.4" << "200" << "0" << msgs({{refusal::Interval, Icon::Warning}}) << false << "2700" << "200";
+    QTest::newRow("quotient beyond 16 bits")
+        << "2700" << "0.4" << "40000" << "1" << msgs({{refusal::SightInRange, Icon::Warning}}) << false << "2700"
+        << "40000";
+    QTest::newRow("multiple beyond 16 bits")
+        << "2700" << "0.4" << "33000" << "25" << msgs({{refusal::SightInRange, Icon::Warning}}) << false << "2700"
+        << "33000";
+}
+
+void TestChecks::calculateChecks()
+{
+    QFETCH(QString, muzzle);
+    QFETCH(QString, coef);
+    QFETCH(QString, siteIn);
+    QFETCH(QString, interval);
+    QFETCH(Messages, messages);
+    QFETCH(bool, proceed);
+    QFETCH(QString, muzzleAfter);
+    QFETCH(QString, siteInAfter);
+    TrajectoryInputs in;
+    in.MuzzleVel = muzzle.toStdString();
+    in.BallCoef = coef.toStdString();
+    in.SiteIn = siteIn.toStdString();
+    in.DistInt = interval.toStdString();
+    const CheckOutcome outcome = CalculateTrajectoryChecks(in);
+    QVERIFY(outcome.messages == messages);
+    QCOMPARE(outcome.proceed, proceed);
+    QCOMPARE(QString::fromStdString(in.MuzzleVel), muzzleAfter);
+    QCOMPARE(QString::fromStdString(in.SiteIn), siteInAfter);
+}
+
+void TestChecks::finalDistanceLimit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("limited");
+    QTest::newRow("2500 is limited") << "2500" << true;
+    QTest::newRow("2000 passes") << "2000" << false;
+    QTest::newRow("a fraction above 2000") << "2000.5" << true;
+    QTest::newRow("with a unit") << "3000 yds" << true;
+    QTest::newRow("not a number") << "far" << false;
+}
+
+void TestChecks::finalDistanceLimit()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, limited);
+    const FinalDistanceOutcome outcome = FinalDistanceLimit(text.toStdString());
+    QCOMPARE(outcome.message.has_value(), limited);
+    QCOMPARE(outcome.correctedText.has_value(), limited);
+    if (limited) {
+        QVERIFY(*outcome.message == (Message{"Maximum Distance = 2000 yds", Icon::None}));
+        QCOMPARE(*outcome.correctedText, std::string("2000"));
+        // The corrected text fires the change once more, and then passes.
+        QVERIFY(!FinalDistanceLimit(*outcome.correctedText).message);
+    }
+}
+
+void TestChecks::command()
+{
+    TrajectoryInputs in;
+    in.MuzzleVel = "4500";
+    in.BallCoef = "0.4";
+    in.BulWt = "150";
+    in.SiteIn = "210";
+    in.AtmPress = "0";
+    CalculateCommandOutcome outcome = CalculateTrajectoryCommand(in);
+    QVERIFY(outcome.messages == msgs({muzzleMax, siteInMessage(" 200")}));
+    QVERIFY(outcome.table);
+    QCOMPARE(outcome.table->TrajVel[0], 4400.0);
+    QCOMPARE(outcome.inputs.MuzzleVel, std::string("4400"));
+    QCOMPARE(outcome.inputs.SiteIn, std::string("200"));
+    QCOMPARE(outcome.inputs.AtmPress, std::string("29.5552383834244"));
+
+    // A refusal by the computation comes after the checks' own messages, and no table comes back.
+    in.Elev = "90000";
+    outcome = CalculateTrajectoryCommand(in);
+    QVERIFY(outcome.messages == msgs({muzzleMax, siteInMessage(" 200"), {refusal::Elevation, Icon::Warning}}));
+    QVERIFY(!outcome.table);
+    QCOMPARE(outcome.inputs.AtmPress, std::string("0")); // the correction did not run
+
+    // A check that stops leaves the computation out.
+    in.BallCoef = "0";
+    outcome = CalculateTrajectoryCommand(in);
+    QVERIFY(outcome.messages == msgs({muzzleMax, checkCoef}));
+    QVERIFY(!outcome.table);
+}
+
+QTEST_APPLESS_MAIN(TestChecks)
+#include "tst_checks.moc"

@@ -1,0 +1,237 @@
+// Reading rules, rounding, 16-bit arithmetic and the text forms of numbers.
+#include "engine/numbers.h"
+
+#include <QtTest>
+
+#include <cfloat>
+#include <cmath>
+
+using namespace engine;
+
+class TestNumbers : public QObject {
+    Q_OBJECT
+private slots:
+    void leading_data();
+    void leading();
+    void strict_data();
+    void strict();
+    void rounding_data();
+    void rounding();
+    void arithmetic16();
+    void general_data();
+    void general();
+    void format_data();
+    void format();
+};
+
+void TestNumbers::leading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("number then a unit") << "2900 fps" << 2900.0;
+    QTest::newRow("decimal then a unit") << "29.9 in" << 29.9;
+    QTest::newRow("no number") << "abc" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("grouping stops the number") << "1,000" << 1.0;
+    QTest::newRow("minus zero is zero") << "-0" << 0.0;
+    QTest::newRow("exponent") << "1e3" << 1000.0;
+    QTest::newRow("capital exponent, sign") << "25E-1" << 2.5;
+    QTest::newRow("exponent without digits is not one") << "5 eggs" << 5.0;
+    QTest::newRow("exponent sign without digits") << "7e+" << 7.0;
+    QTest::newRow("leading blanks") << "  \t12" << 12.0;
+    QTest::newRow("blanks inside are skipped") << "1 2.5" << 12.5;
+    QTest::newRow("blank after the sign") << "- 5" << -5.0;
+    QTest::newRow("plus sign") << "+7" << 7.0;
+    QTest::newRow("point first") << ".5" << 0.5;
+    QTest::newRow("point last") << "5." << 5.0;
+    QTest::newRow("second point ends it") << "3.4.5" << 3.4;
+    QTest::newRow("lone point") << "." << 0.0;
+    QTest::newRow("lone sign") << "-" << 0.0;
+    QTest::newRow("comma is never the decimal point") << "2,5" << 2.0;
+    QTest::newRow("hex prefix is not a number") << "&H10" << 0.0;
+    QTest::newRow("overflow saturates") << "1e999" << DBL_MAX;
+    QTest::newRow("negative overflow saturates") << "-1e999" << -DBL_MAX;
+    QTest::newRow("many digits overflow") << QString(400, QChar('9')) << DBL_MAX;
+    QTest::newRow("underflow is zero") << "1e-999" << 0.0;
+    QTest::newRow("zero with huge exponent") << "0e999" << 0.0;
+    QTest::newRow("small fraction, huge negative exponent") << "0.001e-400" << 0.0;
+}
+
+void TestNumbers::leading()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    const double value = leadingNumber(text.toStdString());
+    QCOMPARE(value, expected);
+    QVERIFY(!std::signbit(value) || expected < 0);
+}
+
+void TestNumbers::strict_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("decimal") << "1.5" << false << true << 1.5;
+    QTest::newRow("blanks around") << "  1.5 " << false << true << 1.5;
+    QTest::newRow("grouping") << "1,000" << false << true << 1000.0;
+    QTest::newRow("grouping in long number") << "1,234,567.25" << false << true << 1234567.25;
+    QTest::newRow("exponent and sign") << "-2e3" << false << true << -2000.0;
+    QTest::newRow("plus sign") << "+3" << false << true << 3.0;
+    QTest::newRow("point first") << ".5" << false << true << 0.5;
+    QTest::newRow("point last") << "5." << false << true << 5.0;
+    QTest::newRow("unit after the number") << "1.5 in" << false << false << 0.0;
+    QTest::newRow("empty") << "" << false << false << 0.0;
+    QTest::newRow("blanks only") << "   " << false << false << 0.0;
+    QTest::newRow("letters") << "abc" << false << false << 0.0;
+    QTest::newRow("exponent without digits") << "1e" << false << false << 0.0;
+    QTest::newRow("double grouping") << "1,,000" << false << false << 0.0;
+    QTest::newRow("grouping first") << ",5" << false << false << 0.0;
+    QTest::newRow("grouping last") << "5," << false << false << 0.0;
+    QTest::newRow("two points") << "1.2.3" << false << false << 0.0;
+    QTest::newRow("blank inside") << "1 5" << false << false << 0.0;
+    QTest::newRow("lone sign") << "-" << false << false << 0.0;
+    QTest::newRow("too large for a double") << "1e999" << false << false << 0.0;
+    QTest::newRow("underflow reads as zero") << "1e-999" << false << true << 0.0;
+    QTest::newRow("minus zero is zero") << "-0" << false << true << 0.0;
+    QTest::newRow("comma decimal") << "1,5" << true << true << 1.5;
+    QTest::newRow("point groups in a comma locale") << "1.000,5" << true << true << 1000.5;
+    QTest::newRow("point decimal in a comma locale reads as grouping") << "1.5" << true << true << 15.0;
+}
+
+void TestNumbers::strict()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, german);
+    QFETCH(bool, ok);
+    QFETCH(double, expected);
+    const NumberFormat format = german ? NumberFormat{',', '.'} : NumberFormat{};
+    const std::optional<double> value = strictNumber(text.toStdString(), format);
+    QCOMPARE(value.has_value(), ok);
+    if (ok) {
+        QCOMPARE(*value, expected);
+        QVERIFY(!std::signbit(*value) || expected < 0);
+    }
+}
+
+void TestNumbers::rounding_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("fits16");
+    QTest::addColumn<int>("expected16");
+    QTest::addColumn<bool>("fits32");
+    QTest::addColumn<qlonglong>("expected32");
+    QTest::newRow("half goes to even, down") << 2.5 << true << 2 << true << 2LL;
+    QTest::newRow("half goes to even, up") << 3.5 << true << 4 << true << 4LL;
+    QTest::newRow("negative half to even") << -2.5 << true << -2 << true << -2LL;
+    QTest::newRow("below half") << 8.4 << true << 8 << true << 8LL;
+    QTest::newRow("above half") << 8.6 << true << 9 << true << 9LL;
+    QTest::newRow("top of 16 bits") << 32767.4 << true << 32767 << true << 32767LL;
+    QTest::newRow("half above 16 bits overflows") << 32767.5 << false << 0 << true << 32768LL;
+    QTest::newRow("bottom half stays at even -32768") << -32768.5 << true << -32768 << true << -32768LL;
+    QTest::newRow("below 16 bits") << -32768.6 << false << 0 << true << -32769LL;
+    QTest::newRow("top of 32 bits") << 2147483647.0 << false << 0 << true << 2147483647LL;
+    QTest::newRow("half above 32 bits") << 2147483647.5 << false << 0 << false << 0LL;
+    QTest::newRow("not a number") << std::nan("") << false << 0 << false << 0LL;
+    QTest::newRow("infinity") << HUGE_VAL << false << 0 << false << 0LL;
+}
+
+void TestNumbers::rounding()
+{
+    QFETCH(double, value);
+    QFETCH(bool, fits16);
+    QFETCH(int, expected16);
+    QFETCH(bool, fits32);
+    QFETCH(qlonglong, expected32);
+    const auto r16 = roundToInt16(value);
+    QCOMPARE(r16.has_value(), fits16);
+    if (fits16)
+        QCOMPARE(int(*r16), expected16);
+    const auto r32 = roundToInt32(value);
+    QCOMPARE(r32.has_value(), fits32);
+    if (fits32)
+        QCOMPARE(qlonglong(*r32), expected32);
+}
+
+void TestNumbers::arithmetic16()
+{
+    QCOMPARE(add16(32000, 767).value(), std::int16_t(32767));
+    QVERIFY(!add16(32000, 768));
+    QVERIFY(!add16(-32768, -1));
+    QCOMPARE(mul16(-2, 16384).value(), std::int16_t(-32768));
+    QVERIFY(!mul16(2, 16384));
+    QVERIFY(!mul16(182, 182)); // 33124
+    QCOMPARE(mul16(181, 181).value(), std::int16_t(32761));
+}
+
+void TestNumbers::general_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("standard barometer at sea level") << std::exp(3.386261) << "29.5552383834244";
+    QTest::newRow("whole number") << 59.0 << "59";
+    QTest::newRow("trailing zeros dropped") << 0.25 << "0.25";
+    QTest::newRow("fifteen digits") << 1.0 / 3 << "0.333333333333333";
+    QTest::newRow("negative") << -17.5 << "-17.5";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("large") << 1e20 << "1E+20";
+    QTest::newRow("small") << 1e-5 << "1E-05";
+    QTest::newRow("fifteen whole digits") << 123456789012345.0 << "123456789012345";
+    QTest::newRow("sixteen whole digits") << 1234567890123456.0 << "1.23456789012346E+15";
+}
+
+void TestNumbers::general()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(generalText(value)), expected);
+}
+
+void TestNumbers::format_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("0.00 exact half goes away from zero") << 0.125 << "0.00" << "0.13";
+    QTest::newRow("0.00 negative exact half") << -0.125 << "0.00" << "-0.13";
+    QTest::newRow("0.00 binary value just below a half") << 2.675 << "0.00" << "2.67";
+    QTest::newRow("0.00 negative") << -1.5 << "0.00" << "-1.50";
+    QTest::newRow("0.00 small negative shows no minus") << -0.004 << "0.00" << "0.00";
+    QTest::newRow("0.00 negative zero") << -0.0 << "0.00" << "0.00";
+    QTest::newRow("0.00 large") << 1e20 << "0.00" << "100000000000000000000.00";
+    QTest::newRow("0.0000 pads") << 1.5 << "0.0000" << "1.5000";
+    QTest::newRow("0.0000 leading zero") << 0.0281 << "0.0000" << "0.0281";
+    QTest::newRow("0.0000 tiny negative") << -0.00004 << "0.0000" << "0.0000";
+    QTest::newRow("# zero is empty") << 0.0 << "#" << "";
+    QTest::newRow("# below a half is empty") << 0.4 << "#" << "";
+    QTest::newRow("# negative below a half is empty") << -0.4 << "#" << "";
+    QTest::newRow("# half away from zero") << 0.5 << "#" << "1";
+    QTest::newRow("# two and a half") << 2.5 << "#" << "3";
+    QTest::newRow("# negative half") << -2.5 << "#" << "-3";
+    QTest::newRow("# rounds") << 2427.6 << "#" << "2428";
+    QTest::newRow("#### shows every digit") << 12345.0 << "####" << "12345";
+    QTest::newRow("#### zero is empty") << 0.0 << "####" << "";
+    QTest::newRow("#0 zero shows") << 0.0 << "#0" << "0";
+    QTest::newRow("#0 half") << 7.5 << "#0" << "8";
+    QTest::newRow("#.0000 no leading zero") << 0.5 << "#.0000" << ".5000";
+    QTest::newRow("#.0000 whole part") << 12.3 << "#.0000" << "12.3000";
+    QTest::newRow("#.0000 zero") << 0.0 << "#.0000" << ".0000";
+    QTest::newRow("#.### two thirds") << 2.0 / 3 << "#.###" << ".667";
+    QTest::newRow("#.### half") << 0.5 << "#.###" << ".5";
+    QTest::newRow("#.### whole keeps the point") << 2.0 << "#.###" << "2.";
+    QTest::newRow("#.### zero is a point") << 0.0 << "#.###" << ".";
+    QTest::newRow("#.### tiny negative") << -0.0001 << "#.###" << ".";
+    QTest::newRow("#.### negative") << -0.5 << "#.###" << "-.5";
+    QTest::newRow("#.### rounds up into the whole part") << 0.9996 << "#.###" << "1.";
+}
+
+void TestNumbers::format()
+{
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(formatNumber(value, pattern.toStdString())), expected);
+}
+
+QTEST_APPLESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"

@@ -1,0 +1,588 @@
+// The trajectory table: the velocity table and row march against a literal model of the
+// computation, the splitting of rows at band edges, the rows off the 5-yard points, sight-in,
+// line of sight, point-blank range, grid texts and the refusals.
+#include "engine/atmosphere.h"
+#include "engine/drag.h"
+#include "engine/numbers.h"
+#include "engine/trajectory.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+
+using namespace engine;
+
+Q_DECLARE_METATYPE(engine::TrajectoryInputs)
+
+namespace {
+
+// The bullet of the worked example: 2700 ft/s, coefficient 0.4, 150 grains, 10 mph from the left.
+TrajectoryInputs example()
+{
+    TrajectoryInputs in;
+    in.MuzzleVel = "2700";
+    in.BallCoef = "0.4";
+    in.BulWt = "150";
+    in.CrossWindVel = "10";
+    in.CrossWindAng = "90";
+    return in;
+}
+
+TrajectoryInputs with(TrajectoryInputs in, std::string TrajectoryInputs::*field, const char* text)
+{
+    in.*field = text;
+    return in;
+}
+
+TrajectoryResult table(const TrajectoryInputs& in)
+{
+    TrajectoryOutcome outcome = CalcTrajectory(in);
+    if (!outcome.table)
+        qFatal("refused: %s", outcome.messages.empty() ? "" : outcome.messages.front().text.c_str());
+    return *outcome.table;
+}
+
+// The computation written out step by step as the design states it, with the end-velocity search
+// scanning the table from its start. Only valid where every row lies on a 5-yard point.
+struct Reference {
+    std::vector<double> VelTable, Dist, Time, Vel, Energy, Drop, Path, Drift;
+    int NumRows = 0;
+    std::optional<std::string> pbr;
+};
+
+Reference reference(TrajectoryInputs in)
+{
+    const double g = 32.174;
+    const double MV = leadingNumber(in.MuzzleVel);
+    const double F = leadingNumber(in.FinDist);
+    const int I = *roundToInt16(leadingNumber(in.DistInt));
+    const double W = leadingNumber(in.CrossWindVel);
+    const double thw = leadingNumber(in.CrossWindAng) * 3.141592654 / 180;
+    const double E = leadingNumber(in.Elev);
+    const double H = *strictNumber(in.SiteHt);
+    const double phi = *strictNumber(in.ShootAngle) * 3.141592654 / 180;
+    const double S = leadingNumber(in.SiteIn);
+    const double D = leadingNumber(in.PBD);
+    const double Wt = leadingNumber(in.BulWt);
+    const int N5 = *roundToInt16(F / 5);
+    const double V0 = MV + W * std::cos(thw);
+    const double rho = std::exp(-3.02149e-05 * E);
+    const double aa = 1 - 1.126666e-05 * E;
+    const double BC = AdjBC(leadingNumber(in.BallCoef), in);
+    double Mult = 0, Expo = 0;
+
+    auto R = [&](double v) { return std::pow(v, Expo) * Mult; };
+    auto dTime = [&](double v1, double v2) {
+        const double C = BC / rho, A = std::pow(aa, 1 - Expo);
+        return ((1 / R(v2) - 1 / R(v1)) * C) / (A * Expo);
+    };
+    auto dY = [&](double t1, double v1, double v2, double dist) {
+        const double C = BC / rho, A = std::pow(aa, 1 - Expo);
+        return (g * C / (A * (Expo + 1)) / (R(v1) * v1) + t1) * dist -
+               (1 / std::pow(R(v2), 2) - 1 / std::pow(R(v1), 2)) * g * std::pow(C, 2) /
+                   (std::pow(aa, 2 * (1 - Expo)) * ((Expo + 1) * 2 * Expo));
+    };
+    auto tan2 = [&](double t1, double v1, double v2) {
+        const double C = BC / rho, A = std::pow(aa, 1 - Expo);
+        return t1 - (1 / (R(v2) * v2) - 1 / (R(v1) * v1)) * g * C / (A * (Expo + 1));
+    };
+
+    Reference r;
+    r.VelTable.assign(N5 + 1, 0);
+    r.VelTable[0] = V0;
+    for (int i = 1; i <= N5; ++i) {
+        const double V = r.VelTable[i - 1];
+        DragConstants(V, Mult, Expo);
+        if (Expo == 1) {
+            r.VelTable[i] = V * std::exp(((-rho * Mult) / BC) * 15);
+        } else {
+            const double P = std::pow(V / aa, Expo - 1);
+            const double X = ((Expo - 1) * rho / BC) * Mult;
+            r.VelTable[i] = std::pow(P * X * 15 + 1, -1 / (Expo - 1)) * V;
+        }
+    }
+    r.NumRows = *roundToInt32(((F * 3) / I) / 3);
+    const int n = r.NumRows + 1;
+    for (auto* column : {&r.Dist, &r.Time, &r.Vel, &r.Energy, &r.Drop, &r.Path, &r.Drift})
+        column->assign(n, 0);
+    r.Vel[0] = V0;
+    r.Energy[0] = std::pow(MV, 2) * Wt / 450436;
+    double V1 = V0, V2 = 0, TanTheta = 0;
+    for (int i = 1; i <= r.NumRows; ++i) {
+        DragConstants(V1, Mult, Expo);
+        const double dist = (i * 3) * I;
+        for (int j = 1; j <= N5; ++j) {
+            if ((j * 5) * 3 >= dist) {
+                V2 = r.VelTable[j];
+                break;
+            }
+        }
+        if (V1 == 0 || V2 == 0)
+            break;
+        r.Dist[i] = dist;
+        double dT, dYv;
+        const double B1 = VelBoundary(V1), B2 = VelBoundary(V2);
+        if (B1 == B2) {
+            dT = dTime(V1, V2);
+            dYv = dY(TanTheta, V1, V2, I * 3);
+            TanTheta = tan2(TanTheta, V1, V2);
+        } else {
+            const double L1 = (B1 - V1) / (V2 - V1) * I * 3;
+            const double dT1 = dTime(V1, B1);
+            const double dY1 = dY(TanTheta, V1, B1, L1);
+            TanTheta = tan2(TanTheta, V1, B1);
+            DragConstants(V2, Mult, Expo);
+            const double L2 = (V2 - B1) / (V2 - V1) * I * 3;
+            dT = dTime(B1, V2) + dT1;
+            dYv = dY(TanTheta, B1, V2, L2) + dY1;
+            TanTheta = tan2(TanTheta, B1, V2);
+        }
+        r.Time[i] = r.Time[i - 1] + dT;
+        r.Vel[i] = V2;
+        r.Drop[i] = dYv * 12 + r.Drop[i - 1];
+        r.Drift[i] = ((std::sin(thw) * W) * 17.6) * (r.Time[i] - r.Dist[i] / MV);
+        V1 = V2;
+        r.Energy[i] = std::pow(V1, 2) * Wt / 450436;
+    }
+    auto Yd = [&](int k) { return *roundToInt32(r.Dist[k]) / 3; };
+    double sid = 0;
+    for (int k = 1; k <= std::min(100, r.NumRows); ++k) {
+        if (Yd(k) >= S) {
+            sid = r.Drop[k];
+            break;
+        }
+    }
+    for (int k = 0; k < n; ++k) {
+        r.Drop[k] = (1 - (1 - std::cos(phi))) * r.Drop[k];
+        r.Path[k] = S == 0 ? r.Drop[k] : Yd(k) / S * (H - sid) + (r.Drop[k] - H);
+    }
+    if (D / 2 >= std::abs(r.Path[n - 1])) {
+        r.pbr = "> " + in.FinDist;
+    } else {
+        for (int k = n - 1; k >= 0; --k) {
+            if (D / 2 >= std::abs(r.Path[k])) {
+                const double v = (std::abs(((r.Dist[k + 1] - r.Dist[k]) * (D / 2 + r.Path[k])) /
+                                           (r.Path[k + 1] - r.Path[k])) +
+                                  r.Dist[k]) /
+                                 3;
+                r.pbr = std::to_string(*roundToInt32(v));
+                break;
+            }
+        }
+    }
+    return r;
+}
+
+bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+} // namespace
+
+class TestTrajectory : public QObject {
+    Q_OBJECT
+private slots:
+    void matchesTheStepByStepModel_data();
+    void matchesTheStepByStepModel();
+    void workedExampleGrid();
+    void velocitiesAndDrops();
+    void elevationAndStandardAir();
+    void splitAtBandEdges();
+    void rowsOffTheFiveYardPoints();
+    void lastRowBeyondTheTable();
+    void shortTableComputesItsRows();
+    void zeroStartVelocityStops();
+    void pointBlankRange_data();
+    void pointBlankRange();
+    void pointBlankThroughTheUpperEdge();
+    void sightIn();
+    void noMinusOnZero();
+    void refusals_data();
+    void refusals();
+    void extremeInputsNeverGiveNonNumbers_data();
+    void extremeInputsNeverGiveNonNumbers();
+};
+
+void TestTrajectory::matchesTheStepByStepModel_data()
+{
+    QTest::addColumn<TrajectoryInputs>("in");
+    const TrajectoryInputs ex = example();
+    QTest::newRow("worked example, 300 yd at 25") << ex;
+    QTest::newRow("2000 yd at 100") << with(with(ex, &TrajectoryInputs::FinDist, "2000"), &TrajectoryInputs::DistInt,
+                                            "100");
+    QTest::newRow("coefficient 0.2 reaches band 1")
+        << with(with(with(ex, &TrajectoryInputs::BallCoef, "0.2"), &TrajectoryInputs::FinDist, "2000"),
+                &TrajectoryInputs::DistInt, "100");
+    QTest::newRow("5000 ft with standard air")
+        << with(with(with(ex, &TrajectoryInputs::Elev, "5000"), &TrajectoryInputs::AtmPress, "0"),
+                &TrajectoryInputs::Temp, "0");
+    TrajectoryInputs fine = with(with(ex, &TrajectoryInputs::FinDist, "1000"), &TrajectoryInputs::DistInt, "5");
+    fine.MuzzleVel = "3500";
+    fine.ShootAngle = "30";
+    fine.SiteIn = "600";
+    QTest::newRow("200 rows at 5 yd, angle, sight-in past row 100") << fine;
+    QTest::newRow("head wind from a 4400 start")
+        << with(with(ex, &TrajectoryInputs::MuzzleVel, "4400"), &TrajectoryInputs::CrossWindAng, "180");
+    QTest::newRow("interval of twice the distance: row 0 only") << with(ex, &TrajectoryInputs::DistInt, "600");
+    QTest::newRow("no sight-in distance") << with(ex, &TrajectoryInputs::SiteIn, "0");
+}
+
+// Wherever every row lies on a 5-yard point of the table, the table is bit for bit the one the
+// plain step-by-step computation gives.
+void TestTrajectory::matchesTheStepByStepModel()
+{
+    QFETCH(TrajectoryInputs, in);
+    const TrajectoryResult t = table(in);
+    const Reference r = reference(in);
+    QCOMPARE(t.NumRows, r.NumRows);
+    QVERIFY(sameBits(t.VelTable, r.VelTable));
+    QVERIFY(sameBits(t.TrajDist, r.Dist));
+    QVERIFY(sameBits(t.TrajTime, r.Time));
+    QVERIFY(sameBits(t.TrajVel, r.Vel));
+    QVERIFY(sameBits(t.TrajEnergy, r.Energy));
+    QVERIFY(sameBits(t.TrajDrop, r.Drop));
+    QVERIFY(sameBits(t.TrajPath, r.Path));
+    QVERIFY(sameBits(t.TrajDrift, r.Drift));
+    QCOMPARE(t.txtPBR, r.pbr);
+}
+
+void TestTrajectory::workedExampleGrid()
+{
+    const TrajectoryResult t = table(example());
+    const std::vector<GridRow> expected = {
+        {"0", "0.0000", "2700", "2428", "0.00", "-1.50", "0.00"},
+        {"25", "0.0281", "2644", "2327", "-0.15", "-0.13", "0.05"},
+        {"50", "0.0567", "2588", "2230", "-0.61", "0.94", "0.21"},
+        {"75", "0.0860", "2533", "2137", "-1.40", "1.68", "0.48"},
+        {"100", "0.1159", "2479", "2046", "-2.51", "2.09", "0.85"},
+        {"125", "0.1465", "2425", "1958", "-3.99", "2.14", "1.34"},
+        {"150", "0.1778", "2372", "1873", "-5.83", "1.82", "1.96"},
+        {"175", "0.2098", "2319", "1791", "-8.07", "1.11", "2.70"},
+        {"200", "0.2425", "2267", "1712", "-10.70", "0.00", "3.56"},
+        {"225", "0.2759", "2216", "1636", "-13.76", "-1.53", "4.56"},
+        {"250", "0.3102", "2166", "1562", "-17.27", "-3.51", "5.70"},
+        {"275", "0.3452", "2116", "1492", "-21.23", "-5.95", "6.98"},
+        {"300", "0.3810", "2067", "1423", "-25.68", "-8.87", "8.40"},
+    };
+    QCOMPARE(t.NumRows, 12);
+    QVERIFY(t.grid == expected);
+    // Row 0's energy uses the muzzle velocity.
+    QCOMPARE(t.grid[0][3], formatNumber(2700.0 * 2700 * 150 / 450436, "#"));
+    QCOMPARE(t.txtPBR.value(), std::string("265"));
+    QCOMPARE(t.AtmPress, std::string("29.555"));
+    QCOMPARE(t.Temp, std::string("59"));
+}
+
+void TestTrajectory::velocitiesAndDrops()
+{
+    const TrajectoryResult t = table(with(example(), &TrajectoryInputs::CrossWindVel, "0"));
+    QCOMPARE(t.VelTable.size(), std::size_t(61));
+    QCOMPARE(t.TrajVel[12], t.VelTable[60]);
+    QCOMPARE(t.TrajVel[4], t.VelTable[20]);
+    for (double v : t.VelTable)
+        QVERIFY(v > 1700 && v <= 3200); // bands 6 and 7
+    QVERIFY(t.TrajTime[12] > 900.0 / 2700);
+    for (int k = 1; k <= 12; ++k) {
+        QVERIFY(t.TrajDrop[k] < 0);
+        if (k > 1)
+            QVERIFY(t.TrajDrop[k] / k < t.TrajDrop[k - 1] / (k - 1)); // faster than the distance
+    }
+
+    TrajectoryInputs far = with(with(example(), &TrajectoryInputs::FinDist, "2000"), &TrajectoryInputs::DistInt, "100");
+    const TrajectoryResult f = table(far);
+    QCOMPARE(f.NumRows, 20);
+    QVERIFY(f.TrajVel[20] > 700 && f.TrajVel[20] <= 900);
+
+    const TrajectoryResult slow = table(with(far, &TrajectoryInputs::BallCoef, "0.2"));
+    QVERIFY(slow.VelTable.back() < 700);
+    QVERIFY(std::all_of(slow.TrajDrop.begin(), slow.TrajDrop.end(), [](double d) { return std::isfinite(d); }));
+}
+
+void TestTrajectory::elevationAndStandardAir()
+{
+    const TrajectoryInputs sea = example();
+    TrajectoryInputs high = with(with(with(sea, &TrajectoryInputs::Elev, "5000"), &TrajectoryInputs::AtmPress, "0"),
+                                 &TrajectoryInputs::Temp, "0");
+    const TrajectoryResult s = table(sea);
+    const TrajectoryResult h = table(high);
+    QCOMPARE(h.AtmPress, generalText(StdPress(5000)));
+    QCOMPARE(h.Temp, generalText(StdTemp(5000)));
+    for (int k = 1; k <= 12; ++k) {
+        QVERIFY(h.TrajVel[k] > s.TrajVel[k]);
+        QVERIFY(h.TrajDrop[k] > s.TrajDrop[k]);
+        QVERIFY(h.TrajTime[k] > h.TrajDist[k] / 2700);
+    }
+}
+
+void TestTrajectory::splitAtBandEdges()
+{
+    MarchState s;
+    s.BC = 0.4;
+    // 1250 -> 1150 is split at 1200: band 4 above it, band 3 below.
+    DragConstants(1250, s.Mult, s.Expo);
+    IntervalStep step = AdvanceInterval(1250, 1150, 25, s);
+    double m4 = 0, e4 = 0, m3 = 0, e3 = 0;
+    DragConstants(1250, m4, e4);
+    DragConstants(1150, m3, e3);
+    QCOMPARE(s.Mult, m3);
+    const double L1 = (1200.0 - 1250) / (1150.0 - 1250) * 25 * 3;
+    const double L2 = (1150.0 - 1200) / (1150.0 - 1250) * 25 * 3;
+    QCOMPARE(L1 + L2, 75.0);
+    QCOMPARE(step.dT, DeltaTime(1200, 1150, 1, m3, e3, 0.4, 1) + DeltaTime(1250, 1200, 1, m4, e4, 0.4, 1));
+
+    // 1250 -> 850 spans two edges and is split only at 1200; the rest runs under band 2.
+    s = MarchState{};
+    s.BC = 0.4;
+    DragConstants(1250, s.Mult, s.Expo);
+    step = AdvanceInterval(1250, 850, 25, s);
+    double m2 = 0, e2 = 0;
+    DragConstants(850, m2, e2);
+    QCOMPARE(s.Mult, m2);
+    QCOMPARE(s.Expo, 1.8842);
+    QCOMPARE(step.dT, DeltaTime(1200, 850, 1, m2, e2, 0.4, 1) + DeltaTime(1250, 1200, 1, m4, e4, 0.4, 1));
+
+    // Starting exactly on an edge: a first piece of zero length that adds nothing.
+    MarchState edge;
+    edge.BC = 0.4;
+    DragConstants(1700, edge.Mult, edge.Expo);
+    MarchState plain = edge;
+    step = AdvanceInterval(1700, 1600, 5, edge);
+    QCOMPARE(step.dT, DeltaTime(1700, 1600, 1, plain.Mult, plain.Expo, 0.4, 1) + 0.0);
+    QCOMPARE(step.dY, DeltaY(0, 1700, 1600, 1, plain.Mult, plain.Expo, 0.4, 1, 15) + 0.0);
+    QCOMPARE(edge.TanTheta, TanTheta2(0, 1700, 1600, 1, plain.Mult, plain.Expo, 0.4, 1));
+}
+
+// Rows between 5-yard points carry on from the point at or below them; rows on a point keep the
+// table's entry exactly.
+void TestTrajectory::rowsOffTheFiveYardPoints()
+{
+    const TrajectoryResult t = table(with(example(), &TrajectoryInputs::DistInt, "7"));
+    QCOMPARE(t.NumRows, 43);
+    for (int k = 1; k <= t.NumRows; ++k) {
+        const int yards = 7 * k;
+        QVERIFY(t.TrajVel[k] < t.TrajVel[k - 1]);
+        QVERIFY(t.TrajTime[k] > t.TrajTime[k - 1]);
+        if (yards % 5 == 0) {
+            QCOMPARE(t.TrajVel[k], t.VelTable[yards / 5]);
+        } else if (yards / 5 + 1 < int(t.VelTable.size())) {
+            QVERIFY(t.TrajVel[k] < t.VelTable[yards / 5]);
+            QVERIFY(t.TrajVel[k] > t.VelTable[yards / 5 + 1]);
+        }
+    }
+    // An interval under 5 yards: every row has its own velocity and time.
+    const TrajectoryResult fine = table(with(example(), &TrajectoryInputs::DistInt, "2"));
+    for (int k = 1; k <= fine.NumRows; ++k) {
+        QVERIFY(fine.TrajVel[k] < fine.TrajVel[k - 1]);
+        QVERIFY(fine.TrajTime[k] > fine.TrajTime[k - 1]);
+    }
+    QCOMPARE(fine.TrajVel[150], fine.VelTable[60]);
+}
+
+// 300 yards at 40 rounds to 8 rows: the last at 320 yards, past the table's end at 300.
+void TestTrajectory::lastRowBeyondTheTable()
+{
+    const TrajectoryResult t = table(with(example(), &TrajectoryInputs::DistInt, "40"));
+    QCOMPARE(t.NumRows, 8);
+    QCOMPARE(t.VelTable.size(), std::size_t(61));
+    QCOMPARE(t.TrajDist[8], 960.0);
+    QVERIFY(t.TrajVel[8] < t.TrajVel[7]);
+    QVERIFY(t.TrajVel[8] < t.VelTable[60]);
+    QVERIFY(t.TrajTime[8] - t.TrajTime[7] > 40.0 * 3 / 2700);
+    QCOMPARE(t.TrajVel[7], t.VelTable[56]);
+}
+
+// A final distance of 2 at an interval of 1: no 5-yard point beyond the muzzle, yet both rows
+// are computed.
+void TestTrajectory::shortTableComputesItsRows()
+{
+    const TrajectoryResult t =
+        table(with(with(example(), &TrajectoryInputs::FinDist, "2"), &TrajectoryInputs::DistInt, "1"));
+    QCOMPARE(t.VelTable.size(), std::size_t(1));
+    QCOMPARE(t.NumRows, 2);
+    for (int k = 1; k <= 2; ++k) {
+        QVERIFY(t.TrajVel[k] > 2690 && t.TrajVel[k] < t.TrajVel[k - 1]);
+        QVERIFY(t.TrajTime[k] > t.TrajTime[k - 1]);
+        QCOMPARE(t.grid[k][0], std::to_string(k));
+    }
+}
+
+// A head wind equal to the muzzle velocity cancels it: the march stops at the first row.
+void TestTrajectory::zeroStartVelocityStops()
+{
+    TrajectoryInputs in = example();
+    in.MuzzleVel = "10";
+    in.CrossWindAng = "180";
+    const TrajectoryResult t = table(in);
+    QCOMPARE(t.TrajVel[0], 0.0);
+    const GridRow stopped = {"0", "0.0000", "", "", "0.00", "-1.50", "0.00"};
+    for (int k = 1; k <= t.NumRows; ++k) {
+        QCOMPARE(t.TrajDist[k], 0.0);
+        QVERIFY(t.grid[k] == stopped);
+    }
+    QCOMPARE(t.txtPBR.value(), std::string("> 300")); // every row sits at -1.5, inside the band
+}
+
+void TestTrajectory::pointBlankRange_data()
+{
+    QTest::addColumn<TrajectoryInputs>("in");
+    QTest::addColumn<QString>("expected"); // "" = left as it was; "a-b" = a range of yards
+    const TrajectoryInputs ex = example();
+    QTest::newRow("worked example between 250 and 275") << ex << "250-275";
+    QTest::newRow("wide band keeps the distance text") << with(ex, &TrajectoryInputs::PBD, "30") << "> 300";
+    QTest::newRow("the text as typed") << with(with(ex, &TrajectoryInputs::PBD, "30"), &TrajectoryInputs::FinDist,
+                                               "300 yds")
+                                       << "> 300 yds";
+    QTest::newRow("narrow band starting outside finds the far crossing")
+        << with(ex, &TrajectoryInputs::PBD, "2") << "201-224";
+    QTest::newRow("negative diameter leaves it") << with(ex, &TrajectoryInputs::PBD, "-4") << "";
+    QTest::newRow("no sight-in: shorter") << with(ex, &TrajectoryInputs::SiteIn, "0") << "1-249";
+    QTest::newRow("30 degrees: longer") << with(ex, &TrajectoryInputs::ShootAngle, "30") << "266-300";
+}
+
+void TestTrajectory::pointBlankRange()
+{
+    QFETCH(TrajectoryInputs, in);
+    QFETCH(QString, expected);
+    const TrajectoryResult t = table(in);
+    if (expected.isEmpty()) {
+        QVERIFY(!t.txtPBR);
+    } else if (expected.startsWith('>')) {
+        QCOMPARE(QString::fromStdString(t.txtPBR.value()), expected);
+    } else {
+        const QStringList range = expected.split('-');
+        const int yards = QString::fromStdString(t.txtPBR.value()).toInt();
+        QVERIFY2(yards >= range[0].toInt() && yards <= range[1].toInt(), t.txtPBR->c_str());
+    }
+}
+
+// Sight-in at 30 yards at a 25-yard interval (no window check in between): the path climbs out
+// through +D/2 between 50 and 75 yards, and the range marks that crossing.
+void TestTrajectory::pointBlankThroughTheUpperEdge()
+{
+    TrajectoryInputs in = with(with(example(), &TrajectoryInputs::SiteIn, "30"), &TrajectoryInputs::PBD, "4");
+    in.FinDist = "100";
+    const TrajectoryResult t = table(in);
+    QVERIFY(t.TrajPath[4] > 2 && t.TrajPath[3] > 2 && std::abs(t.TrajPath[2]) <= 2);
+    const double feet = std::abs((t.TrajDist[3] - t.TrajDist[2]) * (2 - t.TrajPath[2]) / (t.TrajPath[3] - t.TrajPath[2])) +
+                        t.TrajDist[2];
+    QCOMPARE(t.txtPBR.value(), std::to_string(*roundToInt32(feet / 3)));
+    const int yards = std::stoi(*t.txtPBR);
+    QVERIFY(yards > 50 && yards < 75);
+}
+
+void TestTrajectory::sightIn()
+{
+    // The sight-in row lies on the line of sight; the muzzle lies the sight height below it.
+    const TrajectoryResult t = table(example());
+    QCOMPARE(t.TrajPath[8], 0.0);
+    QCOMPARE(t.TrajPath[0], -1.5);
+    QVERIFY(t.TrajPath[12] < 0 && t.TrajDrift[12] > t.TrajDrift[8] && t.TrajDrift[8] > 0);
+
+    // Beyond the last row no row qualifies: the line of sight runs down to the bore at 400 yards.
+    const TrajectoryResult beyond = table(with(example(), &TrajectoryInputs::SiteIn, "400"));
+    for (int k = 0; k <= 12; ++k)
+        QCOMPARE(beyond.TrajPath[k], (25 * k) / 400.0 * (1.5 - 0) + (beyond.TrajDrop[k] - 1.5));
+
+    // At an angle the drops shrink by cos 30 and the sight-in row lies above the line of sight.
+    const TrajectoryResult tilted = table(with(example(), &TrajectoryInputs::ShootAngle, "30"));
+    QCOMPARE(tilted.TrajDrop[12], (1 - (1 - std::cos(30 * 3.141592654 / 180))) * t.TrajDrop[12]);
+    QVERIFY(tilted.TrajPath[8] > 0);
+}
+
+// A value that rounds to zero is shown without a minus sign: a head wind's drift is a tiny
+// negative number (sin of the ten-digit pi is not 0).
+void TestTrajectory::noMinusOnZero()
+{
+    const TrajectoryResult t = table(with(example(), &TrajectoryInputs::CrossWindAng, "180"));
+    QVERIFY(t.TrajDrift[12] < 0);
+    for (const GridRow& row : t.grid)
+        QCOMPARE(row[6], std::string("0.00"));
+}
+
+void TestTrajectory::refusals_data()
+{
+    QTest::addColumn<TrajectoryInputs>("in");
+    QTest::addColumn<QString>("message");
+    const TrajectoryInputs ex = example();
+    using T = TrajectoryInputs;
+    QTest::newRow("interval 0") << with(ex, &T::DistInt, "0") << refusal::Interval;
+    QTest::newRow("interval rounding to 0") << with(ex, &T::DistInt, "0.5") << refusal::Interval;
+    QTest::newRow("negative interval") << with(ex, &T::DistInt, "-25") << refusal::Interval;
+    QTest::newRow("interval beyond 16 bits") << with(ex, &T::DistInt, "40000") << refusal::Interval;
+    QTest::newRow("interval not a number") << with(ex, &T::DistInt, "abc") << refusal::Interval;
+    QTest::newRow("final distance 0") << with(ex, &T::FinDist, "0") << refusal::FinalDistance;
+    QTest::newRow("negative final distance") << with(ex, &T::FinDist, "-5") << refusal::FinalDistance;
+    QTest::newRow("final distance beyond 2000") << with(ex, &T::FinDist, "2500") << refusal::FinalDistance;
+    QTest::newRow("sight height with a unit") << with(ex, &T::SiteHt, "1.5 in") << refusal::SightHeight;
+    QTest::newRow("empty shooting angle") << with(ex, &T::ShootAngle, "") << refusal::ShootingAngle;
+    QTest::newRow("shooting angle beyond range") << with(ex, &T::ShootAngle, "1e308") << refusal::ShootingAngle;
+    QTest::newRow("wind angle beyond range") << with(ex, &T::CrossWindAng, "1e999") << refusal::WindAngle;
+    QTest::newRow("elevation where the model ends") << with(ex, &T::Elev, "88758") << refusal::Elevation;
+    QTest::newRow("elevation far below the sea") << with(ex, &T::Elev, "-2e7") << refusal::Elevation;
+    QTest::newRow("muzzle velocity 0") << with(ex, &T::MuzzleVel, "0") << refusal::MuzzleVelocity;
+    QTest::newRow("coefficient 0") << with(ex, &T::BallCoef, "0") << refusal::Coefficient;
+    QTest::newRow("temperature that turns the coefficient negative") << with(ex, &T::Temp, "-2000")
+                                                                     << refusal::Coefficient;
+    QTest::newRow("tail wind above 4400")
+        << with(with(with(ex, &T::MuzzleVel, "4400"), &T::CrossWindAng, "0"), &T::CrossWindVel, "10")
+        << refusal::StartVelocityHigh;
+    QTest::newRow("head wind above the muzzle velocity")
+        << with(with(with(ex, &T::MuzzleVel, "100"), &T::CrossWindAng, "180"), &T::CrossWindVel, "200")
+        << refusal::StartVelocityLow;
+    QTest::newRow("weight too large for the energy") << with(ex, &T::BulWt, "1e308") << refusal::WeightRange;
+    QTest::newRow("sight-in so small the path overflows") << with(ex, &T::SiteIn, "1e-310") << refusal::PathRange;
+}
+
+void TestTrajectory::refusals()
+{
+    QFETCH(TrajectoryInputs, in);
+    QFETCH(QString, message);
+    const TrajectoryOutcome outcome = CalcTrajectory(in);
+    QVERIFY(!outcome.table);
+    QCOMPARE(outcome.messages.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(outcome.messages[0].text), message);
+    QCOMPARE(outcome.messages[0].icon, Icon::Warning);
+}
+
+void TestTrajectory::extremeInputsNeverGiveNonNumbers_data()
+{
+    QTest::addColumn<TrajectoryInputs>("in");
+    const TrajectoryInputs ex = example();
+    using T = TrajectoryInputs;
+    QTest::newRow("huge wind from the side") << with(ex, &T::CrossWindVel, "1e12");
+    QTest::newRow("huge point-blank diameter") << with(ex, &T::PBD, "1e999");
+    QTest::newRow("huge sight height") << with(ex, &T::SiteHt, "1e308");
+    QTest::newRow("tiny sight-in") << with(ex, &T::SiteIn, "0.001");
+    QTest::newRow("huge temperature") << with(ex, &T::Temp, "1e300");
+    QTest::newRow("huge barometer") << with(ex, &T::AtmPress, "1e300");
+    QTest::newRow("tiny muzzle velocity") << with(ex, &T::MuzzleVel, "1e-300");
+    QTest::newRow("huge coefficient") << with(ex, &T::BallCoef, "1e300");
+    QTest::newRow("tiny coefficient") << with(ex, &T::BallCoef, "1e-300");
+    QTest::newRow("elevation just below the end") << with(ex, &T::Elev, "88757");
+    QTest::newRow("huge wind angle") << with(ex, &T::CrossWindAng, "1e300");
+    QTest::newRow("2000 yards at 1 yard") << with(with(ex, &T::FinDist, "2000"), &T::DistInt, "1");
+    QTest::newRow("2000 yards at 3999 yards") << with(with(ex, &T::FinDist, "2000"), &T::DistInt, "3999");
+}
+
+void TestTrajectory::extremeInputsNeverGiveNonNumbers()
+{
+    QFETCH(TrajectoryInputs, in);
+    const TrajectoryOutcome outcome = CalcTrajectory(in);
+    if (!outcome.table) {
+        QCOMPARE(outcome.messages.size(), std::size_t(1));
+        return;
+    }
+    const TrajectoryResult& t = *outcome.table;
+    for (const auto* column : {&t.VelTable, &t.TrajDist, &t.TrajTime, &t.TrajVel, &t.TrajEnergy, &t.TrajDrop,
+                               &t.TrajPath, &t.TrajDrift})
+        for (double v : *column)
+            QVERIFY(std::isfinite(v));
+    for (const GridRow& row : t.grid)
+        for (const std::string& cell : row)
+            QVERIFY(cell.find_first_not_of("-0123456789.") == std::string::npos);
+}
+
+QTEST_APPLESS_MAIN(TestTrajectory)
+#include "tst_trajectory.moc"
