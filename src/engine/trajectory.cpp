@@ -274,6 +274,15 @@ TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& given, NumberFormat for
                           formatNumber(r.TrajDrop[k], "0.00"), formatNumber(r.TrajPath[k], "0.00"),
                           formatNumber(r.TrajDrift[k], "0.00")});
     }
+    // A cell wider than its column is no more use than a non-number: refuse, naming the column's box.
+    constexpr const char* tooWide[7] = {refusal::DragRange, refusal::DragRange, refusal::DragRange,
+                                        refusal::WeightRange, refusal::DragRange, refusal::PathRange,
+                                        refusal::WindRange};
+    for (const GridRow& row : r.grid)
+        for (std::size_t c = 0; c < row.size(); ++c)
+            if (row[c].size() > MaxCellChars)
+                return refuse(tooWide[c]);
+
     r.AtmPress = inputs.AtmPress;
     r.Temp = inputs.Temp;
 

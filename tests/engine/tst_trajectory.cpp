@@ -532,6 +532,8 @@ void TestTrajectory::refusals_data()
         << with(with(with(ex, &T::MuzzleVel, "100"), &T::CrossWindAng, "180"), &T::CrossWindVel, "200")
         << refusal::StartVelocityLow;
     QTest::newRow("weight too large for the energy") << with(ex, &T::BulWt, "1e308") << refusal::WeightRange;
+    QTest::newRow("drift too wide for its column") << with(ex, &T::CrossWindVel, "5e12") << refusal::WindRange;
+    QTest::newRow("sight height too large for its column") << with(ex, &T::SiteHt, "1e20") << refusal::PathRange;
     QTest::newRow("sight-in so small the path overflows") << with(ex, &T::SiteIn, "1e-310") << refusal::PathRange;
 }
 
@@ -554,6 +556,7 @@ void TestTrajectory::extremeInputsNeverGiveNonNumbers_data()
     QTest::newRow("huge wind from the side") << with(ex, &T::CrossWindVel, "1e12");
     QTest::newRow("huge point-blank diameter") << with(ex, &T::PBD, "1e999");
     QTest::newRow("huge sight height") << with(ex, &T::SiteHt, "1e308");
+    QTest::newRow("heavy bullet") << with(ex, &T::BulWt, "1e9");
     QTest::newRow("tiny sight-in") << with(ex, &T::SiteIn, "0.001");
     QTest::newRow("huge temperature") << with(ex, &T::Temp, "1e300");
     QTest::newRow("huge barometer") << with(ex, &T::AtmPress, "1e300");
@@ -581,7 +584,7 @@ void TestTrajectory::extremeInputsNeverGiveNonNumbers()
             QVERIFY(std::isfinite(v));
     for (const GridRow& row : t.grid)
         for (const std::string& cell : row)
-            QVERIFY(cell.find_first_not_of("-0123456789.") == std::string::npos);
+            QVERIFY(cell.find_first_not_of("-0123456789.") == std::string::npos && cell.size() <= MaxCellChars);
 }
 
 QTEST_APPLESS_MAIN(TestTrajectory)
