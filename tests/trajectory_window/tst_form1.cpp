@@ -1,0 +1,789 @@
+// Form1 driven as a user drives it: typing into boxes, clicking toolbar buttons and menu commands,
+// and reading the messages, the grid, the point-blank range, the tabs and the boxes.
+#include "engine/checks.h"
+#include "toolkit/handover.h"
+#include "toolkit/help.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/program.h"
+#include "toolkit/twips.h"
+#include "toolkit/updown.h"
+#include "trajectory_window/form1.h"
+#include "trajectory_window/windows.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using trajectorywindow::Form1;
+using Boxes = QList<QPair<QString, QString>>; // box name, text
+
+struct Expected {
+    QString text;
+    toolkit::MsgIcon icon;
+};
+Q_DECLARE_METATYPE(Expected)
+
+namespace {
+
+QString sightInMessage(int m)
+{
+    return QStringLiteral("Site in distance must be a multiple of\nTable Interval. Changing to  %1").arg(m);
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { toolkit::installHelpKey(); }
+    void init();
+    void cleanup();
+
+    void windowAsLoaded();
+    void boxesLabelsTooltipsAndDefaults_data();
+    void boxesLabelsTooltipsAndDefaults();
+    void tabOrderFollowsTheInputs();
+    void menus();
+    void toolbarButtons();
+    void gridLayout();
+
+    void calculateChecks_data();
+    void calculateChecks();
+    void calculatedTableMatchesTheEngine();
+    void toolbarPathRunsTheSameCommand();
+    void refusedComputationKeepsThePreviousTable_data();
+    void refusedComputationKeepsThePreviousTable();
+    void pointBlankTextKeptWhenNoRowQualifies();
+    void gridCellsReachAssistiveTechnology();
+
+    void finalDistanceLimit_data();
+    void finalDistanceLimit();
+    void upDownArrows_data();
+    void upDownArrows();
+    void graphLockDisablesFinalDistanceOnly();
+
+    void setProperties();
+    void exitEndsTheProgram_data();
+    void exitEndsTheProgram();
+    void windowsNotYetAvailableSaySo_data();
+    void windowsNotYetAvailableSaySo();
+    void registeredWindowIsShownByName();
+    void plotCommandsGoThroughTheHook();
+    void helpOpensTheContents();
+    void keyboardAloneFillsTheBoxesAndCalculates();
+
+private:
+    QLineEdit* box(const QString& name) const { return m_form->findChild<QLineEdit*>(name); }
+    void type(const QString& name, const QString& text);
+    void clickToolbar(const QString& key);
+    void trigger(const QString& action);
+    void fillStandardCase();
+    QString cell(int row, int column) const;
+    int gridRows() const;
+    int tab() const { return m_form->findChild<QTabWidget*>("SSTab1")->currentIndex(); }
+
+    std::unique_ptr<toolkit::MessageRecorder> m_messages;
+    Form1* m_form = nullptr;
+    std::optional<int> m_exitCode;
+};
+
+void TestForm1::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_exitCode.reset();
+    toolkit::setExitHandler([this](int code) { m_exitCode = code; });
+    trajectorywindow::registerWindows();
+    m_messages = std::make_unique<toolkit::MessageRecorder>();
+    m_form = qobject_cast<Form1*>(toolkit::window(QStringLiteral("Form1")));
+    QVERIFY(m_form);
+    toolkit::showWindow(m_form);
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void TestForm1::cleanup()
+{
+    trajectorywindow::setPlotHandler({});
+    toolkit::resetWindows();
+    m_form = nullptr;
+    m_messages.reset();
+    toolkit::setExitHandler({});
+}
+
+void TestForm1::type(const QString& name, const QString& text)
+{
+    QLineEdit* b = box(name);
+    QVERIFY2(b, qPrintable(name));
+    b->setFocus();
+    b->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(b, Qt::Key_Delete);
+    else
+        QTest::keyClicks(b, text);
+}
+
+void TestForm1::clickToolbar(const QString& key)
+{
+    auto* bar = m_form->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QAction* action = m_form->findChild<QAction*>(QStringLiteral("Toolbar1_") + key);
+    QVERIFY(bar && action);
+    QWidget* button = bar->widgetForAction(action);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TestForm1::trigger(const QString& name)
+{
+    QAction* action = m_form->findChild<QAction*>(name);
+    QVERIFY2(action, qPrintable(name));
+    action->trigger();
+}
+
+void TestForm1::fillStandardCase()
+{
+    type(QStringLiteral("txtMuzVel"), QStringLiteral("2700"));
+    type(QStringLiteral("txtBallCoef"), QStringLiteral("0.4"));
+    type(QStringLiteral("txtBulWt"), QStringLiteral("150"));
+}
+
+QString TestForm1::cell(int row, int column) const
+{
+    auto* grid = m_form->findChild<QTableView*>(QStringLiteral("GridMain"));
+    return grid->model()->index(row, column).data().toString();
+}
+
+int TestForm1::gridRows() const
+{
+    return m_form->findChild<QTableView*>(QStringLiteral("GridMain"))->model()->rowCount();
+}
+
+// --- What the window shows when it opens ----------------------------------------------------------
+
+void TestForm1::windowAsLoaded()
+{
+    QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("External Ballistics ......Press F1 for help"));
+    auto* tabs = m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    QVERIFY(tabs);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Bullet Data"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Trajectory Table"));
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    QLineEdit* pbr = box(QStringLiteral("txtPBR"));
+    QVERIFY(pbr && !pbr->isEnabled());
+    QCOMPARE(pbr->text(), QString());
+    auto* name = m_form->findChild<QLabel*>(QStringLiteral("lblBullName"));
+    QVERIFY(name);
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(m_form->NumRows(), 0);
+    QVERIFY(!m_form->table());
+    QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("lblPBR"))->text(), QStringLiteral("Point Blank Range, yd"));
+    QVERIFY(toolkit::helpFile().endsWith(QStringLiteral("/Tavrin.hlp")));
+    QVERIFY(m_messages->messages().isEmpty());
+}
+
+void TestForm1::boxesLabelsTooltipsAndDefaults_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("defaultText");
+    QTest::addColumn<QString>("tooltip");
+
+    QTest::newRow("txtFinDist") << "txtFinDist" << "Table" << "Distance, yds" << "300" << "";
+    QTest::newRow("txtDistInt") << "txtDistInt" << "Table" << "Interval, yds" << "25" << "";
+    QTest::newRow("txtMuzVel") << "txtMuzVel" << "Bullet" << "Muzzle Velocity, ft/s" << "0" << "";
+    QTest::newRow("txtBallCoef") << "txtBallCoef" << "Bullet" << "Ballistics Coefficient" << "0" << "";
+    QTest::newRow("txtBulWt") << "txtBulWt" << "Bullet" << "Bullet Weight, grains" << "0" << "";
+    QTest::newRow("txtTemp") << "txtTemp" << "Atmosphere" << "Temperature, °F" << "59" << "";
+    QTest::newRow("txtAtmPress") << "txtAtmPress" << "Atmosphere" << "Barometer, in Hg" << "29.555" << "";
+    QTest::newRow("txtElev") << "txtElev" << "Atmosphere" << "Elevation, ft" << "0" << "";
+    QTest::newRow("txtPBD") << "txtPBD" << "Atmosphere" << "Point Blank Diam., in" << "10"
+                            << "Bullet never leaves this area when inside the point blank range";
+    QTest::newRow("txtSiteIn") << "txtSiteIn" << "Trajectory" << "Sight in Dist, yd" << "200"
+                               << "Enter Distance  for bullet to cross line of sight";
+    QTest::newRow("txtShootAngle") << "txtShootAngle" << "Trajectory" << "Shooting Angle,°" << "0"
+                                   << "Angle (°)  away from horizontal";
+    QTest::newRow("txtCrossWindVel") << "txtCrossWindVel" << "Trajectory" << "Crosswind, mph" << "0" << "";
+    QTest::newRow("txtCrossWindAng") << "txtCrossWindAng" << "Trajectory" << "Crosswind angle, °" << "0"
+                                     << "0 = wind from shooter's back. 90=from shooters left";
+    QTest::newRow("txtSiteHt") << "txtSiteHt" << "Trajectory" << "Sight Height, in" << "1.5"
+                               << "Distance from center of barrel to center of sight";
+}
+
+void TestForm1::boxesLabelsTooltipsAndDefaults()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, frame);
+    QFETCH(QString, label);
+    QFETCH(QString, defaultText);
+    QFETCH(QString, tooltip);
+
+    QLineEdit* b = box(name);
+    QVERIFY(b);
+    QCOMPARE(b->text(), defaultText);
+    QCOMPARE(b->toolTip(), tooltip);
+    auto* group = qobject_cast<QGroupBox*>(b->parentWidget());
+    QVERIFY(group);
+    QCOMPARE(group->title(), frame);
+
+    QLabel* buddyLabel = nullptr;
+    for (QLabel* l : m_form->findChildren<QLabel*>())
+        if (l->buddy() == b)
+            buddyLabel = l;
+    QVERIFY(buddyLabel);
+    QCOMPARE(buddyLabel->text(), label);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), label);
+    // The label stands left of its box, a little lower.
+    QVERIFY(buddyLabel->geometry().right() < b->geometry().left());
+    QVERIFY(buddyLabel->y() > b->y());
+}
+
+void TestForm1::tabOrderFollowsTheInputs()
+{
+    const QStringList order = {"txtFinDist",  "txtDistInt", "txtMuzVel", "txtBallCoef",   "txtBulWt",
+                               "txtTemp",     "txtAtmPress", "txtElev",  "txtPBD",        "txtSiteIn",
+                               "txtShootAngle", "txtCrossWindVel", "txtCrossWindAng", "txtSiteHt"};
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        QWidget* next = box(order[i])->nextInFocusChain();
+        while (next && next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        QCOMPARE(next ? next->objectName() : QString(), order[i + 1]);
+    }
+}
+
+void TestForm1::menus()
+{
+    const QList<QPair<QString, QStringList>> expected = {
+        {"&File", {"&Print Ballistics Table", "-", "E&xit"}},
+        {"&Calculate", {"Calculate &Trajectory"}},
+        {"&Ballistics Coefficient", {"Calculate", "Look up in Table"}},
+        {"&Graph", {"Plot Distance form Line of Sight", "Plot Drop from Level Fire", "Redisplay Current Graph"}},
+        {"&Help", {"About", "Help on Korvane"}},
+    };
+    const QList<QAction*> top = m_form->menuBar()->actions();
+    QCOMPARE(top.size(), expected.size());
+    for (int m = 0; m < expected.size(); ++m) {
+        QCOMPARE(top[m]->text(), expected[m].first);
+        QStringList captions;
+        for (QAction* a : top[m]->menu()->actions())
+            captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(captions, expected[m].second);
+    }
+    for (const char* name : {"mnuFilePrint", "mnuFileExit", "mnuCalculateTrajectory", "mnuBallisticsCalculate",
+                             "mnuBallisticsLookUp", "mnuGraphPlotLOSerr", "mnuGraphPlotDrop", "mnuGraphRedisplay",
+                             "mnuHelpAbout", "mnuHelpHelp"})
+        QVERIFY2(m_form->findChild<QAction*>(QString::fromLatin1(name)), name);
+}
+
+void TestForm1::toolbarButtons()
+{
+    struct Button {
+        QString caption, key, tooltip;
+    };
+    const QList<Button> expected = {
+        {"Exit", "Exit", "Exit Program"},
+        {"Print", "Print", "Print Trajectory Table"},
+        {"Path", "Path", "Calculate Bullet Path"},
+        {"Find", "Find", "Look up Ballistics Coefficient in Table"},
+        {"Calc", "CalcCoeff", "Calculate Ballistics Coefficient"},
+    };
+    auto* bar = m_form->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QVERIFY(bar);
+    const QList<QAction*> actions = bar->actions();
+    QCOMPARE(actions.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(actions[i]->text(), expected[i].caption);
+        QCOMPARE(actions[i]->data().toString(), expected[i].key);
+        QCOMPARE(actions[i]->toolTip(), expected[i].tooltip);
+        QVERIFY(!actions[i]->icon().isNull());
+        QWidget* button = bar->widgetForAction(actions[i]);
+        QCOMPARE(button->accessibleName(), expected[i].caption);
+        QCOMPARE(button->accessibleDescription(), expected[i].tooltip);
+    }
+    QCOMPARE(bar->height(), toolkit::twipsToPixelsY(645));
+}
+
+void TestForm1::gridLayout()
+{
+    auto* grid = m_form->findChild<QTableView*>(QStringLiteral("GridMain"));
+    QVERIFY(grid);
+    QAbstractItemModel* model = grid->model();
+    QCOMPARE(model->columnCount(), 7);
+    QCOMPARE(model->rowCount(), 1); // the empty row the grid has before any table
+    const int widths[] = {780, 600, 800, 800, 700, 1000, 700};
+    for (int c = 0; c < 7; ++c) {
+        QCOMPARE(model->headerData(c, Qt::Horizontal).toString(), QString::fromStdString(engine::GridHeaders[c]));
+        QCOMPARE(grid->columnWidth(c), toolkit::twipsToPixelsX(widths[c]));
+        const auto align = Qt::Alignment(model->index(0, c).data(Qt::TextAlignmentRole).toInt());
+        QVERIFY(align & Qt::AlignRight);
+    }
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Distance,   yards"));
+    QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Dist from Line of Site, in"));
+    QCOMPARE(grid->horizontalHeader()->height(), toolkit::twipsToPixelsY(400));
+    QVERIFY(!grid->verticalHeader()->isVisible());
+}
+
+// --- Calculate Trajectory ---------------------------------------------------------------------------
+
+void TestForm1::calculateChecks_data()
+{
+    QTest::addColumn<Boxes>("typed");
+    QTest::addColumn<QList<Expected>>("messages");
+    QTest::addColumn<bool>("computes");
+    QTest::addColumn<Boxes>("after");
+
+    const Boxes good = {{"txtMuzVel", "2700"}, {"txtBallCoef", "0.4"}, {"txtBulWt", "150"}};
+    const auto with = [&good](Boxes extra) {
+        Boxes b = good;
+        for (const auto& e : extra) {
+            auto it = std::find_if(b.begin(), b.end(), [&](const auto& p) { return p.first == e.first; });
+            if (it != b.end())
+                it->second = e.second;
+            else
+                b.append(e);
+        }
+        return b;
+    };
+    const Expected noVelocity{"Muzzle VelocityMust be > 0", toolkit::MsgIcon::None};
+    const Expected badCoefficient{"Please check Ballistics Coefficient", toolkit::MsgIcon::Warning};
+    const Expected velocityCut{"Maximum Muzzle Velocity=4400 ft/s", toolkit::MsgIcon::None};
+
+    QTest::newRow("defaults as loaded stop at the velocity") << Boxes{} << QList<Expected>{noVelocity} << false << Boxes{};
+    QTest::newRow("velocity but coefficient still 0") << Boxes{{"txtMuzVel", "2700"}} << QList<Expected>{badCoefficient}
+                                                      << false << Boxes{{"txtMuzVel", "2700"}};
+    QTest::newRow("empty velocity") << with({{"txtMuzVel", ""}}) << QList<Expected>{noVelocity} << false << Boxes{};
+    QTest::newRow("velocity not starting with a number") << with({{"txtMuzVel", "fast"}})
+                                                         << QList<Expected>{noVelocity} << false << Boxes{};
+    QTest::newRow("velocity 0") << with({{"txtMuzVel", "0"}}) << QList<Expected>{noVelocity} << false << Boxes{};
+    QTest::newRow("velocity with a unit passes") << with({{"txtMuzVel", "2900 fps"}}) << QList<Expected>{} << true
+                                                 << Boxes{{"txtMuzVel", "2900 fps"}};
+    QTest::newRow("velocity above 4400 is cut and computed")
+        << with({{"txtMuzVel", "4500"}}) << QList<Expected>{velocityCut} << true << Boxes{{"txtMuzVel", "4400"}};
+    QTest::newRow("velocity 4400 passes silently") << with({{"txtMuzVel", "4400"}}) << QList<Expected>{} << true
+                                                   << Boxes{{"txtMuzVel", "4400"}};
+    QTest::newRow("velocity cut first, then coefficient refused")
+        << with({{"txtMuzVel", "4500"}, {"txtBallCoef", "0"}}) << QList<Expected>{velocityCut, badCoefficient}
+        << false << Boxes{{"txtMuzVel", "4400"}};
+    QTest::newRow("coefficient 0.1 passes") << with({{"txtBallCoef", "0.1"}}) << QList<Expected>{} << true << Boxes{};
+    QTest::newRow("coefficient 1 passes") << with({{"txtBallCoef", "1"}}) << QList<Expected>{} << true << Boxes{};
+    QTest::newRow("coefficient 0.09 refused") << with({{"txtBallCoef", "0.09"}}) << QList<Expected>{badCoefficient}
+                                              << false << Boxes{};
+    QTest::newRow("coefficient 1.01 refused") << with({{"txtBallCoef", "1.01"}}) << QList<Expected>{badCoefficient}
+                                              << false << Boxes{};
+    QTest::newRow("sight-in 210 becomes 200")
+        << with({{"txtSiteIn", "210"}}) << QList<Expected>{{sightInMessage(200), toolkit::MsgIcon::Warning}} << true
+        << Boxes{{"txtSiteIn", "200"}};
+    QTest::newRow("sight-in 62.5 becomes 50 (2.5 to even)")
+        << with({{"txtSiteIn", "62.5"}}) << QList<Expected>{{sightInMessage(50), toolkit::MsgIcon::Warning}} << true
+        << Boxes{{"txtSiteIn", "50"}};
+    QTest::newRow("sight-in 37.5 becomes 50 (1.5 to even)")
+        << with({{"txtSiteIn", "37.5"}}) << QList<Expected>{{sightInMessage(50), toolkit::MsgIcon::Warning}} << true
+        << Boxes{{"txtSiteIn", "50"}};
+    QTest::newRow("sight-in 50.5 passes with its fraction") << with({{"txtSiteIn", "50.5"}}) << QList<Expected>{}
+                                                            << true << Boxes{{"txtSiteIn", "50.5"}};
+    QTest::newRow("sight-in multiple of the interval passes") << with({{"txtSiteIn", "150"}}) << QList<Expected>{}
+                                                              << true << Boxes{{"txtSiteIn", "150"}};
+    QTest::newRow("sight-in 0 passes") << with({{"txtSiteIn", "0"}}) << QList<Expected>{} << true
+                                       << Boxes{{"txtSiteIn", "0"}};
+    QTest::newRow("barometer 0 rewritten to the standard")
+        << with({{"txtAtmPress", "0"}}) << QList<Expected>{} << true << Boxes{};
+}
+
+void TestForm1::calculateChecks()
+{
+    QFETCH(Boxes, typed);
+    QFETCH(QList<Expected>, messages);
+    QFETCH(bool, computes);
+    QFETCH(Boxes, after);
+
+    for (const auto& [name, text] : typed)
+        type(name, text);
+    m_messages->clear();
+    trigger(QStringLiteral("mnuCalculateTrajectory"));
+
+    QCOMPARE(m_messages->messages().size(), messages.size());
+    for (int i = 0; i < messages.size(); ++i) {
+        QCOMPARE(m_messages->messages()[i].text, messages[i].text);
+        QCOMPARE(m_messages->messages()[i].icon, messages[i].icon);
+    }
+    QCOMPARE(m_form->table() != nullptr, computes);
+    QCOMPARE(tab(), computes ? 1 : 0);
+    QCOMPARE(box("txtPBR")->text().isEmpty(), !computes);
+    for (const auto& [name, text] : after)
+        QCOMPARE(box(name)->text(), text);
+    if (QTest::currentDataTag() == QByteArray("barometer 0 rewritten to the standard")) {
+        QVERIFY(box("txtAtmPress")->text() != QStringLiteral("0"));
+        QCOMPARE(box("txtAtmPress")->text(), QString::fromStdString(m_form->table()->AtmPress));
+    }
+}
+
+void TestForm1::calculatedTableMatchesTheEngine()
+{
+    fillStandardCase();
+    trigger(QStringLiteral("mnuCalculateTrajectory"));
+    QVERIFY(m_messages->messages().isEmpty());
+
+    QCOMPARE(m_form->NumRows(), 12);
+    QCOMPARE(gridRows(), 13);
+    QCOMPARE(tab(), 1);
+    bool ok = false;
+    const int pbr = box("txtPBR")->text().toInt(&ok);
+    QVERIFY2(ok && pbr > 250 && pbr < 275, qPrintable(box("txtPBR")->text()));
+
+    const engine::CalculateCommandOutcome engine = engine::CalculateTrajectoryCommand(m_form->trajectoryInputs());
+    QVERIFY(engine.table);
+    QCOMPARE(int(engine.table->grid.size()), gridRows());
+    for (int r = 0; r < gridRows(); ++r)
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(cell(r, c), QString::fromStdString(engine.table->grid[r][c]));
+    QCOMPARE(cell(0, 0), QStringLiteral("0"));
+    QCOMPARE(cell(0, 2), QStringLiteral("2700"));
+    QCOMPARE(cell(0, 5), QStringLiteral("-1.50"));
+    QCOMPARE(cell(8, 0), QStringLiteral("200"));
+    QCOMPARE(cell(8, 5), QStringLiteral("0.00"));
+}
+
+void TestForm1::toolbarPathRunsTheSameCommand()
+{
+    fillStandardCase();
+    type(QStringLiteral("txtFinDist"), QStringLiteral("500"));
+    clickToolbar(QStringLiteral("Path"));
+    QCOMPARE(m_form->NumRows(), 20);
+    QCOMPARE(gridRows(), 21);
+    QCOMPARE(cell(20, 0), QStringLiteral("500"));
+    QCOMPARE(tab(), 1);
+}
+
+void TestForm1::refusedComputationKeepsThePreviousTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("velocity refused by the checks") << "txtMuzVel" << "0";
+    QTest::newRow("coefficient refused by the checks") << "txtBallCoef" << "2";
+    QTest::newRow("sight height not a number, refused by the engine") << "txtSiteHt" << "high";
+    QTest::newRow("shooting angle not a number, refused by the engine") << "txtShootAngle" << "30 deg";
+    QTest::newRow("interval not a number") << "txtDistInt" << "";
+}
+
+void TestForm1::refusedComputationKeepsThePreviousTable()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    fillStandardCase();
+    trigger(QStringLiteral("mnuCalculateTrajectory"));
+    QVERIFY(m_form->table());
+    const QString pbr = box("txtPBR")->text();
+    const QString lastDrop = cell(12, 4);
+    m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+
+    type(name, text);
+    m_messages->clear();
+    clickToolbar(QStringLiteral("Path"));
+
+    QCOMPARE(m_messages->messages().size(), 1);
+    QCOMPARE(m_form->NumRows(), 12);
+    QCOMPARE(gridRows(), 13);
+    QCOMPARE(cell(12, 4), lastDrop);
+    QCOMPARE(box("txtPBR")->text(), pbr);
+    QCOMPARE(tab(), 0);
+    QCOMPARE(box(name)->text(), text);
+}
+
+void TestForm1::pointBlankTextKeptWhenNoRowQualifies()
+{
+    fillStandardCase();
+    trigger(QStringLiteral("mnuCalculateTrajectory"));
+    const QString pbr = box("txtPBR")->text();
+    type(QStringLiteral("txtPBD"), QStringLiteral("-4")); // a negative diameter: no row lies within it
+    trigger(QStringLiteral("mnuCalculateTrajectory"));
+    QVERIFY(m_messages->messages().isEmpty());
+    QCOMPARE(box("txtPBR")->text(), pbr);
+
+    type(QStringLiteral("txtPBD"), QStringLiteral("30"));
+    trigger(QStringLiteral("mnuCalculateTrajectory"));
+    QCOMPARE(box("txtPBR")->text(), QStringLiteral("> 300"));
+}
+
+void TestForm1::gridCellsReachAssistiveTechnology()
+{
+    fillStandardCase();
+    trigger(QStringLiteral("mnuCalculateTrajectory"));
+    auto* grid = m_form->findChild<QTableView*>(QStringLiteral("GridMain"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::Table);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Trajectory Table"));
+    QAccessibleTableInterface* table = a->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 13);
+    QCOMPARE(table->columnCount(), 7);
+    QAccessibleInterface* c = table->cellAt(8, 0);
+    QVERIFY(c);
+    QCOMPARE(c->text(QAccessible::Name), QStringLiteral("200"));
+    QCOMPARE(table->columnDescription(1), QStringLiteral("Time,    sec"));
+}
+
+// --- Final distance, up/down controls, graph lock --------------------------------------------------
+
+void TestForm1::finalDistanceLimit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("2500 is cut to 2000, one message") << "2500" << 1 << "2000";
+    QTest::newRow("2000 passes") << "2000" << 0 << "2000";
+    QTest::newRow("2000.5 is above and cut") << "2000.5" << 1 << "2000";
+    QTest::newRow("1999 passes") << "1999" << 0 << "1999";
+    QTest::newRow("a text passes") << "far" << 0 << "far";
+}
+
+void TestForm1::finalDistanceLimit()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, messages);
+    QFETCH(QString, after);
+
+    QLineEdit* b = box(QStringLiteral("txtFinDist"));
+    b->setFocus();
+    b->selectAll();
+    QTest::keyClicks(b, typed);
+    QCOMPARE(m_messages->messages().size(), messages);
+    if (messages)
+        QCOMPARE(m_messages->texts().first(), QStringLiteral("Maximum Distance = 2000 yds"));
+    QCOMPARE(b->text(), after);
+
+    // Text set by code is checked as typing is.
+    m_messages->clear();
+    b->setText(QStringLiteral("3000"));
+    QCOMPARE(m_messages->texts(), QStringList{"Maximum Distance = 2000 yds"});
+    QCOMPARE(b->text(), QStringLiteral("2000"));
+}
+
+void TestForm1::upDownArrows_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("clicks"); // positive: up arrow
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("distance up one step") << "UpDnDist" << "300" << 1 << "400";
+    QTest::newRow("distance up stops at 1000") << "UpDnDist" << "300" << 10 << "1000";
+    QTest::newRow("distance down stops at 200") << "UpDnDist" << "300" << -3 << "200";
+    QTest::newRow("typed 1500 down comes to 1000") << "UpDnDist" << "1500" << -1 << "1000";
+    QTest::newRow("interval steps from the box's 25") << "UpDnInterval" << "25" << 1 << "50";
+    QTest::newRow("interval up stops at 100") << "UpDnInterval" << "25" << 5 << "100";
+    QTest::newRow("interval down stops at 25") << "UpDnInterval" << "50" << -4 << "25";
+    QTest::newRow("sight-in up by 25") << "UpDnSiteIn" << "200" << 1 << "225";
+    QTest::newRow("sight-in up stops at 500") << "UpDnSiteIn" << "400" << 8 << "500";
+    QTest::newRow("sight-in down stops at 0") << "UpDnSiteIn" << "50" << -3 << "0";
+}
+
+void TestForm1::upDownArrows()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, start);
+    QFETCH(int, clicks);
+    QFETCH(QString, after);
+
+    auto* upDown = m_form->findChild<toolkit::UpDown*>(control);
+    QVERIFY(upDown);
+    upDown->buddy()->setText(start);
+    const QList<QToolButton*> arrows = upDown->findChildren<QToolButton*>();
+    QCOMPARE(arrows.size(), 2);
+    QToolButton* arrow = arrows[clicks > 0 ? 0 : 1];
+    QCOMPARE(arrow->arrowType(), clicks > 0 ? Qt::UpArrow : Qt::DownArrow);
+    for (int i = 0; i < std::abs(clicks); ++i)
+        QTest::mouseClick(arrow, Qt::LeftButton);
+    QCOMPARE(upDown->buddy()->text(), after);
+    QVERIFY(m_messages->messages().isEmpty());
+}
+
+void TestForm1::graphLockDisablesFinalDistanceOnly()
+{
+    auto* port = toolkit::windowAs<toolkit::MainWindowPort>(QStringLiteral("Form1"));
+    QVERIFY(port);
+    port->setFinalDistanceEnabled(false);
+    QVERIFY(!box("txtFinDist")->isEnabled());
+    QVERIFY(!m_form->findChild<toolkit::UpDown*>(QStringLiteral("UpDnDist"))->isEnabled());
+    QVERIFY(box("txtDistInt")->isEnabled());
+    QVERIFY(m_form->findChild<toolkit::UpDown*>(QStringLiteral("UpDnInterval"))->isEnabled());
+
+    fillStandardCase();
+    trigger(QStringLiteral("mnuCalculateTrajectory"));
+    QVERIFY(m_form->table());
+
+    port->setFinalDistanceEnabled(true);
+    QVERIFY(box("txtFinDist")->isEnabled());
+}
+
+// --- Hand-over, exit, other windows, help ----------------------------------------------------------
+
+void TestForm1::setProperties()
+{
+    auto* port = toolkit::windowAs<toolkit::MainWindowPort>(QStringLiteral("Form1"));
+    QVERIFY(port);
+    auto* tabs = m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+
+    tabs->setCurrentIndex(1);
+    port->setMuzzleVelocity(QStringLiteral("2650"));
+    port->setBulWeight(QStringLiteral("168"));
+    port->setBulletName(QStringLiteral("Match 168"));
+    QCOMPARE(tabs->currentIndex(), 1);
+    port->setBallCoeff(QStringLiteral("0.462"));
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    QCOMPARE(box("txtMuzVel")->text(), QStringLiteral("2650"));
+    QCOMPARE(box("txtBulWt")->text(), QStringLiteral("168"));
+    QCOMPARE(box("txtBallCoef")->text(), QStringLiteral("0.462"));
+    QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("lblBullName"))->text(), QStringLiteral("Match 168"));
+    QCOMPARE(m_form->CurBulletName(), QStringLiteral("Match 168"));
+    QCOMPARE(port->muzzleVelocityBox(), box("txtMuzVel"));
+
+    // Nothing is checked on arrival; the checks judge it at the next computation.
+    port->setBallCoeff(QStringLiteral("not a number"));
+    QCOMPARE(box("txtBallCoef")->text(), QStringLiteral("not a number"));
+    QVERIFY(m_messages->messages().isEmpty());
+
+    port->setBulletName(QString());
+    QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("lblBullName"))->text(), QString());
+    QCOMPARE(m_form->CurBulletName(), QString());
+}
+
+void TestForm1::exitEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("menu Exit") << "menu";
+    QTest::newRow("toolbar Exit") << "toolbar";
+    QTest::newRow("closing the frame") << "close";
+}
+
+void TestForm1::exitEndsTheProgram()
+{
+    QFETCH(QString, how);
+    if (how == QLatin1String("menu"))
+        trigger(QStringLiteral("mnuFileExit"));
+    else if (how == QLatin1String("toolbar"))
+        clickToolbar(QStringLiteral("Exit"));
+    else
+        m_form->close();
+    QCOMPARE(m_exitCode, std::optional<int>(0));
+    QVERIFY(m_messages->messages().isEmpty());
+}
+
+void TestForm1::windowsNotYetAvailableSaySo_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("toolbar");
+
+    QTest::newRow("Ballistics Coefficient > Calculate") << "mnuBallisticsCalculate" << false;
+    QTest::newRow("Ballistics Coefficient > Look up in Table") << "mnuBallisticsLookUp" << false;
+    QTest::newRow("toolbar Calc") << "CalcCoeff" << true;
+    QTest::newRow("toolbar Find") << "Find" << true;
+    QTest::newRow("Graph > Plot Distance form Line of Sight") << "mnuGraphPlotLOSerr" << false;
+    QTest::newRow("Graph > Plot Drop from Level Fire") << "mnuGraphPlotDrop" << false;
+    QTest::newRow("Graph > Redisplay Current Graph") << "mnuGraphRedisplay" << false;
+    QTest::newRow("Help > About") << "mnuHelpAbout" << false;
+}
+
+void TestForm1::windowsNotYetAvailableSaySo()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, toolbar);
+    toolbar ? clickToolbar(command) : trigger(command);
+    QCOMPARE(m_messages->messages().size(), 1);
+    QVERIFY2(m_messages->texts().first().contains(QStringLiteral("not available yet")),
+             qPrintable(m_messages->texts().first()));
+    QVERIFY(m_form->isVisible());
+}
+
+void TestForm1::registeredWindowIsShownByName()
+{
+    for (const QString& name : {QStringLiteral("frmBallCoef"), QStringLiteral("FindCoeff"), QStringLiteral("frmGraph")})
+        toolkit::registerWindow(name, [] { return new QWidget; });
+    clickToolbar(QStringLiteral("CalcCoeff"));
+    QVERIFY(toolkit::existingWindow(QStringLiteral("frmBallCoef"))->isVisible());
+    clickToolbar(QStringLiteral("Find"));
+    QVERIFY(toolkit::existingWindow(QStringLiteral("FindCoeff"))->isVisible());
+    trigger(QStringLiteral("mnuGraphRedisplay"));
+    QVERIFY(toolkit::existingWindow(QStringLiteral("frmGraph"))->isVisible());
+    QVERIFY(m_messages->messages().isEmpty());
+    QVERIFY(m_form->isVisible()); // not modal: the main window stays
+}
+
+void TestForm1::plotCommandsGoThroughTheHook()
+{
+    QList<int> kinds;
+    engine::TrajectoryInputs seen;
+    QString seenName;
+    trajectorywindow::setPlotHandler([&](int kind, const engine::TrajectoryInputs& in, const QString& name) {
+        kinds << kind;
+        seen = in;
+        seenName = name;
+        engine::TrajectoryInputs back = in;
+        back.AtmPress = "29.92"; // as a correction of the barometer would
+        return back;
+    });
+    m_form->setBulletName(QStringLiteral("Match 168"));
+    type(QStringLiteral("txtMuzVel"), QStringLiteral("2650"));
+    trigger(QStringLiteral("mnuGraphPlotLOSerr"));
+    trigger(QStringLiteral("mnuGraphPlotDrop"));
+    QCOMPARE(kinds, (QList<int>{1, 2}));
+    QCOMPARE(seen.MuzzleVel, std::string("2650"));
+    QCOMPARE(seenName, QStringLiteral("Match 168"));
+    QCOMPARE(box("txtAtmPress")->text(), QStringLiteral("29.92"));
+    QVERIFY(!m_form->table()); // plotting computes no table
+    QVERIFY(m_messages->messages().isEmpty());
+}
+
+void TestForm1::helpOpensTheContents()
+{
+    toolkit::clearHelpRequests();
+    trigger(QStringLiteral("mnuHelpHelp"));
+    QVERIFY(toolkit::lastHelpRequest());
+    QCOMPARE(toolkit::lastHelpRequest()->topic, std::nullopt);
+    QCOMPARE(toolkit::lastHelpRequest()->file, toolkit::programFolder() + QStringLiteral("/Tavrin.hlp"));
+}
+
+void TestForm1::keyboardAloneFillsTheBoxesAndCalculates()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    box("txtFinDist")->setFocus();
+    // Through the boxes in tab order: distance, interval, velocity, coefficient, weight.
+    const QStringList texts = {"300", "25", "2700", "0.4", "150"};
+    for (const QString& text : texts) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focused, text);
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(box("txtBallCoef")->text(), QStringLiteral("0.4"));
+    QCOMPARE(QApplication::focusWidget(), box("txtTemp"));
+    QAction* calculate = m_form->findChild<QAction*>(QStringLiteral("mnuCalculateTrajectory"));
+    QCOMPARE(calculate->text(), QStringLiteral("Calculate &Trajectory")); // reached with Alt+C, T
+    calculate->trigger();
+    QCOMPARE(tab(), 1);
+    QCOMPARE(gridRows(), 13);
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
