@@ -1,0 +1,367 @@
+#include "app/cli.h"
+
+#include "engine/ballcoef.h"
+#include "engine/checks.h"
+#include "engine/numbers.h"
+#include "engine/trajectory.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+namespace cli {
+
+namespace {
+
+using engine::TrajectoryInputs;
+
+struct Field {
+    const char* name;
+    std::string TrajectoryInputs::*member;
+};
+
+// One option per input box, named as the field; defaults are the main window's own.
+constexpr std::array<Field, 14> TrajectoryFields = {{
+    {"MuzzleVel", &TrajectoryInputs::MuzzleVel},
+    {"BallCoef", &TrajectoryInputs::BallCoef},
+    {"BulWt", &TrajectoryInputs::BulWt},
+    {"FinDist", &TrajectoryInputs::FinDist},
+    {"DistInt", &TrajectoryInputs::DistInt},
+    {"SiteIn", &TrajectoryInputs::SiteIn},
+    {"SiteHt", &TrajectoryInputs::SiteHt},
+    {"ShootAngle", &TrajectoryInputs::ShootAngle},
+    {"CrossWindVel", &TrajectoryInputs::CrossWindVel},
+    {"CrossWindAng", &TrajectoryInputs::CrossWindAng},
+    {"Elev", &TrajectoryInputs::Elev},
+    {"AtmPress", &TrajectoryInputs::AtmPress},
+    {"Temp", &TrajectoryInputs::Temp},
+    {"PBD", &TrajectoryInputs::PBD},
+}};
+
+struct CoefficientTexts {
+    // The coefficient window's initial texts.
+    std::string MuzzleVelocity = "2910";
+    std::string Velocity = "2617";
+    std::string Distance = "100";
+};
+
+struct CoefficientField {
+    const char* name;
+    std::string CoefficientTexts::*member;
+};
+
+constexpr std::array<CoefficientField, 3> CoefficientFields = {{
+    {"MuzzleVelocity", &CoefficientTexts::MuzzleVelocity},
+    {"Velocity", &CoefficientTexts::Velocity},
+    {"Distance", &CoefficientTexts::Distance},
+}};
+
+enum class Format { Text, Csv, Json };
+
+struct UsageFault {
+    std::string text;
+};
+
+// "--Name VALUE" or "--Name=VALUE"; the value is taken as it stands, even when it starts with "-".
+struct Option {
+    std::string name;
+    std::string value;
+};
+
+std::vector<Option> parseOptions(const std::vector<std::string>& args, std::size_t first)
+{
+    std::vector<Option> options;
+    for (std::size_t i = first; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0)
+            throw UsageFault{"unexpected argument \"" + arg + "\""};
+        const auto equals = arg.find('=');
+        if (equals != std::string::npos) {
+            options.push_back({arg.substr(2, equals - 2), arg.substr(equals + 1)});
+            continue;
+        }
+        if (i + 1 >= args.size())
+            throw UsageFault{"option " + arg + " needs a value"};
+        options.push_back({arg.substr(2), args[++i]});
+    }
+    return options;
+}
+
+Format parseFormat(const std::string& value, bool csvAllowed)
+{
+    if (value == "text")
+        return Format::Text;
+    if (value == "json")
+        return Format::Json;
+    if (value == "csv" && csvAllowed)
+        return Format::Csv;
+    throw UsageFault{"unknown format \"" + value + "\""};
+}
+
+// ---- writing -------------------------------------------------------------------------------
+
+std::string jsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (u < 0x20) {
+                static const char* hex = "0123456789abcdef";
+                out += "\\u00";
+                out.push_back(hex[u >> 4]);
+                out.push_back(hex[u & 15]);
+            } else {
+                out.push_back(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+// The shortest text that reads back as the same double; JSON has no NaN, so never one.
+std::string jsonNumber(double value)
+{
+    if (!std::isfinite(value))
+        return "null";
+    char buffer[32];
+    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, ptr) : "null";
+}
+
+std::string jsonNumbers(const std::vector<double>& values)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out += (i ? "," : "") + jsonNumber(values[i]);
+    return out + "]";
+}
+
+const char* iconName(engine::Icon icon)
+{
+    switch (icon) {
+    case engine::Icon::Warning: return "warning";
+    case engine::Icon::Information: return "information";
+    case engine::Icon::None: break;
+    }
+    return "none";
+}
+
+std::string jsonMessages(const engine::Messages& messages)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        out += std::string(i ? "," : "") + "{\"text\":" + jsonString(messages[i].text) + ",\"icon\":\"" +
+               iconName(messages[i].icon) + "\"}";
+    return out + "]";
+}
+
+void writeMessages(const engine::Messages& messages, std::ostream& err)
+{
+    for (const engine::Message& m : messages) {
+        if (m.icon == engine::Icon::Warning)
+            err << "warning: ";
+        err << m.text << '\n';
+    }
+}
+
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\n\r") == std::string::npos)
+        return text;
+    std::string out = "\"";
+    for (char c : text)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+void writeText(const engine::TrajectoryResult& t, const TrajectoryInputs& before, std::ostream& out)
+{
+    std::array<std::size_t, 7> width{};
+    for (std::size_t c = 0; c < 7; ++c) {
+        width[c] = engine::GridHeaders[c].size();
+        for (const engine::GridRow& row : t.grid)
+            width[c] = std::max(width[c], row[c].size());
+    }
+    auto line = [&](const std::array<std::string, 7>& cells) {
+        std::string text;
+        for (std::size_t c = 0; c < 7; ++c) {
+            if (c)
+                text += "  ";
+            text += std::string(width[c] - cells[c].size(), ' ') + cells[c];
+        }
+        out << text << '\n';
+    };
+    line(engine::GridHeaders);
+    for (const engine::GridRow& row : t.grid)
+        line(row);
+    out << '\n' << "Point Blank Range, yd: " << t.txtPBR.value_or("") << '\n';
+    if (t.AtmPress != before.AtmPress)
+        out << "Barometer, in Hg: " << t.AtmPress << '\n';
+    if (t.Temp != before.Temp)
+        out << "Temperature, °F: " << t.Temp << '\n';
+}
+
+void writeCsv(const engine::TrajectoryResult& t, std::ostream& out)
+{
+    auto line = [&](const std::array<std::string, 7>& cells) {
+        for (std::size_t c = 0; c < 7; ++c)
+            out << (c ? "," : "") << csvField(cells[c]);
+        out << '\n';
+    };
+    line(engine::GridHeaders);
+    for (const engine::GridRow& row : t.grid)
+        line(row);
+}
+
+void writeJson(const engine::CalculateCommandOutcome& outcome, std::ostream& out)
+{
+    const engine::TrajectoryResult empty;
+    const engine::TrajectoryResult& t = outcome.table ? *outcome.table : empty;
+    std::string grid = "[";
+    for (std::size_t r = 0; r < t.grid.size(); ++r) {
+        grid += r ? ",[" : "[";
+        for (std::size_t c = 0; c < 7; ++c)
+            grid += (c ? "," : "") + jsonString(t.grid[r][c]);
+        grid += "]";
+    }
+    grid += "]";
+    out << "{\"messages\":" << jsonMessages(outcome.messages) << ",\"ran\":" << (outcome.table ? "true" : "false")
+        << ",\"NumRows\":" << t.NumRows << ",\"VelTable\":" << jsonNumbers(t.VelTable)
+        << ",\"TrajDist\":" << jsonNumbers(t.TrajDist) << ",\"TrajTime\":" << jsonNumbers(t.TrajTime)
+        << ",\"TrajVel\":" << jsonNumbers(t.TrajVel) << ",\"TrajEnergy\":" << jsonNumbers(t.TrajEnergy)
+        << ",\"TrajDrop\":" << jsonNumbers(t.TrajDrop) << ",\"TrajPath\":" << jsonNumbers(t.TrajPath)
+        << ",\"TrajDrift\":" << jsonNumbers(t.TrajDrift) << ",\"grid\":" << grid
+        << ",\"txtPBR\":" << (t.txtPBR ? jsonString(*t.txtPBR) : std::string("null"))
+        << ",\"AtmPress\":" << jsonString(outcome.inputs.AtmPress) << ",\"Temp\":" << jsonString(outcome.inputs.Temp)
+        << "}\n";
+}
+
+// ---- commands ------------------------------------------------------------------------------
+
+int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostream& err)
+{
+    TrajectoryInputs inputs;
+    Format format = Format::Text;
+    for (const Option& o : options) {
+        if (o.name == "format") {
+            format = parseFormat(o.value, true);
+            continue;
+        }
+        const auto field = std::find_if(TrajectoryFields.begin(), TrajectoryFields.end(),
+                                        [&](const Field& f) { return o.name == f.name; });
+        if (field == TrajectoryFields.end())
+            throw UsageFault{"unknown option --" + o.name};
+        inputs.*(field->member) = o.value;
+    }
+
+    // The final distance corrects itself as it is typed into its box, before the command runs.
+    engine::Messages typed;
+    const engine::FinalDistanceOutcome limit = engine::FinalDistanceLimit(inputs.FinDist);
+    if (limit.message)
+        typed.push_back(*limit.message);
+    if (limit.correctedText)
+        inputs.FinDist = *limit.correctedText;
+
+    engine::CalculateCommandOutcome outcome = engine::CalculateTrajectoryCommand(inputs);
+    outcome.messages.insert(outcome.messages.begin(), typed.begin(), typed.end());
+    writeMessages(outcome.messages, err);
+
+    switch (format) {
+    case Format::Json: writeJson(outcome, out); break;
+    case Format::Csv:
+        if (outcome.table)
+            writeCsv(*outcome.table, out);
+        break;
+    case Format::Text:
+        if (outcome.table)
+            writeText(*outcome.table, inputs, out);
+        break;
+    }
+    return outcome.table ? Computed : Refused;
+}
+
+int coefficient(const std::vector<Option>& options, std::ostream& out, std::ostream& err)
+{
+    CoefficientTexts texts;
+    Format format = Format::Text;
+    for (const Option& o : options) {
+        if (o.name == "format") {
+            format = parseFormat(o.value, false);
+            continue;
+        }
+        const auto field = std::find_if(CoefficientFields.begin(), CoefficientFields.end(),
+                                        [&](const CoefficientField& f) { return o.name == f.name; });
+        if (field == CoefficientFields.end())
+            throw UsageFault{"unknown option --" + o.name};
+        texts.*(field->member) = o.value;
+    }
+    const engine::BallCoefOutcome outcome = engine::CalcBallCoef(texts.MuzzleVelocity, texts.Velocity, texts.Distance);
+    writeMessages(outcome.messages, err);
+    if (format == Format::Json) {
+        out << "{\"messages\":" << jsonMessages(outcome.messages) << ",\"ran\":" << (outcome.ran ? "true" : "false")
+            << ",\"txtBallCoef\":" << (outcome.ran ? jsonString(outcome.txtBallCoef) : std::string("null")) << "}\n";
+    } else if (outcome.ran) {
+        out << outcome.txtBallCoef << '\n';
+    }
+    return outcome.ran ? Computed : Refused;
+}
+
+} // namespace
+
+std::string usage()
+{
+    std::string fields;
+    for (const Field& f : TrajectoryFields) {
+        TrajectoryInputs defaults;
+        fields += "  --" + std::string(f.name) + " TEXT" + std::string(14 - std::string(f.name).size(), ' ') +
+                  "default \"" + defaults.*(f.member) + "\"\n";
+    }
+    return "Usage:\n"
+           "  korvane-cli trajectory [--FIELD TEXT]... [--format text|csv|json]\n"
+           "  korvane-cli bc [--MuzzleVelocity TEXT] [--Velocity TEXT] [--Distance TEXT] [--format text|json]\n"
+           "  korvane-cli --help\n"
+           "\n"
+           "trajectory: the Calculate Trajectory command of the main window. Each FIELD is one input box,\n"
+           "given as the text you would type into it:\n" +
+           fields +
+           "\n"
+           "bc: the ballistic coefficient from a muzzle velocity (ft/s), the velocity left (ft/s) and\n"
+           "the distance (yards); defaults \"2910\", \"2617\", \"100\".\n"
+           "\n"
+           "Messages go to standard error. Exit status: 0 computed, 1 refused by a check, 2 usage error.\n";
+}
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    try {
+        if (args.empty())
+            throw UsageFault{"no command given"};
+        const std::string& command = args[0];
+        if (command == "--help" || command == "-h" || command == "help") {
+            out << usage();
+            return Computed;
+        }
+        const std::vector<Option> options = parseOptions(args, 1);
+        if (command == "trajectory")
+            return trajectory(options, out, err);
+        if (command == "bc")
+            return coefficient(options, out, err);
+        throw UsageFault{"unknown command \"" + command + "\""};
+    } catch (const UsageFault& fault) {
+        err << "korvane-cli: " << fault.text << "\n\n" << usage();
+        return UsageError;
+    }
+}
+
+} // namespace cli

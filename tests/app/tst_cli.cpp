@@ -1,0 +1,253 @@
+// korvane-cli: exit codes, where messages go, the text, CSV and JSON forms, and numbers that read
+// back to the engine's own doubles.
+#include "app/cli.h"
+
+#include "engine/checks.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+#include <cstring>
+#include <sstream>
+
+namespace {
+
+struct Run {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+Run runCli(const QStringList& args)
+{
+    std::vector<std::string> list;
+    for (const QString& a : args)
+        list.push_back(a.toStdString());
+    std::ostringstream out, err;
+    Run r;
+    r.code = cli::run(list, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+const QStringList example = {"trajectory", "--MuzzleVel", "2700", "--BallCoef", "0.4", "--BulWt", "150",
+                             "--CrossWindVel", "10", "--CrossWindAng", "90"};
+
+QJsonObject json(const std::string& text)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("not JSON: %s\n%s", qPrintable(error.errorString()), text.c_str());
+    return doc.object();
+}
+
+bool sameDoubles(const QJsonArray& array, const std::vector<double>& values)
+{
+    if (std::size_t(array.size()) != values.size())
+        return false;
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const double v = array[i].toDouble();
+        if (!array[i].isDouble() || std::memcmp(&v, &values[std::size_t(i)], sizeof v) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+private slots:
+    void exitCodes_data();
+    void exitCodes();
+    void textTable();
+    void csvTable();
+    void jsonTable();
+    void jsonRefusal();
+    void jsonCoefficient();
+};
+
+void TestCli::exitCodes_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("out");  // expected in standard output
+    QTest::addColumn<QString>("err");  // expected in standard error
+    QTest::newRow("worked example") << example << 0 << "Point Blank Range, yd: 265" << "";
+    QTest::newRow("coefficient") << QStringList{"bc", "--MuzzleVelocity", "2910", "--Velocity", "2617", "--Distance",
+                                                "100"}
+                                 << 0 << ".315\n" << "";
+    QTest::newRow("option=value form") << QStringList{"bc", "--MuzzleVelocity=3000", "--Velocity=2400",
+                                                      "--Distance=300"}
+                                       << 0 << ".455\n" << "";
+    QTest::newRow("defaults stop at the muzzle velocity") << QStringList{"trajectory"} << 1 << ""
+                                                          << "Muzzle VelocityMust be > 0";
+    QTest::newRow("engine refusal") << QStringList{"trajectory", "--MuzzleVel", "2700", "--BallCoef", "0.4",
+                                                   "--SiteHt", "1.5 in"}
+                                    << 1 << "" << "warning: \"Sight Height, in\" must hold a number of inches.";
+    QTest::newRow("corrections are told, and the table follows")
+        << QStringList{"trajectory", "--MuzzleVel", "4500", "--BallCoef", "0.4", "--FinDist", "2500", "--DistInt",
+                       "100", "--SiteIn", "210"}
+        << 0 << "2000" << "Maximum Distance = 2000 yds\nMaximum Muzzle Velocity=4400 ft/s\nwarning: Site in distance";
+    QTest::newRow("a value that starts with a minus") << QStringList{"trajectory", "--MuzzleVel", "2700", "--BallCoef",
+                                                                     "0.4", "--Temp", "-10"}
+                                                      << 0 << "Point Blank Range" << "";
+    QTest::newRow("coefficient not numeric") << QStringList{"bc", "--Velocity", ""} << 1 << ""
+                                             << "warning: All entries must be numeric";
+    QTest::newRow("unknown option") << QStringList{"trajectory", "--Bogus", "1"} << 2 << "" << "unknown option --Bogus";
+    QTest::newRow("missing value") << QStringList{"trajectory", "--MuzzleVel"} << 2 << "" << "needs a value";
+    QTest::newRow("no command") << QStringList{} << 2 << "" << "Usage:";
+    QTest::newRow("unknown command") << QStringList{"graph"} << 2 << "" << "unknown command";
+    QTest::newRow("bare argument") << QStringList{"trajectory", "2700"} << 2 << "" << "unexpected argument";
+    QTest::newRow("unknown format") << QStringList{"trajectory", "--format", "xml"} << 2 << "" << "unknown format";
+    QTest::newRow("no CSV for a coefficient") << QStringList{"bc", "--format", "csv"} << 2 << "" << "unknown format";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--CrossWindAng TEXT" << "";
+}
+
+// Through the real executable, as a script sees it.
+void TestCli::exitCodes()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess process;
+    process.start(KORVANE_CLI_PATH, args);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QString stdOut = QString::fromUtf8(process.readAllStandardOutput());
+    const QString stdErr = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), code);
+    QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+    QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+    if (err.isEmpty())
+        QVERIFY2(stdErr.isEmpty(), qPrintable(stdErr));
+    if (code != 0 || out.isEmpty())
+        QVERIFY2(args.value(0) == "--help" || stdOut.isEmpty(), qPrintable(stdOut));
+}
+
+void TestCli::textTable()
+{
+    const Run r = runCli(example);
+    QStringList lines = QString::fromStdString(r.out).split('\n');
+    QCOMPARE(lines.size(), 17); // header, 13 rows, blank, range, end
+    // Every line of the grid is as wide as the header, cells right-aligned under it.
+    for (int i = 1; i <= 13; ++i)
+        QCOMPARE(lines[i].size(), lines[0].size());
+    QVERIFY(lines[0].contains("Distance,   yards  Time,    sec  Velocity, ft/sec"));
+    QCOMPARE(lines[1].simplified(), QString("0 0.0000 2700 2428 0.00 -1.50 0.00"));
+    QVERIFY(lines[13].startsWith("              300"));
+    QCOMPARE(lines[15], QString("Point Blank Range, yd: 265"));
+
+    // A barometer left at 0 is replaced by the standard value, and the tool says which.
+    const Run standard = runCli(QStringList(example) << "--AtmPress" << "0");
+    QVERIFY(QString::fromStdString(standard.out).contains("Barometer, in Hg: 29.5552383834244\n"));
+}
+
+void TestCli::csvTable()
+{
+    const Run r = runCli(QStringList(example) << "--format" << "csv");
+    QCOMPARE(r.code, 0);
+    const QStringList lines = QString::fromStdString(r.out).split('\n');
+    QCOMPARE(lines[0], QString("\"Distance,   yards\",\"Time,    sec\",\"Velocity, ft/sec\",\"Energy, ft-lb\","
+                               "\"Drop, inches\",\"Dist from Line of Site, in\",\"Drift, in\""));
+    QCOMPARE(lines[1], QString("0,0.0000,2700,2428,0.00,-1.50,0.00"));
+    QCOMPARE(lines.size(), 15);
+}
+
+void TestCli::jsonTable()
+{
+    const Run r = runCli(QStringList(example) << "--format" << "json" << "--Temp" << "0");
+    QCOMPARE(r.code, 0);
+    const QJsonObject o = json(r.out);
+    const QStringList keys = {"messages", "ran",      "NumRows",   "VelTable", "TrajDist", "TrajTime",
+                              "TrajVel",  "TrajEnergy", "TrajDrop", "TrajPath", "TrajDrift", "grid",
+                              "txtPBR",   "AtmPress", "Temp"};
+    for (const QString& key : keys)
+        QVERIFY2(o.contains(key), qPrintable(key));
+    QCOMPARE(o.size(), keys.size());
+
+    engine::TrajectoryInputs in;
+    in.MuzzleVel = "2700";
+    in.BallCoef = "0.4";
+    in.BulWt = "150";
+    in.CrossWindVel = "10";
+    in.CrossWindAng = "90";
+    in.Temp = "0";
+    const engine::CalculateCommandOutcome expected = engine::CalculateTrajectoryCommand(in);
+    const engine::TrajectoryResult& t = *expected.table;
+    QCOMPARE(o["ran"].toBool(), true);
+    QCOMPARE(o["messages"].toArray().size(), 0);
+    QCOMPARE(o["NumRows"].toInt(), 12);
+    QVERIFY(sameDoubles(o["VelTable"].toArray(), t.VelTable));
+    QVERIFY(sameDoubles(o["TrajDist"].toArray(), t.TrajDist));
+    QVERIFY(sameDoubles(o["TrajTime"].toArray(), t.TrajTime));
+    QVERIFY(sameDoubles(o["TrajVel"].toArray(), t.TrajVel));
+    QVERIFY(sameDoubles(o["TrajEnergy"].toArray(), t.TrajEnergy));
+    QVERIFY(sameDoubles(o["TrajDrop"].toArray(), t.TrajDrop));
+    QVERIFY(sameDoubles(o["TrajPath"].toArray(), t.TrajPath));
+    QVERIFY(sameDoubles(o["TrajDrift"].toArray(), t.TrajDrift));
+    const QJsonArray grid = o["grid"].toArray();
+    QCOMPARE(grid.size(), 13);
+    for (qsizetype r2 = 0; r2 < grid.size(); ++r2) {
+        const QJsonArray row = grid[r2].toArray();
+        QCOMPARE(row.size(), 7);
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(row[c].toString().toStdString(), t.grid[std::size_t(r2)][std::size_t(c)]);
+    }
+    QCOMPARE(o["txtPBR"].toString(), QString("265"));
+    QCOMPARE(o["AtmPress"].toString(), QString("29.555"));
+    QCOMPARE(o["Temp"].toString(), QString("59"));
+}
+
+void TestCli::jsonRefusal()
+{
+    const Run r = runCli({"trajectory", "--MuzzleVel", "5000", "--BallCoef", "0.4", "--SiteIn", "210", "--DistInt",
+                          "0", "--format", "json"});
+    QCOMPARE(r.code, 1);
+    const QJsonObject o = json(r.out);
+    QCOMPARE(o["ran"].toBool(), false);
+    QVERIFY(o["txtPBR"].isNull());
+    QCOMPARE(o["grid"].toArray().size(), 0);
+    const QJsonArray messages = o["messages"].toArray();
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[0].toObject()["text"].toString(), QString("Maximum Muzzle Velocity=4400 ft/s"));
+    QCOMPARE(messages[0].toObject()["icon"].toString(), QString("none"));
+    QCOMPARE(messages[1].toObject()["text"].toString(), QString::fromUtf8(engine::refusal::Interval));
+    QCOMPARE(messages[1].toObject()["icon"].toString(), QString("warning"));
+    // The same messages on standard error.
+    QVERIFY(QString::fromStdString(r.err).contains("Maximum Muzzle Velocity=4400 ft/s"));
+
+    // A message with a line feed survives JSON.
+    const Run s = runCli({"trajectory", "--MuzzleVel", "2700", "--BallCoef", "0.4", "--SiteIn", "210", "--format",
+                          "json"});
+    QCOMPARE(json(s.out)["messages"].toArray()[0].toObject()["text"].toString(),
+             QString("Site in distance must be a multiple of\nTable Interval. Changing to  200"));
+}
+
+void TestCli::jsonCoefficient()
+{
+    Run r = runCli({"bc", "--format", "json"});
+    QCOMPARE(r.code, 0);
+    QJsonObject o = json(r.out);
+    QCOMPARE(o.size(), 3);
+    QCOMPARE(o["ran"].toBool(), true);
+    QCOMPARE(o["txtBallCoef"].toString(), QString(".315"));
+    QCOMPARE(o["messages"].toArray().size(), 0);
+
+    r = runCli({"bc", "--MuzzleVelocity", "", "--format", "json"});
+    QCOMPARE(r.code, 1);
+    o = json(r.out);
+    QCOMPARE(o["ran"].toBool(), false);
+    QVERIFY(o["txtBallCoef"].isNull());
+    QCOMPARE(o["messages"].toArray()[0].toObject()["text"].toString(), QString("All entries must be numeric"));
+    QCOMPARE(o["messages"].toArray()[0].toObject()["icon"].toString(), QString("warning"));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
