@@ -1,0 +1,52 @@
+// Cost of a table and of a coefficient. A table's cost must grow linearly with its rows: compare
+// the per-row times of the three tables.
+#include "engine/ballcoef.h"
+#include "engine/trajectory.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+engine::TrajectoryInputs bullet(const char* finalDistance, const char* interval)
+{
+    engine::TrajectoryInputs in;
+    in.MuzzleVel = "2700";
+    in.BallCoef = "0.4";
+    in.BulWt = "150";
+    in.CrossWindVel = "10";
+    in.CrossWindAng = "90";
+    in.FinDist = finalDistance;
+    in.DistInt = interval;
+    return in;
+}
+
+void table(benchmark::State& state, const char* finalDistance, const char* interval)
+{
+    const engine::TrajectoryInputs in = bullet(finalDistance, interval);
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        engine::TrajectoryOutcome outcome = engine::CalcTrajectory(in);
+        rows = outcome.table->NumRows + 1;
+        benchmark::DoNotOptimize(outcome);
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void coefficient(benchmark::State& state)
+{
+    for (auto _ : state) {
+        engine::BallCoefOutcome outcome = engine::CalcBallCoef("4400", "710", "1000");
+        benchmark::DoNotOptimize(outcome);
+    }
+    state.SetItemsProcessed(state.iterations() * 3690); // 1 ft/s steps
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(table, 300_yd_at_25, "300", "25");
+BENCHMARK_CAPTURE(table, 1000_yd_at_100, "1000", "100");
+BENCHMARK_CAPTURE(table, 2000_yd_at_1, "2000", "1");
+BENCHMARK(coefficient);
+
+BENCHMARK_MAIN();
