@@ -1,0 +1,131 @@
+// The graph series from fourteen arbitrary texts and a bullet name, and the graph layout of what
+// it gives; then the layout of arbitrary heights (the input's bytes read as doubles).
+// Input: lines 1..14 the boxes in TrajectoryInputs order, line 15 the bullet name, line 16 the
+// plot kind ("2" the drop, anything else the line of sight; "," anywhere a comma-decimal format).
+#include "promises.h"
+
+#include "engine/numbers.h"
+#include "graphing/graphlayout.h"
+#include "graphing/graphseries.h"
+
+#include <bit>
+#include <cstring>
+
+namespace {
+
+using fuzz::require;
+
+std::string* field(engine::TrajectoryInputs& in, std::size_t k)
+{
+    std::string* fields[] = {&in.MuzzleVel, &in.BallCoef,     &in.BulWt,        &in.FinDist, &in.DistInt,
+                             &in.SiteIn,    &in.SiteHt,       &in.ShootAngle,   &in.CrossWindVel,
+                             &in.CrossWindAng, &in.Elev,      &in.AtmPress,     &in.Temp,    &in.PBD};
+    return k < 14 ? fields[k] : nullptr;
+}
+
+
+std::string describe(const graphing::GraphLayout& g)
+{
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "yMin %.17g yMax %.17g top %.17g bottom %.17g dy %lld xMax %d drawable %d", g.yMin,
+                  g.yMax, g.top, g.bottom, static_cast<long long>(g.dy), g.xMax, int(g.drawable));
+    return buf;
+}
+
+void checkLayout(const std::vector<std::vector<double>>& lines, bool mustDraw)
+{
+    const graphing::GraphLayout g = graphing::computeGraphLayout(lines);
+    auto requireFinite = [&](const std::vector<float>& values, const char* what) {
+        for (float v : values)
+            if (!std::isfinite(v))
+                fuzz::broken("no NaN or infinity in the layout", std::string(what) + ": " + describe(g));
+    };
+    if (mustDraw)
+        require(g.drawable, "finite heights of the series are drawn");
+    for (double v : {g.yMin, g.yMax, g.top, g.bottom, g.xScaleRight, g.s, g.xNumberShift})
+        if (!std::isfinite(v))
+            fuzz::broken("no NaN or infinity in the layout", describe(g));
+    requireFinite(g.xTicks, "xTicks");
+    requireFinite(g.xNumbers, "xNumbers");
+    requireFinite(g.yTicks, "yTicks");
+    requireFinite(g.xGrid, "xGrid");
+    requireFinite(g.yGrid, "yGrid");
+    const std::size_t most = graphing::MaxAxisSteps + 1;
+    for (const auto* axis : {&g.xTicks, &g.xNumbers, &g.yTicks, &g.xGrid, &g.yGrid})
+        require(axis->size() <= most, "an axis has a bounded number of steps");
+    require(g.top > g.bottom, "the graph's top lies above its bottom");
+    require(g.xScaleRight > 0, "the x scale has a width");
+    if (!g.drawable)
+        return;
+    require(g.yMin <= 0 && 0 <= g.yMax, "the height range holds 0");
+    require(g.dy >= 2 && std::has_single_bit(static_cast<std::uint64_t>(g.dy)), "the y step is a power of two");
+    require(g.dx == 50 || g.dx == 100, "the x step is 50 or 100 yards");
+    require(!g.xTicks.empty() && g.xTicks.front() == 0, "the x ticks start at 0");
+    require(!g.xNumbers.empty() && !g.xGrid.empty(), "at least one x number and grid line");
+    require(!g.yTicks.empty() && g.yTicks.front() == static_cast<float>(g.bottom), "the y ticks start at the bottom");
+    // Every y number is written in the strip as text: it must stay a plain, short number.
+    for (float y : g.yTicks)
+        fuzz::requireCellText(engine::generalText(y), "y number", 24);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 20000)
+        return 0;
+    const auto lines = fuzz::splitLines(data, size);
+    engine::TrajectoryInputs boxes;
+    for (std::size_t k = 0; k < 14 && k < lines.size(); ++k)
+        *field(boxes, k) = lines[k];
+    const std::string name = lines.size() > 14 ? lines[14] : std::string();
+    const std::string kindLine = lines.size() > 15 ? lines[15] : std::string();
+    const int kind = kindLine.starts_with('2') ? graphing::PlotDrop : graphing::PlotLineOfSight;
+    engine::NumberFormat format;
+    if (kindLine.find(',') != std::string::npos)
+        format = engine::NumberFormat{',', '.'};
+
+    const auto outcome = graphing::CalcGraphLine(boxes, kind, name, format);
+    std::string typed;
+    for (std::size_t k = 0; k < 14; ++k)
+        typed += *field(boxes, k) + "\n";
+    fuzz::requireMessages(outcome.messages, typed + name);
+    if (!outcome.line) {
+        require(!outcome.messages.empty(), "a refused plot yields a message", typed);
+        require(outcome.AtmPress == boxes.AtmPress && outcome.Temp == boxes.Temp, "a refused plot changes no box",
+                typed);
+    } else {
+        const auto& values = outcome.line->values;
+        require(!values.empty(), "a line has its muzzle point", typed);
+        fuzz::requireFinite(values, "graph line");
+        const auto n = engine::roundToInt32(engine::leadingNumber(boxes.FinDist) / 5);
+        require(n && values.size() == static_cast<std::size_t>(*n) + 1, "a line has one point per 5 yards", typed);
+        require(outcome.line->legend == graphing::LegendText(name, boxes), "the legend names the line", typed);
+        require(outcome.messages.empty(), "a plotted line has no message", typed);
+        if (outcome.AtmPress != boxes.AtmPress)
+            fuzz::requireCellText(outcome.AtmPress, "rewritten barometer box", 24);
+        if (outcome.Temp != boxes.Temp)
+            fuzz::requireCellText(outcome.Temp, "rewritten temperature box", 24);
+
+        // The window's store: this line alone, then four lines of one graph.
+        checkLayout({values}, true);
+        std::vector<double> mirrored(values.size());
+        for (std::size_t k = 0; k < values.size(); ++k)
+            mirrored[k] = -values[k];
+        checkLayout({values, mirrored, values, mirrored}, true);
+    }
+
+    // Heights as arbitrary doubles: the layout must survive whatever a line could hold.
+    const std::size_t count = size / sizeof(double);
+    if (count >= 1) {
+        std::vector<double> raw(count);
+        std::memcpy(raw.data(), data, count * sizeof(double));
+        const std::size_t nLines = 1 + data[0] % 4;
+        const std::size_t length = std::max<std::size_t>(1, count / nLines);
+        std::vector<std::vector<double>> store(nLines, std::vector<double>(length, 0.0));
+        for (std::size_t k = 0; k < count && k / length < nLines; ++k)
+            store[k / length][k % length] = raw[k];
+        checkLayout(store, false);
+    }
+    return 0;
+}

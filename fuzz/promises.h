@@ -1,0 +1,93 @@
+#pragma once
+// What every fuzz target holds the program to, and how a fuzz input becomes the boxes' texts.
+// A broken promise prints what broke and aborts, so libFuzzer keeps the input as a finding.
+#include "engine/messages.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fuzz {
+
+// Widest text a grid or result cell may hold and still fit its column.
+inline constexpr std::size_t MaxCellChars = 15;
+
+[[noreturn]] inline void broken(const char* promise, std::string_view detail = {})
+{
+    std::fprintf(stderr, "\nBROKEN PROMISE: %s\n  %.*s\n", promise, static_cast<int>(detail.size()),
+                 detail.data());
+    std::abort();
+}
+
+inline void require(bool ok, const char* promise, std::string_view detail = {})
+{
+    if (!ok)
+        broken(promise, detail);
+}
+
+inline bool containsNoCase(std::string_view text, std::string_view word)
+{
+    if (word.size() > text.size())
+        return false;
+    for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
+        std::size_t k = 0;
+        while (k < word.size() && std::tolower(static_cast<unsigned char>(text[i + k])) == word[k])
+            ++k;
+        if (k == word.size())
+            return true;
+    }
+    return false;
+}
+
+inline void requireFinite(double value, const char* what)
+{
+    if (!std::isfinite(value))
+        broken("no NaN or infinity in an output value", what);
+}
+
+inline void requireFinite(const std::vector<double>& values, const char* what)
+{
+    for (double v : values)
+        requireFinite(v, what);
+}
+
+// A text the program writes for a number: never "nan" or "inf", never wider than its column.
+inline void requireCellText(std::string_view text, const char* what, std::size_t width = MaxCellChars)
+{
+    if (containsNoCase(text, "nan") || containsNoCase(text, "inf"))
+        broken("no NaN or infinity in a cell text", std::string(what) + ": \"" + std::string(text) + "\"");
+    if (text.size() > width)
+        broken("every cell text fits its column", std::string(what) + ": \"" + std::string(text) + "\"");
+}
+
+// A message the user reads: not empty, and no "nan"/"inf" the user did not type.
+inline void requireMessages(const engine::Messages& messages, std::string_view typed)
+{
+    for (const auto& m : messages) {
+        require(!m.text.empty(), "every message says something");
+        for (std::string_view word : {"nan", "inf"})
+            if (containsNoCase(m.text, word) && !containsNoCase(typed, word))
+                broken("no NaN or infinity in a message", m.text);
+    }
+}
+
+// The fuzz input as lines: line k is the text of box k; a missing line keeps `fallback`.
+inline std::vector<std::string> splitLines(const std::uint8_t* data, std::size_t size)
+{
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == '\n')
+            lines.emplace_back();
+        else
+            lines.back().push_back(static_cast<char>(data[i]));
+    }
+    return lines;
+}
+
+} // namespace fuzz
