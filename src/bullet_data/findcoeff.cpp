@@ -1,0 +1,274 @@
+#include "findcoeff.h"
+
+#include "choicecombo.h"
+#include "database.h"
+#include "gridview.h"
+#include "sqlgridmodel.h"
+
+#include "engine/numbers.h"
+#include "toolkit/commands.h"
+#include "toolkit/handover.h"
+#include "toolkit/help.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/program.h"
+#include "toolkit/twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace bulletdata {
+
+namespace {
+
+constexpr int toolbarTwips = 645;
+
+const std::vector<GridColumn>& columns()
+{
+    // The key's 495 twips are set to 0 at load, which hides it.
+    static const std::vector<GridColumn> c = {
+        {"ID#", nullptr, 0},        {"Brand", nullptr, 1545},  {"Name", nullptr, 1545},
+        {"Caliber", nullptr, 600},  {"Diameter", nullptr, 870}, {"Weight", nullptr, 720},
+        {"Bal Coef", nullptr, 870},
+    };
+    return c;
+}
+
+const std::vector<toolkit::MenuSpec>& menus()
+{
+    static const std::vector<toolkit::MenuSpec> m = {
+        {"mnuFile", "&File",
+         {{"mnuExitandUse", "Exit and &Use Data in Selected Record"}, {"Sep1", "-"}, {"mnuExit", "E&xit"}}},
+        {"mnuLoading", "&Loading Data", {{"mnuShowLoads", "&View/Edit Loading Data for Selected Bullet"}}},
+        helpMenu(),
+    };
+    return m;
+}
+
+const std::vector<toolkit::ToolbarButton>& buttons()
+{
+    static const std::vector<toolkit::ToolbarButton> b = {
+        {"Use", "Use", "Use Selected Record and Exit", QStyle::SP_DialogApplyButton},
+        {"Exit", "Exit", "Exit This Window", QStyle::SP_DialogCloseButton},
+        {"Loads", "Loads", "View or Edit Loads for Selected Bullet", QStyle::SP_FileDialogDetailedView},
+    };
+    return b;
+}
+
+// The hidden boxes bound to the current record: box name and field.
+struct BoundBox {
+    const char* box;
+    const char* field;
+};
+const BoundBox boundBoxes[] = {
+    {"txtID", "ID#"},   {"txtName", "Name"},   {"txtBrand", "Brand"},
+    {"txtWt", "Weight"}, {"txtCal", "Diameter"}, {"txtBC", "Bal Coef"},
+};
+
+QStringList fieldsOf(const std::vector<GridColumn>& cols)
+{
+    QStringList fields;
+    for (const GridColumn& c : cols)
+        fields.append(QString::fromLatin1(c.field));
+    return fields;
+}
+
+} // namespace
+
+FindCoeff::FindCoeff(QWidget* parent) : GridWindow(parent)
+{
+    setObjectName(QStringLiteral("FindCoeff"));
+    setWindowTitle(tr("Look up Ballistics Coefficient.....Press F1 for help"));
+    toolkit::setHelpTopic(this, 8);
+
+    const auto actions = toolkit::buildMenus(this, menus());
+    connect(actions.value(QStringLiteral("mnuExitandUse")), &QAction::triggered, this, &FindCoeff::mnuExitandUse_Click);
+    connect(actions.value(QStringLiteral("mnuExit")), &QAction::triggered, this, &FindCoeff::mnuExit_Click);
+    connect(actions.value(QStringLiteral("mnuShowLoads")), &QAction::triggered, this, &FindCoeff::mnuShowLoads_Click);
+    connect(actions.value(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this, &FindCoeff::mnuHelpAbout_Click);
+    connect(actions.value(QStringLiteral("mnuHelpHelp")), &QAction::triggered, this, &FindCoeff::mnuHelpHelp_Click);
+    QToolBar* toolbar = toolkit::buildToolbar(this, toolbarTwips, buttons(),
+                                              [this](const QString& key) { Toolbar1_ButtonClick(key); });
+
+    // The toolbar also holds the caliber choice, at fixed places.
+    auto* text1 = new QLineEdit(tr("Select Caliber"), toolbar);
+    text1->setObjectName(QStringLiteral("Text1"));
+    text1->setFrame(false);
+    text1->setReadOnly(true);
+    text1->setFocusPolicy(Qt::NoFocus);
+    QPalette quiet = text1->palette();
+    quiet.setColor(QPalette::Base, palette().color(QPalette::Window));
+    text1->setPalette(quiet);
+    toolkit::placeTwips(text1, 4560, 120, 975, 300);
+    cboCaliber = new ChoiceCombo([] { return caliberList(); }, toolbar);
+    cboCaliber->setObjectName(QStringLiteral("cboCaliber"));
+    cboCaliber->setAccessibleName(tr("Select Caliber"));
+    toolkit::placeTwips(cboCaliber, 5640, 120, 1215, 315);
+    connect(cboCaliber, &ChoiceCombo::chosen, this, &FindCoeff::cboCaliber_Click);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("FindCoeffClient"));
+    setCentralWidget(central);
+    auto* gridArea = new QWidget(central);
+    toolkit::placeTwips(gridArea, 120, 720 - toolbarTwips, 6735, 4695);
+    auto* layout = new QVBoxLayout(gridArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* caption = new QLabel(tr("Bullet Data"), gridArea);
+    caption->setObjectName(QStringLiteral("DBGrid1Caption"));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setAutoFillBackground(true);
+    caption->setBackgroundRole(QPalette::Button);
+    caption->setFrameShape(QFrame::Box);
+    layout->addWidget(caption);
+
+    Data1 = new SqlGridModel(QStringLiteral("bullets"), QStringLiteral("ID#"), fieldsOf(columns()), this);
+    Data1->setObjectName(QStringLiteral("Data1"));
+    // A bullet typed on the new-row line starts in the caliber on show.
+    Data1->setNewRowDefaults([this] {
+        QVariantMap defaults;
+        if (!m_shownCaliber.trimmed().isEmpty())
+            defaults.insert(QStringLiteral("Caliber"), m_shownCaliber);
+        const QString diameter = Data1->cellText(0, QStringLiteral("Diameter"));
+        if (!diameter.isEmpty())
+            defaults.insert(QStringLiteral("Diameter"), diameter);
+        return defaults;
+    });
+    DBGrid1 = new GridView(Data1, columns(), 1, gridArea);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setAccessibleName(tr("Bullet Data"));
+    DBGrid1->setEmptyHint(tr("No bullets of this caliber yet. Type one on the line marked * (brand, name, "
+                             "caliber, diameter, weight, ballistic coefficient); it is saved when you leave the row."));
+    layout->addWidget(DBGrid1, 1);
+    setGrid(DBGrid1);
+    caption->setBuddy(DBGrid1);
+
+    QLineEdit** boxes[] = {&txtID, &txtName, &txtBrand, &txtWt, &txtCal, &txtBC};
+    int i = 0;
+    for (const BoundBox& b : boundBoxes)
+        *boxes[i++] = hiddenBox(central, b.box);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FindCoeff::showBoundFields);
+    connect(Data1, &QAbstractItemModel::dataChanged, this, &FindCoeff::showBoundFields);
+    connect(Data1, &QAbstractItemModel::modelReset, this, &FindCoeff::showBoundFields);
+    connect(Data1, &QAbstractItemModel::rowsRemoved, this, &FindCoeff::showBoundFields);
+
+    resize(toolkit::twipsSize(6945, 5505));
+    toolkit::centreOnScreen(this);
+
+    if (databaseStatus().usable) {
+        Form_Load();
+    } else {
+        // The calculator carries on without the file; this window stays empty and inert.
+        for (const char* name : {"mnuExitandUse", "mnuShowLoads"})
+            actions.value(QString::fromLatin1(name))->setEnabled(false);
+        for (QAction* a : toolbar->actions())
+            if (a->data().toString() != QLatin1String("Exit"))
+                a->setEnabled(false);
+        cboCaliber->setEnabled(false);
+        DBGrid1->setEnabled(false);
+        Data1->setNewRowsAllowed(false);
+        DBGrid1->setEmptyHint(QString());
+        reportDatabaseProblem(nullptr);
+    }
+}
+
+void FindCoeff::Form_Load()
+{
+    if (!Data1->select(allBullets()))
+        toolkit::showMessage(this, readFailedMessage(Data1->lastError()), toolkit::MsgIcon::Warning);
+    cboCaliber->refill();
+    if (!cboCaliber->selectFirst()) {
+        // No calibers: an empty list and an empty grid, ready for a first bullet.
+        Data1->clearRows();
+        cboCaliber->setEditText(QString());
+    }
+    DBGrid1->selectFirstRow();
+    showBoundFields();
+}
+
+void FindCoeff::cboCaliber_Click()
+{
+    if (!DBGrid1->commitPending()) {
+        // The edited row could not be written: keep it on show rather than lose it.
+        cboCaliber->showQuietly(m_shownCaliber);
+        return;
+    }
+    m_shownCaliber = cboCaliber->currentText();
+    if (!Data1->select(bulletsOfCaliber(m_shownCaliber)))
+        toolkit::showMessage(this, readFailedMessage(Data1->lastError()), toolkit::MsgIcon::Warning);
+    DBGrid1->selectFirstRow();
+    showBoundFields();
+}
+
+void FindCoeff::showBoundFields()
+{
+    const int row = DBGrid1->currentDataRow();
+    int i = 0;
+    for (QLineEdit* box : {txtID, txtName, txtBrand, txtWt, txtCal, txtBC}) {
+        const QString field = QString::fromLatin1(boundBoxes[i++].field);
+        box->setText(row >= 0 ? Data1->cellText(row, field) : QString());
+    }
+}
+
+void FindCoeff::mnuExitandUse_Click()
+{
+    if (DBGrid1->currentDataRow() < 0) {
+        toolkit::showMessage(this,
+                             tr("No bullet is selected, so nothing was handed to the calculator.\n"
+                                "Choose a caliber and click a bullet in the grid, then choose Use."),
+                             toolkit::MsgIcon::Information);
+        return;
+    }
+    if (!commitPending())
+        return;
+    showBoundFields();
+    if (toolkit::MainWindowPort* main = mainWindow()) {
+        main->setBallCoeff(txtBC->text());
+        main->setBulWeight(txtWt->text());
+        main->setBulletName(txtBrand->text() + QLatin1Char(' ') + txtName->text());
+        if (QLineEdit* muzzle = main->muzzleVelocityBox()) {
+            muzzle->window()->activateWindow();
+            muzzle->setFocus(Qt::OtherFocusReason);
+            // A box that reads as 0 is emptied, so the user types a muzzle velocity.
+            if (engine::leadingNumber(muzzle->text().toStdString()) == 0)
+                muzzle->clear();
+        }
+    }
+    hide();
+}
+
+void FindCoeff::mnuExit_Click()
+{
+    hide();
+}
+
+void FindCoeff::mnuShowLoads_Click()
+{
+    // A bullet just typed gets its key when written, and the loads belong to that key.
+    if (!commitPending())
+        return;
+    showBoundFields();
+    QWidget* loads = toolkit::window(QStringLiteral("frmLoads"));
+    toolkit::showWindow(loads);
+    if (auto* port = dynamic_cast<toolkit::LoadsWindowPort*>(loads)) {
+        port->setCaliber(txtCal->text());
+        port->setWeight(txtWt->text());
+        port->setBullName(txtName->text());
+        port->setBrand(txtBrand->text());
+        port->setBullID(txtID->text());
+    }
+}
+
+void FindCoeff::Toolbar1_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("Use"))
+        mnuExitandUse_Click();
+    else if (key == QLatin1String("Exit"))
+        mnuExit_Click();
+    else if (key == QLatin1String("Loads"))
+        mnuShowLoads_Click();
+}
+
+} // namespace bulletdata

@@ -1,0 +1,216 @@
+#include "frmballcoef.h"
+
+#include "database.h"
+#include "gridwindow.h"
+
+#include "engine/ballcoef.h"
+#include "toolkit/commands.h"
+#include "toolkit/help.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/program.h"
+#include "toolkit/twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolBar>
+
+namespace bulletdata {
+
+namespace {
+
+constexpr int toolbarTwips = 870;
+
+struct Input {
+    const char* box;
+    const char* label;
+    const char* caption;
+    const char* initial;
+    int top; // twips from the window's top edge
+    bool editable;
+};
+
+const Input inputs[] = {
+    {"txtMuzVel", "Label1", "Muzzle Velocity", "2910", 1200, true},
+    {"txtFinVel", "Label3", "Final Velocity", "2617", 1560, true},
+    {"txtFinDist", "Label2", "Distance, yds", "100", 1920, true},
+    {"txtBallCoef", "Label4", "Ballistics Coefficient", "Text1", 2640, false},
+};
+
+const std::vector<toolkit::MenuSpec>& menus()
+{
+    static const std::vector<toolkit::MenuSpec> m = {
+        {"mnuFile", "&File", {{"mnuUse", "&Use This BC and Exit"}, {"sep1", "-"}, {"mnuExit", "E&xit"}}},
+        {"mnuCalculate", "&Calculate", {{"mnuCalcBC", "Calculate &Ballistics Coefficient"}}},
+        {"mnuCommAmmo", "&Commercial Ammo", {{"mnuFind", "Fi&nd "}}},
+        helpMenu(),
+    };
+    return m;
+}
+
+const std::vector<toolkit::ToolbarButton>& buttons()
+{
+    static const std::vector<toolkit::ToolbarButton> b = {
+        {"Use", "Use", "Use these data for trajectory Calculations and Exit", QStyle::SP_DialogApplyButton},
+        {"Exit", "Exit", "Exit this window", QStyle::SP_DialogCloseButton},
+        {"Calc", "Calc", "Calculate Balllistics Coefficient", QStyle::SP_BrowserReload},
+        {"Find", "Find", "Look up data for commercial ammuition", QStyle::SP_FileDialogContentsView},
+    };
+    return b;
+}
+
+engine::NumberFormat userNumberFormat()
+{
+    const QLocale locale;
+    engine::NumberFormat format;
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    if (decimal.size() == 1 && decimal.at(0).unicode() < 128)
+        format.decimal = static_cast<char>(decimal.at(0).unicode());
+    if (group.size() == 1 && group.at(0).unicode() < 128)
+        format.group = static_cast<char>(group.at(0).unicode());
+    return format;
+}
+
+toolkit::MsgIcon iconOf(engine::Icon icon)
+{
+    switch (icon) {
+    case engine::Icon::Warning:
+        return toolkit::MsgIcon::Warning;
+    case engine::Icon::Information:
+        return toolkit::MsgIcon::Information;
+    case engine::Icon::None:
+        break;
+    }
+    return toolkit::MsgIcon::None;
+}
+
+} // namespace
+
+frmBallCoef::frmBallCoef(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmBallCoef"));
+    setWindowTitle(tr("Ballistics Coefficient"));
+    toolkit::setHelpTopic(this, 4);
+
+    const auto actions = toolkit::buildMenus(this, menus());
+    connect(actions.value(QStringLiteral("mnuUse")), &QAction::triggered, this, &frmBallCoef::mnuUse_Click);
+    connect(actions.value(QStringLiteral("mnuExit")), &QAction::triggered, this, &frmBallCoef::mnuExit_Click);
+    connect(actions.value(QStringLiteral("mnuCalcBC")), &QAction::triggered, this, &frmBallCoef::mnuCalcBC_Click);
+    connect(actions.value(QStringLiteral("mnuFind")), &QAction::triggered, this, &frmBallCoef::mnuFind_Click);
+    connect(actions.value(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this, &frmBallCoef::mnuHelpAbout_Click);
+    connect(actions.value(QStringLiteral("mnuHelpHelp")), &QAction::triggered, this, &frmBallCoef::mnuHelpHelp_Click);
+    QToolBar* toolbar = toolkit::buildToolbar(this, toolbarTwips, buttons(),
+                                              [this](const QString& key) { Toolbar1_ButtonClick(key); });
+
+    // Without the bullet database the coefficient still computes; only Find needs the file.
+    const bool haveDatabase = databaseStatus().usable;
+    actions.value(QStringLiteral("mnuFind"))->setEnabled(haveDatabase);
+    for (QAction* a : toolbar->actions())
+        if (a->data().toString() == QLatin1String("Find"))
+            a->setEnabled(haveDatabase);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("frmBallCoefClient"));
+    setCentralWidget(central);
+    QLineEdit** boxes[] = {&txtMuzVel, &txtFinVel, &txtFinDist, &txtBallCoef};
+    int i = 0;
+    for (const Input& in : inputs) {
+        auto* box = new QLineEdit(tr(in.initial), central);
+        box->setObjectName(QString::fromLatin1(in.box));
+        box->setEnabled(in.editable);
+        toolkit::placeTwips(box, 2160, in.top - toolbarTwips, 975, 285);
+        auto* label = new QLabel(tr(in.caption), central);
+        label->setObjectName(QString::fromLatin1(in.label));
+        label->setBuddy(box);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        toolkit::placeTwips(label, 120, in.top - toolbarTwips, 1980, 285);
+        box->setAccessibleName(label->text());
+        *boxes[i++] = box;
+    }
+    setTabOrder(txtMuzVel, txtFinVel);
+    setTabOrder(txtFinVel, txtFinDist);
+
+    resize(toolkit::twipsSize(3510, 3360));
+    toolkit::centreOnScreen(this);
+}
+
+void frmBallCoef::setMuzzleVelocity(const QString& vNewValue)
+{
+    txtMuzVel->setText(vNewValue);
+}
+
+void frmBallCoef::setDistance(const QString& vNewValue)
+{
+    txtFinDist->setText(vNewValue);
+}
+
+void frmBallCoef::setVelocity(const QString& vNewValue)
+{
+    txtFinVel->setText(vNewValue);
+}
+
+void frmBallCoef::mnuCalcBC_Click()
+{
+    CalcBallCoef();
+}
+
+void frmBallCoef::CalcBallCoef()
+{
+    const engine::BallCoefOutcome outcome = engine::CalcBallCoef(
+        txtMuzVel->text().toStdString(), txtFinVel->text().toStdString(), txtFinDist->text().toStdString(),
+        userNumberFormat());
+    for (const engine::Message& m : outcome.messages)
+        toolkit::showMessage(this, QString::fromStdString(m.text), iconOf(m.icon));
+    if (outcome.ran)
+        txtBallCoef->setText(QString::fromStdString(outcome.txtBallCoef));
+}
+
+void frmBallCoef::mnuUse_Click()
+{
+    // Hands the texts over as they stand: no check, no computation.
+    if (toolkit::MainWindowPort* main = mainWindow()) {
+        main->setBallCoeff(txtBallCoef->text());
+        main->setMuzzleVelocity(txtMuzVel->text());
+    }
+    hide();
+}
+
+void frmBallCoef::mnuExit_Click()
+{
+    hide();
+}
+
+void frmBallCoef::mnuFind_Click()
+{
+    if (!databaseStatus().usable) {
+        reportDatabaseProblem(this);
+        return;
+    }
+    toolkit::showWindow(toolkit::window(QStringLiteral("frmCommAmmo")));
+}
+
+void frmBallCoef::mnuHelpAbout_Click()
+{
+    showAboutWindow();
+}
+
+void frmBallCoef::mnuHelpHelp_Click()
+{
+    toolkit::sendHelpKey(this);
+}
+
+void frmBallCoef::Toolbar1_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("Use"))
+        mnuUse_Click();
+    else if (key == QLatin1String("Exit"))
+        mnuExit_Click();
+    else if (key == QLatin1String("Calc"))
+        mnuCalcBC_Click();
+    else if (key == QLatin1String("Find"))
+        mnuFind_Click();
+}
+
+} // namespace bulletdata

@@ -1,0 +1,233 @@
+#include "frmcommammo.h"
+
+#include "choicecombo.h"
+#include "database.h"
+#include "gridview.h"
+#include "sqlgridmodel.h"
+
+#include "toolkit/commands.h"
+#include "toolkit/handover.h"
+#include "toolkit/help.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/program.h"
+#include "toolkit/twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace bulletdata {
+
+namespace {
+
+constexpr int toolbarTwips = 885;
+
+// Use reads these columns by index.
+enum Column { colBrand, colCartridge, colType, colWeight, colMuzVel, colVel100, colVel200, colVel300 };
+
+const std::vector<GridColumn>& columns()
+{
+    static const std::vector<GridColumn> c = {
+        {"Brand", "Brand", 1005},
+        {"Cartridge", "Cartridge", 795},
+        {"Type", "Type", 1200},
+        {"Weight", "Weight", 600},
+        {"MuzVel", "Muzzle Velocity (Ft/s)", 675},
+        {"Vel100", "Velocity @ 100 yds", 675},
+        {"Vel200", "Velocity @ 200 yds", 675},
+        {"Vel300", "Velocity @ 300 yds", 675},
+        {"Vel400", "Velocity @ 400 yds", 675},
+        {"Vel500", "Velocity @ 500 yds", 675},
+    };
+    return c;
+}
+
+const std::vector<toolkit::MenuSpec>& menus()
+{
+    static const std::vector<toolkit::MenuSpec> m = {
+        {"mnuFile", "&File",
+         {{"mnuFileUse", "&Use Selected Cartridge and Exit"}, {"sep1", "-"}, {"mnuFileExit", "E&xit"}}},
+        helpMenu(),
+    };
+    return m;
+}
+
+const std::vector<toolkit::ToolbarButton>& buttons()
+{
+    static const std::vector<toolkit::ToolbarButton> b = {
+        {"Use", "Use", "Use selected data for ballistic coeff calculation", QStyle::SP_DialogApplyButton},
+        {"Exit", "Exit", "Exit this window", QStyle::SP_DialogCloseButton},
+    };
+    return b;
+}
+
+QStringList fieldsOf(const std::vector<GridColumn>& cols)
+{
+    QStringList fields;
+    for (const GridColumn& c : cols)
+        fields.append(QString::fromLatin1(c.field));
+    return fields;
+}
+
+} // namespace
+
+frmCommAmmo::frmCommAmmo(QWidget* parent) : GridWindow(parent)
+{
+    setObjectName(QStringLiteral("frmCommAmmo"));
+    setWindowTitle(tr("Commercial Ammunition.............Press F1 for Help"));
+    toolkit::setHelpTopic(this, 10);
+
+    const auto actions = toolkit::buildMenus(this, menus());
+    connect(actions.value(QStringLiteral("mnuFileUse")), &QAction::triggered, this, &frmCommAmmo::mnuFileUse_Click);
+    connect(actions.value(QStringLiteral("mnuFileExit")), &QAction::triggered, this, &frmCommAmmo::mnuFileExit_Click);
+    connect(actions.value(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this, &frmCommAmmo::mnuHelpAbout_Click);
+    connect(actions.value(QStringLiteral("mnuHelpHelp")), &QAction::triggered, this, &frmCommAmmo::mnuHelpHelp_Click);
+    QToolBar* toolbar = toolkit::buildToolbar(this, toolbarTwips, buttons(),
+                                              [this](const QString& key) { Toolbar1_ButtonClick(key); });
+
+    // The toolbar also holds the cartridge choice, at fixed places.
+    auto* text1 = new QLineEdit(tr("Select Cartridge:"), toolbar);
+    text1->setObjectName(QStringLiteral("Text1"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(9.75);
+    text1->setFont(font);
+    text1->setFrame(false);
+    text1->setReadOnly(true);
+    text1->setFocusPolicy(Qt::NoFocus);
+    QPalette menuBar = text1->palette();
+    menuBar.setColor(QPalette::Base, palette().color(QPalette::Window));
+    text1->setPalette(menuBar);
+    toolkit::placeTwips(text1, 4680, 240, 1575, 285);
+    cboCartridge = new ChoiceCombo([] { return cartridgeList(); }, toolbar);
+    cboCartridge->setObjectName(QStringLiteral("cboCartridge"));
+    cboCartridge->setAccessibleName(tr("Select Cartridge:"));
+    toolkit::placeTwips(cboCartridge, 6360, 240, 1695, 315);
+    connect(cboCartridge, &ChoiceCombo::chosen, this, &frmCommAmmo::cboCartridge_Click);
+    auto* label1 = new QLabel(tr("Enter Cartridge"), toolbar);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setBuddy(cboCartridge);
+    toolkit::placeTwips(label1, 4320, 520, 1575, 255);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("frmCommAmmoClient"));
+    setCentralWidget(central);
+    auto* gridArea = new QWidget(central);
+    toolkit::placeTwips(gridArea, 0, 960 - toolbarTwips, 8295, 3615);
+    auto* layout = new QVBoxLayout(gridArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* caption = new QLabel(tr("Commercial Ammunition"), gridArea);
+    caption->setObjectName(QStringLiteral("DBGrid1Caption"));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setAutoFillBackground(true);
+    caption->setBackgroundRole(QPalette::Button);
+    caption->setFrameShape(QFrame::Box);
+    layout->addWidget(caption);
+
+    Data1 = new SqlGridModel(QStringLiteral("CommAmmo"), QStringLiteral("ID"), fieldsOf(columns()), this);
+    Data1->setObjectName(QStringLiteral("Data1"));
+    // A cartridge typed on the new-row line starts with the cartridge on show.
+    Data1->setNewRowDefaults([this] {
+        QVariantMap defaults;
+        if (!m_shownCartridge.trimmed().isEmpty())
+            defaults.insert(QStringLiteral("Cartridge"), m_shownCartridge);
+        return defaults;
+    });
+    DBGrid1 = new GridView(Data1, columns(), 3, gridArea);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setAccessibleName(tr("Commercial Ammunition"));
+    DBGrid1->setEmptyHint(tr("No factory cartridges recorded here yet. Type one on the line marked *: the "
+                             "brand, cartridge, bullet type and weight, and the velocities printed on the box "
+                             "(ft/s at the muzzle and at 100 to 500 yards). It is saved when you leave the row."));
+    layout->addWidget(DBGrid1, 1);
+    setGrid(DBGrid1);
+    caption->setBuddy(DBGrid1);
+
+    resize(toolkit::twipsSize(8415, 4620));
+    toolkit::centreOnScreen(this);
+
+    if (databaseStatus().usable) {
+        Form_Load();
+    } else {
+        actions.value(QStringLiteral("mnuFileUse"))->setEnabled(false);
+        for (QAction* a : toolbar->actions())
+            if (a->data().toString() != QLatin1String("Exit"))
+                a->setEnabled(false);
+        cboCartridge->setEnabled(false);
+        DBGrid1->setEnabled(false);
+        Data1->setNewRowsAllowed(false);
+        DBGrid1->setEmptyHint(QString());
+        reportDatabaseProblem(nullptr);
+    }
+}
+
+void frmCommAmmo::Form_Load()
+{
+    if (!Data1->select(allCartridges()))
+        toolkit::showMessage(this, readFailedMessage(Data1->lastError()), toolkit::MsgIcon::Warning);
+    cboCartridge->refill();
+    if (!cboCartridge->selectFirst())
+        cboCartridge->setEditText(QString());
+    DBGrid1->selectFirstRow();
+}
+
+void frmCommAmmo::cboCartridge_Click()
+{
+    if (!DBGrid1->commitPending()) {
+        cboCartridge->showQuietly(m_shownCartridge);
+        return;
+    }
+    m_shownCartridge = cboCartridge->currentText();
+    if (!Data1->select(cartridgesNamed(m_shownCartridge)))
+        toolkit::showMessage(this, readFailedMessage(Data1->lastError()), toolkit::MsgIcon::Warning);
+    DBGrid1->selectFirstRow();
+}
+
+void frmCommAmmo::mnuFileUse_Click()
+{
+    const int row = DBGrid1->currentDataRow();
+    if (row < 0) {
+        toolkit::showMessage(this,
+                             tr("No cartridge is selected, so nothing was handed over.\n"
+                                "Choose a cartridge and click its row in the grid (or type one on the line "
+                                "marked *), then choose Use."),
+                             toolkit::MsgIcon::Information);
+        return;
+    }
+    if (!commitPending())
+        return;
+    // The cells as the grid shows them, read before anything else can change the row.
+    const QString weight = Data1->cellText(row, colWeight);
+    const QString muzzle = Data1->cellText(row, colMuzVel);
+    const QString at300 = Data1->cellText(row, colVel300);
+    const QString type = Data1->cellText(row, colType);
+    toolkit::MainWindowPort* main = mainWindow();
+    if (main)
+        main->setBulWeight(weight);
+    if (toolkit::CoefficientWindowPort* coef = coefficientWindow()) {
+        coef->setMuzzleVelocity(muzzle);
+        coef->setDistance(QStringLiteral("300"));
+        coef->setVelocity(at300);
+        coef->mnuCalcBC_Click();
+    }
+    if (main)
+        main->setBulletName(type);
+    hide();
+}
+
+void frmCommAmmo::mnuFileExit_Click()
+{
+    hide();
+}
+
+void frmCommAmmo::Toolbar1_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("Exit"))
+        mnuFileExit_Click();
+    else if (key == QLatin1String("Use"))
+        mnuFileUse_Click();
+}
+
+} // namespace bulletdata

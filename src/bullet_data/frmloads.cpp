@@ -1,0 +1,253 @@
+#include "frmloads.h"
+
+#include "database.h"
+#include "gridview.h"
+#include "sqlgridmodel.h"
+
+#include "toolkit/commands.h"
+#include "toolkit/help.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/program.h"
+#include "toolkit/twips.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+
+namespace bulletdata {
+
+namespace {
+
+constexpr int toolbarTwips = 630;
+
+const std::vector<GridColumn>& columns()
+{
+    static const std::vector<GridColumn> c = {
+        {"BulletID", nullptr, 45},
+        {"Powder", nullptr, 1545},
+        {"gm Powder", nullptr, 945},
+        {"Muzzle Velocity", nullptr, 1395},
+    };
+    return c;
+}
+
+const std::vector<toolkit::MenuSpec>& menus()
+{
+    static const std::vector<toolkit::MenuSpec> m = {
+        {"mnuFile", "&File", {{"mnuUse", "&Use Selected Record"}, {"sep1", "-"}, {"mnuExit", "E&xit"}}},
+        helpMenu(),
+    };
+    return m;
+}
+
+const std::vector<toolkit::ToolbarButton>& buttons()
+{
+    static const std::vector<toolkit::ToolbarButton> b = {
+        {"Use", "UseThisMuzVel", "Use Muzzle Velocity for selected record & Exit", QStyle::SP_DialogApplyButton},
+        {"Exit", "Exit", "Exit this window", QStyle::SP_DialogCloseButton},
+    };
+    return b;
+}
+
+// The frame's labelled boxes (twips inside the frame).
+struct FrameBox {
+    const char* label;
+    const char* caption;
+    int labelLeft;
+    const char* box;
+    int boxLeft;
+    int top;
+    int width;
+};
+const FrameBox frameBoxes[] = {
+    {"Label1", "Brand", 120, "txtBrand", 720, 240, 1215},
+    {"lblName", "Name", 1920, "txtName", 2520, 240, 1215},
+    {"Label2", "Caliber", 120, "txtCaliber", 840, 480, 855},
+    {"Label3", "Weight, grains", 1920, "txtWeight", 3240, 480, 735},
+};
+
+QStringList fieldsOf(const std::vector<GridColumn>& cols)
+{
+    QStringList fields;
+    for (const GridColumn& c : cols)
+        fields.append(QString::fromLatin1(c.field));
+    return fields;
+}
+
+} // namespace
+
+frmLoads::frmLoads(QWidget* parent) : GridWindow(parent)
+{
+    setObjectName(QStringLiteral("frmLoads"));
+    setWindowTitle(tr("Loads..........Press F1 for Help"));
+    toolkit::setHelpTopic(this, 9);
+
+    const auto actions = toolkit::buildMenus(this, menus());
+    connect(actions.value(QStringLiteral("mnuUse")), &QAction::triggered, this, &frmLoads::mnuUse_Click);
+    connect(actions.value(QStringLiteral("mnuExit")), &QAction::triggered, this, &frmLoads::mnuExit_Click);
+    connect(actions.value(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this, &frmLoads::mnuHelpAbout_Click);
+    connect(actions.value(QStringLiteral("mnuHelpHelp")), &QAction::triggered, this, &frmLoads::mnuHelpHelp_Click);
+    QToolBar* toolbar = toolkit::buildToolbar(this, toolbarTwips, buttons(),
+                                              [this](const QString& key) { Toolbar1_ButtonClick(key); });
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("frmLoadsClient"));
+    setCentralWidget(central);
+
+    auto* frame = new QGroupBox(tr("Bullet"), central);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    toolkit::placeTwips(frame, 0, 720 - toolbarTwips, 4695, 855);
+    QFont labelFont(QStringLiteral("MS Sans Serif"));
+    labelFont.setPointSizeF(8.25);
+    labelFont.setBold(true);
+    QLineEdit** boxes[] = {&txtBrand, &txtName, &txtCaliber, &txtWeight};
+    int i = 0;
+    for (const FrameBox& fb : frameBoxes) {
+        auto* label = new QLabel(tr(fb.caption), frame);
+        label->setObjectName(QString::fromLatin1(fb.label));
+        label->setFont(labelFont);
+        label->adjustSize();
+        label->move(toolkit::twipsToPixelsX(fb.labelLeft), toolkit::twipsToPixelsY(fb.top));
+        auto* box = new QLineEdit(tr("Text1"), frame);
+        box->setObjectName(QString::fromLatin1(fb.box));
+        box->setFrame(false);
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        QPalette activeBorder = box->palette();
+        activeBorder.setColor(QPalette::Base, palette().color(QPalette::Button));
+        box->setPalette(activeBorder);
+        box->setAccessibleName(label->text());
+        toolkit::placeTwips(box, fb.boxLeft, fb.top, fb.width, 255);
+        label->setBuddy(box);
+        *boxes[i++] = box;
+    }
+    txtID = hiddenBox(central, "txtID");
+    txtID->setText(tr("Text1"));
+    txtMuzVel = hiddenBox(central, "txtMuzVel");
+
+    Data1 = new SqlGridModel(QStringLiteral("Loads"), QStringLiteral("LoadID"), fieldsOf(columns()), this);
+    Data1->setObjectName(QStringLiteral("Data1"));
+    // A new load belongs to the bullet on show.
+    Data1->setNewRowDefaults([this] { return QVariantMap{{QStringLiteral("BulletID"), txtID->text().trimmed()}}; });
+    DBGrid1 = new GridView(Data1, columns(), 1, central);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setAccessibleName(tr("Loads"));
+    toolkit::placeTwips(DBGrid1, 120, 1680 - toolbarTwips, 4455, 2415);
+    setGrid(DBGrid1);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmLoads::showBoundField);
+    connect(Data1, &QAbstractItemModel::dataChanged, this, &frmLoads::showBoundField);
+    connect(Data1, &QAbstractItemModel::modelReset, this, &frmLoads::showBoundField);
+    connect(Data1, &QAbstractItemModel::rowsRemoved, this, &frmLoads::showBoundField);
+
+    resize(toolkit::twipsSize(4710, 4140));
+    toolkit::centreOnScreen(this);
+
+    // Until a bullet is handed over there is nothing to list and nothing to add a load to.
+    if (!databaseStatus().usable) {
+        actions.value(QStringLiteral("mnuUse"))->setEnabled(false);
+        for (QAction* a : toolbar->actions())
+            if (a->data().toString() != QLatin1String("Exit"))
+                a->setEnabled(false);
+        DBGrid1->setEnabled(false);
+        reportDatabaseProblem(nullptr);
+    }
+    showLoads();
+    m_shownBullet = {txtCaliber->text(), txtWeight->text(), txtName->text(), txtBrand->text(), txtID->text()};
+}
+
+void frmLoads::setCaliber(const QString& vNewValue)
+{
+    txtCaliber->setText(vNewValue);
+}
+
+void frmLoads::setWeight(const QString& vNewValue)
+{
+    txtWeight->setText(vNewValue);
+}
+
+void frmLoads::setBullName(const QString& vNewValue)
+{
+    txtName->setText(vNewValue);
+}
+
+void frmLoads::setBrand(const QString& vNewValue)
+{
+    txtBrand->setText(vNewValue);
+}
+
+void frmLoads::setBullID(const QString& vNewValue)
+{
+    if (!DBGrid1->commitPending()) {
+        // The edited load could not be written: keep it and its bullet on show rather than lose it.
+        QLineEdit* shown[] = {txtCaliber, txtWeight, txtName, txtBrand, txtID};
+        for (int i = 0; i < 5; ++i)
+            shown[i]->setText(m_shownBullet.value(i));
+        return;
+    }
+    txtID->setText(vNewValue);
+    showLoads();
+    m_shownBullet = {txtCaliber->text(), txtWeight->text(), txtName->text(), txtBrand->text(), txtID->text()};
+}
+
+void frmLoads::showLoads()
+{
+    bool isId = false;
+    const qlonglong id = txtID->text().trimmed().toLongLong(&isId);
+    if (!isId || !databaseStatus().usable) {
+        Data1->clearRows();
+        Data1->setNewRowsAllowed(false);
+        DBGrid1->setEmptyHint(databaseStatus().usable
+                                  ? tr("No bullet chosen. Choose a bullet in the look-up window, then its Loads "
+                                       "command, to see or add its loads.")
+                                  : QString());
+    } else {
+        Data1->setNewRowsAllowed(true);
+        if (!Data1->select(loadsOfBullet(id)))
+            toolkit::showMessage(this, readFailedMessage(Data1->lastError()), toolkit::MsgIcon::Warning);
+        DBGrid1->setEmptyHint(tr("No loads recorded for this bullet. Type one on the line marked *: powder, "
+                                 "charge in grains (gm Powder) and the muzzle velocity you measured. "
+                                 "It is saved when you leave the row."));
+    }
+    DBGrid1->selectFirstRow();
+    showBoundField();
+}
+
+void frmLoads::showBoundField()
+{
+    const int row = DBGrid1->currentDataRow();
+    txtMuzVel->setText(row >= 0 ? Data1->cellText(row, QStringLiteral("Muzzle Velocity")) : QString());
+}
+
+void frmLoads::mnuUse_Click()
+{
+    if (DBGrid1->currentDataRow() < 0) {
+        toolkit::showMessage(this,
+                             tr("No load is selected, so no muzzle velocity was handed to the calculator.\n"
+                                "Click a load in the grid (or type one on the line marked *), then choose Use."),
+                             toolkit::MsgIcon::Information);
+        return;
+    }
+    if (!commitPending())
+        return;
+    showBoundField();
+    if (toolkit::MainWindowPort* main = mainWindow())
+        main->setMuzzleVelocity(txtMuzVel->text());
+    hide();
+}
+
+void frmLoads::mnuExit_Click()
+{
+    hide();
+}
+
+void frmLoads::Toolbar1_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("UseThisMuzVel"))
+        mnuUse_Click();
+    else if (key == QLatin1String("Exit"))
+        mnuExit_Click();
+}
+
+} // namespace bulletdata

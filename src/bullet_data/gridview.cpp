@@ -1,0 +1,168 @@
+#include "gridview.h"
+
+#include "sqlgridmodel.h"
+
+#include "toolkit/twips.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPersistentModelIndex>
+#include <QStyleOptionHeader>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace bulletdata {
+
+GridView::GridView(SqlGridModel* model, const std::vector<GridColumn>& columns, int headerLines, QWidget* parent)
+    : QTableView(parent), m_model(model)
+{
+    setHorizontalHeader(new WrappingHeader(headerLines, this));
+    setModel(model);
+    QStringList headers;
+    for (const GridColumn& c : columns)
+        headers.append(c.header ? tr(c.header) : QString::fromLatin1(c.field));
+    model->setHeaders(headers);
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        if (columns[static_cast<size_t>(i)].widthTwips == 0)
+            setColumnHidden(i, true);
+        else
+            setColumnWidth(i, toolkit::twipsToPixelsX(columns[static_cast<size_t>(i)].widthTwips));
+    }
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setHighlightSections(false);
+    // Record selectors: a narrow column of row headers marking the current, edited and new rows.
+    verticalHeader()->setVisible(true);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    verticalHeader()->setFixedWidth(toolkit::twipsToPixelsX(285));
+    verticalHeader()->setHighlightSections(false);
+    setWordWrap(false);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    setTabKeyNavigation(true);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &GridView::currentRowMoved);
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { m_model->setCurrentRow(-1); });
+}
+
+int GridView::currentDataRow() const
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || current.row() >= m_model->dataRowCount())
+        return -1;
+    return current.row();
+}
+
+bool GridView::commitPending()
+{
+    if (state() == QAbstractItemView::EditingState) {
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+    return m_model->submitAll();
+}
+
+void GridView::selectFirstRow()
+{
+    if (m_model->dataRowCount() == 0) {
+        selectionModel()->clearCurrentIndex();
+        m_model->setCurrentRow(-1);
+        return;
+    }
+    int column = 0;
+    while (column < m_model->columnCount() - 1 && isColumnHidden(column))
+        ++column;
+    setCurrentIndex(m_model->index(0, column));
+    m_model->setCurrentRow(0);
+}
+
+void GridView::setEmptyHint(const QString& hint)
+{
+    m_emptyHint = hint;
+    viewport()->update();
+}
+
+void GridView::currentRowMoved(const QModelIndex& current, const QModelIndex& previous)
+{
+    m_model->setCurrentRow(current.row());
+    if (m_returning || !previous.isValid() || !m_model->isRowDirty(previous.row()))
+        return;
+    if (m_model->submitRow(previous.row()))
+        return;
+    // The file refused the row: go back to it, its edits intact, so the user can mend them.
+    const QPersistentModelIndex back = m_model->index(previous.row(), current.isValid() ? current.column() : 0);
+    QTimer::singleShot(0, this, [this, back] {
+        if (!back.isValid())
+            return;
+        m_returning = true;
+        setCurrentIndex(back);
+        m_returning = false;
+    });
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState) {
+        QList<int> rows;
+        for (const QModelIndex& index : selectionModel()->selectedRows())
+            if (index.row() < m_model->dataRowCount())
+                rows.append(index.row());
+        if (!rows.isEmpty()) {
+            std::sort(rows.begin(), rows.end(), std::greater<int>());
+            for (int row : rows)
+                if (!m_model->removeRow(row))
+                    break;
+            event->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void GridView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (m_model->dataRowCount() > 0 || m_emptyHint.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const int top = verticalHeader()->defaultSectionSize() * (m_model->rowCount() + 1);
+    const QRect area = viewport()->rect().adjusted(8, top, -8, -4);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_emptyHint);
+}
+
+WrappingHeader::WrappingHeader(int lines, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), m_lines(lines)
+{
+    setDefaultAlignment(Qt::AlignCenter);
+}
+
+QSize WrappingHeader::sizeHint() const
+{
+    QSize size = QHeaderView::sizeHint();
+    size.setHeight(fontMetrics().height() * m_lines + 6);
+    return size;
+}
+
+void WrappingHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    if (!rect.isValid())
+        return;
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = rect;
+    option.section = logicalIndex;
+    option.text.clear();
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+    painter->save();
+    painter->setPen(palette().color(QPalette::ButtonText));
+    painter->drawText(rect.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, text);
+    painter->restore();
+}
+
+} // namespace bulletdata

@@ -1,0 +1,85 @@
+#include "gridwindow.h"
+
+#include "database.h"
+#include "gridview.h"
+#include "sqlgridmodel.h"
+
+#include "toolkit/handover.h"
+#include "toolkit/help.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/program.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace bulletdata {
+
+void showAboutWindow()
+{
+    if (QWidget* about = toolkit::window(QStringLiteral("SplashForm")))
+        toolkit::showWindow(about);
+}
+
+toolkit::MainWindowPort* mainWindow()
+{
+    return toolkit::windowAs<toolkit::MainWindowPort>(QStringLiteral("Form1"));
+}
+
+toolkit::CoefficientWindowPort* coefficientWindow()
+{
+    return toolkit::windowAs<toolkit::CoefficientWindowPort>(QStringLiteral("frmBallCoef"));
+}
+
+toolkit::MenuSpec helpMenu()
+{
+    return {"mnuHelp", "&Help", {{"mnuHelpAbout", "About"}, {"mnuHelpHelp", "Help on Korvane"}}};
+}
+
+QLineEdit* hiddenBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->hide();
+    return box;
+}
+
+GridWindow::GridWindow(QWidget* parent) : QMainWindow(parent)
+{
+    // The program ends without closing its windows: an edited row is written on the way out.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_grid)
+            m_grid->commitPending();
+    });
+}
+
+bool GridWindow::commitPending()
+{
+    return !m_grid || m_grid->commitPending();
+}
+
+void GridWindow::mnuHelpAbout_Click()
+{
+    showAboutWindow();
+}
+
+void GridWindow::mnuHelpHelp_Click()
+{
+    toolkit::sendHelpKey(this);
+}
+
+void GridWindow::setGrid(GridView* grid)
+{
+    m_grid = grid;
+    connect(grid->gridModel(), &SqlGridModel::writeRefused, this, [this](const QSqlError& error) {
+        toolkit::showMessage(this, writeRefusedMessage(error), toolkit::MsgIcon::Warning);
+    });
+}
+
+void GridWindow::hideEvent(QHideEvent* event)
+{
+    commitPending();
+    QMainWindow::hideEvent(event);
+}
+
+} // namespace bulletdata

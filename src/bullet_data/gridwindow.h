@@ -1,0 +1,54 @@
+#pragma once
+// What the bullet windows share: the About and Help commands, the windows they hand data to, and
+// (for the three grid windows) writing the grid's pending row when the window hides or the
+// program ends, with one clear message when the file refuses it.
+#include "toolkit/commands.h"
+
+#include <QMainWindow>
+
+class QLineEdit;
+
+namespace toolkit {
+class MainWindowPort;
+class CoefficientWindowPort;
+} // namespace toolkit
+
+namespace bulletdata {
+
+class GridView;
+
+// The About window (the start-up window shown again), when the program has one.
+void showAboutWindow();
+// The main window and the coefficient window, as the hand-over interfaces; nullptr when absent.
+toolkit::MainWindowPort* mainWindow();
+toolkit::CoefficientWindowPort* coefficientWindow();
+
+// The "&Help" menu every bullet window ends with.
+toolkit::MenuSpec helpMenu();
+
+// A text box that no one sees, holding one field of the current row.
+QLineEdit* hiddenBox(QWidget* parent, const char* name);
+
+class GridWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit GridWindow(QWidget* parent = nullptr);
+
+    // Writes the grid's unwritten row; false when the file refused it (the user has been told).
+    bool commitPending();
+
+public slots:
+    void mnuHelpAbout_Click();
+    void mnuHelpHelp_Click();
+
+protected:
+    // Called once the subclass has made its grid.
+    void setGrid(GridView* grid);
+    GridView* grid() const { return m_grid; }
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    GridView* m_grid = nullptr;
+};
+
+} // namespace bulletdata

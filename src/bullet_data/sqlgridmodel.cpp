@@ -1,0 +1,433 @@
+#include "sqlgridmodel.h"
+
+#include "engine/numbers.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+namespace bulletdata {
+
+namespace {
+
+QSqlError missingFileError()
+{
+    return QSqlError(QString(), QCoreApplication::translate("BulletDatabase", "the file is missing or cannot be opened"),
+                     QSqlError::ConnectionError);
+}
+
+// What the user typed: blanks around it dropped, an empty cell is no value. The file's column
+// types turn number texts into numbers and its checks refuse what is not one.
+QVariant typedValue(const QVariant& value)
+{
+    const QString text = value.toString().trimmed();
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+bool isNumeric(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString cellTextOf(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::fromStdString(engine::generalText(value.toDouble()));
+    default:
+        return value.toString();
+    }
+}
+
+SqlGridModel::SqlGridModel(const QString& table, const QString& keyField, const QStringList& fields, QObject* parent)
+    : QAbstractTableModel(parent), m_table(table), m_keyField(keyField), m_fields(fields), m_headers(fields)
+{
+}
+
+bool SqlGridModel::select(const RowSource& source)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_currentRow = -1;
+    m_lastError = QSqlError();
+
+    QStringList columns{quoted(m_keyField)};
+    for (const QString& f : m_fields)
+        columns.append(quoted(f));
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QLatin1String(", ")), quoted(m_table));
+    if (!source.where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + source.where;
+    sql += QStringLiteral(" ORDER BY ");
+    if (!source.orderBy.isEmpty())
+        sql += source.orderBy + QStringLiteral(", ");
+    sql += quoted(m_keyField);
+
+    bool ok = false;
+    QSqlDatabase db = connection();
+    if (!db.isOpen()) {
+        m_lastError = missingFileError();
+    } else {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (q.prepare(sql)) {
+            for (const QVariant& v : source.values)
+                q.addBindValue(v);
+            ok = q.exec();
+        }
+        if (ok) {
+            // Every row is read now, so no open statement keeps another copy of the program from writing.
+            while (q.next()) {
+                Row row;
+                row.key = q.value(0);
+                for (int c = 0; c < m_fields.size(); ++c) {
+                    row.values.append(q.value(c + 1));
+                    row.edited.append(false);
+                }
+                m_rows.push_back(std::move(row));
+            }
+            ok = !q.lastError().isValid();
+        }
+        if (!ok) {
+            m_lastError = q.lastError();
+            m_rows.clear();
+        }
+    }
+    endResetModel();
+    return ok;
+}
+
+void SqlGridModel::clearRows()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_currentRow = -1;
+    endResetModel();
+}
+
+void SqlGridModel::setNewRowsAllowed(bool allowed)
+{
+    if (allowed == m_newRowsAllowed)
+        return;
+    const int line = dataRowCount();
+    if (allowed) {
+        beginInsertRows({}, line, line);
+        m_newRowsAllowed = true;
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, line, line);
+        m_newRowsAllowed = false;
+        endRemoveRows();
+    }
+}
+
+int SqlGridModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return dataRowCount() + (m_newRowsAllowed ? 1 : 0);
+}
+
+int SqlGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_fields.size());
+}
+
+QVariant SqlGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= dataRowCount())
+        return {};
+    const QVariant& value = m_rows[static_cast<size_t>(index.row())].values.value(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return cellTextOf(value);
+    case Qt::TextAlignmentRole:
+        return isNumeric(value) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+bool SqlGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.column() >= m_fields.size())
+        return false;
+    int r = index.row();
+    const QVariant v = typedValue(value);
+    if (isNewRowLine(r)) {
+        if (!v.isValid())
+            return true; // nothing typed: no row yet
+        Row row;
+        for (int c = 0; c < m_fields.size(); ++c) {
+            row.values.append(QVariant());
+            row.edited.append(false);
+        }
+        if (m_defaults) {
+            const QVariantMap defaults = m_defaults();
+            for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+                const int c = m_fields.indexOf(it.key());
+                if (c >= 0) {
+                    row.values[c] = it.value();
+                    row.edited[c] = true;
+                }
+            }
+        }
+        row.dirty = true;
+        // The typed line becomes a row in place; a fresh new-row line appears below it.
+        beginInsertRows({}, r + 1, r + 1);
+        m_rows.push_back(std::move(row));
+        endInsertRows();
+    } else if (r >= dataRowCount()) {
+        return false;
+    }
+    Row& row = m_rows[static_cast<size_t>(r)];
+    if (row.key.isValid() && !row.edited[index.column()]
+        && cellTextOf(row.values[index.column()]) == cellTextOf(v))
+        return true; // unchanged
+    row.values[index.column()] = v;
+    row.edited[index.column()] = true;
+    row.dirty = true;
+    if (!row.key.isValid() && v.isValid())
+        row.typed = true;
+    rowChanged(r);
+    return true;
+}
+
+Qt::ItemFlags SqlGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+QVariant SqlGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal) {
+        if (role == Qt::DisplayRole && section >= 0 && section < m_headers.size())
+            return m_headers.at(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    if (role == Qt::TextAlignmentRole)
+        return QVariant(Qt::AlignCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    // Record selectors: the new-row line, a row with unwritten edits, the current row.
+    if (isNewRowLine(section))
+        return QStringLiteral("*");
+    if (isRowDirty(section))
+        return QStringLiteral("\u270E");
+    if (section == m_currentRow)
+        return QStringLiteral("\u25B6");
+    return QString();
+}
+
+void SqlGridModel::setHeaders(const QStringList& headers)
+{
+    m_headers = headers;
+    emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(m_fields.size()) - 1);
+}
+
+bool SqlGridModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || row < 0 || count <= 0)
+        return false;
+    for (int r = std::min(row + count, dataRowCount()) - 1; r >= row; --r) {
+        Row& data = m_rows[static_cast<size_t>(r)];
+        if (data.key.isValid()) {
+            QSqlDatabase db = connection();
+            if (!db.isOpen()) {
+                refused(missingFileError());
+                return false;
+            }
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), quoted(m_keyField)));
+            q.addBindValue(data.key);
+            if (!q.exec()) {
+                refused(q.lastError());
+                return false;
+            }
+        }
+        beginRemoveRows({}, r, r);
+        m_rows.erase(m_rows.begin() + r);
+        if (m_currentRow >= r)
+            m_currentRow = -1;
+        endRemoveRows();
+    }
+    return true;
+}
+
+QString SqlGridModel::cellText(int row, int column) const
+{
+    if (row < 0 || row >= dataRowCount() || column < 0 || column >= m_fields.size())
+        return {};
+    return cellTextOf(m_rows[static_cast<size_t>(row)].values[column]);
+}
+
+QString SqlGridModel::cellText(int row, const QString& field) const
+{
+    return cellText(row, fieldColumn(field));
+}
+
+QVariant SqlGridModel::rowKey(int row) const
+{
+    if (row < 0 || row >= dataRowCount())
+        return {};
+    return m_rows[static_cast<size_t>(row)].key;
+}
+
+bool SqlGridModel::isRowDirty(int row) const
+{
+    return row >= 0 && row < dataRowCount() && m_rows[static_cast<size_t>(row)].dirty;
+}
+
+bool SqlGridModel::hasUnwrittenRows() const
+{
+    for (const Row& row : m_rows)
+        if (row.dirty)
+            return true;
+    return false;
+}
+
+bool SqlGridModel::insertRow(Row& row, bool allFields)
+{
+    QStringList names;
+    QStringList marks;
+    QVariantList values;
+    for (int c = 0; c < m_fields.size(); ++c) {
+        if (!allFields && !row.edited[c])
+            continue;
+        names.append(quoted(m_fields[c]));
+        marks.append(QStringLiteral("?"));
+        values.append(row.values[c]);
+    }
+    QSqlQuery q(connection());
+    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(quoted(m_table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        refused(q.lastError());
+        return false;
+    }
+    row.key = q.lastInsertId();
+    return true;
+}
+
+bool SqlGridModel::submitRow(int r)
+{
+    if (!isRowDirty(r))
+        return true;
+    Row& row = m_rows[static_cast<size_t>(r)];
+    if (!row.key.isValid() && !row.typed) {
+        // A new row whose typing was all erased again: nothing to keep.
+        beginRemoveRows({}, r, r);
+        m_rows.erase(m_rows.begin() + r);
+        endRemoveRows();
+        return true;
+    }
+    if (!connection().isOpen()) {
+        refused(missingFileError());
+        return false;
+    }
+    if (!row.key.isValid()) {
+        if (!insertRow(row, false))
+            return false;
+    } else {
+        QStringList sets;
+        QVariantList values;
+        for (int c = 0; c < m_fields.size(); ++c) {
+            if (row.edited[c]) {
+                sets.append(quoted(m_fields[c]) + QStringLiteral(" = ?"));
+                values.append(row.values[c]);
+            }
+        }
+        if (!sets.isEmpty()) {
+            QSqlQuery q(connection());
+            q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                          .arg(quoted(m_table), sets.join(QLatin1String(", ")), quoted(m_keyField)));
+            for (const QVariant& v : values)
+                q.addBindValue(v);
+            q.addBindValue(row.key);
+            if (!q.exec()) {
+                refused(q.lastError());
+                return false;
+            }
+            // Deleted meanwhile by another copy of the program: the user's row is stored again.
+            if (q.numRowsAffected() == 0 && !insertRow(row, true))
+                return false;
+        }
+    }
+    for (int c = 0; c < m_fields.size(); ++c)
+        row.edited[c] = false;
+    row.dirty = false;
+    row.typed = false;
+    readRow(row);
+    m_lastError = QSqlError();
+    rowChanged(r);
+    return true;
+}
+
+bool SqlGridModel::submitAll()
+{
+    for (int r = 0; r < dataRowCount(); ++r) {
+        if (!submitRow(r))
+            return false;
+    }
+    return true;
+}
+
+void SqlGridModel::setCurrentRow(int row)
+{
+    const int old = m_currentRow;
+    m_currentRow = row;
+    if (old >= 0 && old < rowCount())
+        emit headerDataChanged(Qt::Vertical, old, old);
+    if (row >= 0 && row < rowCount())
+        emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+bool SqlGridModel::readRow(Row& row)
+{
+    // The stored values, as the file's column types made them ("2820" typed is 2820 stored).
+    QStringList columns;
+    for (const QString& f : m_fields)
+        columns.append(quoted(f));
+    QSqlQuery q(connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                  .arg(columns.join(QLatin1String(", ")), quoted(m_table), quoted(m_keyField)));
+    q.addBindValue(row.key);
+    if (!q.exec() || !q.next())
+        return false;
+    for (int c = 0; c < m_fields.size(); ++c)
+        row.values[c] = q.value(c);
+    return true;
+}
+
+void SqlGridModel::refused(const QSqlError& error)
+{
+    m_lastError = error;
+    emit writeRefused(error);
+}
+
+void SqlGridModel::rowChanged(int r)
+{
+    emit dataChanged(index(r, 0), index(r, static_cast<int>(m_fields.size()) - 1));
+    emit headerDataChanged(Qt::Vertical, r, r);
+}
+
+} // namespace bulletdata

@@ -1,0 +1,101 @@
+#pragma once
+// An editable grid model over one table of the bullet database. It reads its rows with bound
+// parameters, ends with a new-row line ("*") where the user types a new row, holds a row's edits
+// until the row is written (the grid asks when the user leaves it), and keeps a refused edit in
+// place so the user can correct it. Every value goes to SQL as a bound parameter.
+#include "database.h"
+
+#include <QAbstractTableModel>
+#include <QSqlError>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <vector>
+
+namespace bulletdata {
+
+class SqlGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // `fields`: the columns shown, in order; `keyField`: the table's integer key (not shown).
+    SqlGridModel(const QString& table, const QString& keyField, const QStringList& fields, QObject* parent = nullptr);
+
+    // Reads the rows of `source`, dropping unwritten edits (write them first with submitAll()).
+    // False when the read failed; the grid is then empty and lastError() says why.
+    bool select(const RowSource& source);
+    // Empties the grid without reading.
+    void clearRows();
+
+    // Whether the new-row line is offered, and the values a new row starts with (field -> value).
+    void setNewRowsAllowed(bool allowed);
+    bool newRowsAllowed() const { return m_newRowsAllowed; }
+    void setNewRowDefaults(std::function<QVariantMap()> defaults) { m_defaults = std::move(defaults); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    void setHeaders(const QStringList& headers);
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+
+    // Rows read or typed, without the new-row line.
+    int dataRowCount() const { return static_cast<int>(m_rows.size()); }
+    bool isNewRowLine(int row) const { return m_newRowsAllowed && row == dataRowCount(); }
+    // A cell as the grid shows it; empty outside the rows.
+    QString cellText(int row, int column) const;
+    QString cellText(int row, const QString& field) const;
+    int fieldColumn(const QString& field) const { return m_fields.indexOf(field); }
+    // The row's key, or an invalid variant for a row not yet written.
+    QVariant rowKey(int row) const;
+    bool isRowDirty(int row) const;
+    bool hasUnwrittenRows() const;
+
+    // Writes the row's edits (insert or update) in one statement; true when nothing was left to write.
+    // On refusal the edits stay, lastError() says why and writeRefused is emitted.
+    bool submitRow(int row);
+    bool submitAll();
+    // The grid marks its current row in the record selectors.
+    void setCurrentRow(int row);
+
+    // Rows are written when the user leaves them, not on every committed cell.
+    bool submit() override { return true; }
+    void revert() override {}
+
+    QSqlError lastError() const { return m_lastError; }
+    const QString& table() const { return m_table; }
+
+signals:
+    void writeRefused(const QSqlError& error);
+
+private:
+    struct Row {
+        QVariant key;        // invalid until written
+        QVariantList values; // as the grid shows them, edits included
+        QList<bool> edited;  // per column: changed since read
+        bool dirty = false;
+        bool typed = false;  // the user has typed into a row not yet written
+    };
+
+    bool readRow(Row& row);
+    bool insertRow(Row& row, bool allFields);
+    void refused(const QSqlError& error);
+    void rowChanged(int row);
+
+    QString m_table;
+    QString m_keyField;
+    QStringList m_fields;
+    QStringList m_headers;
+    std::vector<Row> m_rows;
+    bool m_newRowsAllowed = true;
+    std::function<QVariantMap()> m_defaults;
+    int m_currentRow = -1;
+    QSqlError m_lastError;
+};
+
+// A value as a grid cell shows it: numbers in the general form (0.523, 168), texts as stored.
+QString cellTextOf(const QVariant& value);
+
+} // namespace bulletdata
