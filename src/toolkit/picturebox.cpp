@@ -190,10 +190,8 @@ void PictureBox::render(QPainter& painter, const Stroke& s) const
             a.setX(x);
             b.setX(x);
         }
-        QPen pen(s.color, s.width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
-        if (a == b)
-            pen.setCapStyle(Qt::SquareCap);
-        painter.setPen(pen);
+        // Round caps: a line drawn as many short pieces shows no seams at the joints.
+        painter.setPen(QPen(s.color, s.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(a, b);
         break;
     }

@@ -1,0 +1,371 @@
+#include "frmgraph.h"
+
+#include "module2.h"
+#include "toolkit/commands.h"
+#include "toolkit/fonts.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/printer.h"
+#include "toolkit/program.h"
+#include "toolkit/twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace graphing {
+
+namespace {
+
+// Width of picYaxis in its own units: its scale always runs from 0 to its width in twips.
+constexpr double W = 135;
+
+const std::vector<toolkit::MenuSpec>& menuTable()
+{
+    static const std::vector<toolkit::MenuSpec> menus = {
+        {"mnuFile", QT_TRANSLATE_NOOP("graphing::frmGraph", "&File"),
+         {{"mnuFilePrint", QT_TRANSLATE_NOOP("graphing::frmGraph", "&Print")},
+          {"mnuFileExit", QT_TRANSLATE_NOOP("graphing::frmGraph", "E&xit")}}},
+        {"mnuGraph", QT_TRANSLATE_NOOP("graphing::frmGraph", "&Graph"),
+         {{"mnuGraphAdd", QT_TRANSLATE_NOOP("graphing::frmGraph", "Add Plot to this Grpah")},
+          {"mnuGraphClear", QT_TRANSLATE_NOOP("graphing::frmGraph", "&Clear Graph")}}},
+    };
+    return menus;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+void setBackground(QWidget* widget, const QColor& color)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, color);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+QColor frmGraph::paletteColor(int number)
+{
+    switch (number) {
+    case 1: return {0, 0, 128};
+    case 2: return {0, 128, 0};
+    case 3: return {0, 128, 128};
+    case 4: return {128, 0, 0};
+    case 11: return {0, 255, 255};
+    default: return Qt::black;
+    }
+}
+
+frmGraph::frmGraph(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmGraph"));
+    setWindowTitle(tr("Form2"));
+
+    const QHash<QString, QAction*> actions = toolkit::buildMenus(this, menuTable());
+    connect(actions.value(QStringLiteral("mnuFilePrint")), &QAction::triggered, this, &frmGraph::mnuFilePrint_Click);
+    connect(actions.value(QStringLiteral("mnuFileExit")), &QAction::triggered, this, &frmGraph::mnuFileExit_Click);
+    connect(actions.value(QStringLiteral("mnuGraphAdd")), &QAction::triggered, this, &frmGraph::mnuGraphAdd_Click);
+    connect(actions.value(QStringLiteral("mnuGraphClear")), &QAction::triggered, this, &frmGraph::mnuGraphClear_Click);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("frmGraphClient"));
+    client->setFixedSize(toolkit::twipsSize(9480, 6105));
+    setCentralWidget(client);
+
+    Label2 = makeLabel(client, "Label2", tr("Bullet Height vs Distance Traveled"));
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2->setFont(toolkit::designFont(QStringLiteral("MS Sans Serif"), 12));
+    setBackground(Label2, Qt::white);
+    toolkit::placeTwips(Label2, 1080, 0, 8055, 375);
+
+    // One character wide: word wrapping stands the spaced-out title on end. The twin of the old
+    // Courier runs taller, so the line pitch is tightened until all sixteen letters fit.
+    const QString deviation = tr("D e v i a t i o n ,  I n c h e s ");
+    Label3 = makeLabel(client, "Label3", QString());
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setFont(toolkit::designFont(QStringLiteral("Courier"), 9.75));
+    setBackground(Label3, palette().color(QPalette::HighlightedText));
+    toolkit::placeTwips(Label3, 120, 1080, 135, 3495);
+    const qsizetype letters = std::max<qsizetype>(1, deviation.simplified().remove(QLatin1Char(' ')).size());
+    const int pitch = std::min<int>(QFontMetrics(Label3->font()).lineSpacing(), Label3->height() / letters);
+    Label3->setTextFormat(Qt::RichText);
+    Label3->setText(QStringLiteral("<div style=\"line-height:%1px; white-space:pre-wrap\">%2</div>")
+                        .arg(pitch)
+                        .arg(deviation.toHtmlEscaped()));
+    Label3->setAccessibleName(deviation.simplified().remove(QLatin1Char(' ')).replace(QLatin1Char(','), QStringLiteral(", ")));
+
+    const QFont boxFont = toolkit::designFont(QStringLiteral("MS Sans Serif"), 8.25);
+    auto makeBox = [&](const char* name, bool border, int l, int t, int w, int h) {
+        auto* box = new toolkit::PictureBox(client, border);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setFont(boxFont);
+        box->setBackColor(Qt::white);
+        toolkit::placeTwips(box, l, t, w, h);
+        return box;
+    };
+    picYNums = makeBox("picYNums", false, 360, 240, 375, 5175);
+    picYaxis = makeBox("picYaxis", false, 825, 360, 135, 4935);
+    picGraph = makeBox("picGraph", true, 960, 360, 8295, 4935);
+    picXaxis = makeBox("picXaxis", false, 960, 5280, 8295, 375);
+    picGraph->setAccessibleName(tr("Bullet Height vs Distance Traveled"));
+
+    Label1 = makeLabel(client, "Label1", tr("Distance, yds"));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setFont(toolkit::designFont(QStringLiteral("MS Sans Serif"), 9.75));
+    setBackground(Label1, Qt::white);
+    toolkit::placeTwips(Label1, 4200, 5760, 1215, 255);
+
+    Picture2 = makeBox("Picture2", false, 120, 120, 255, 255);
+    Picture2->hide();
+
+    for (int j = 1; j <= 4; ++j) {
+        auto* sample = new toolkit::LineShape(picGraph);
+        sample->setObjectName(QStringLiteral("linLeg%1").arg(j));
+        // The line runs along y; the widget is one pixel high, its top on the line.
+        picGraph->placeChildTwips(sample, 600, 3120 + 240 * (j - 1), 240, 15);
+        sample->setFixedHeight(1);
+        sample->hide();
+        linLeg[j] = sample;
+
+        auto* label = new QLabel(picGraph);
+        label->setObjectName(QStringLiteral("labLinLeg%1").arg(j));
+        label->setFont(boxFont);
+        setBackground(label, palette().color(QPalette::Window));
+        picGraph->placeChildTwips(label, 960, 3000 + 240 * (j - 1), 15, 15);
+        label->hide();
+        labLinLeg[j] = label;
+    }
+
+    // Fixed size: the client area as laid out, plus the menu bar.
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void frmGraph::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_centreOnShow) {
+        m_centreOnShow = false;
+        m_pinned = false;
+        toolkit::centreOnScreen(this);
+        // Pin where the window manager actually placed it once the show has settled.
+        QTimer::singleShot(0, this, [this] {
+            m_pinnedAt = pos();
+            m_pinned = true;
+        });
+    }
+}
+
+void frmGraph::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The graph stands where it was centred: a move by the user is undone.
+    if (m_pinned && isVisible() && pos() != m_pinnedAt && event->spontaneous())
+        QTimer::singleShot(0, this, [this] {
+            if (m_pinned && pos() != m_pinnedAt)
+                move(m_pinnedAt);
+        });
+}
+
+void frmGraph::closeEvent(QCloseEvent* event)
+{
+    // Every path to a close empties the graph; the close is never refused.
+    m_NumLines = 0;
+    hideLegend();
+    for (toolkit::PictureBox* box : {picYaxis, picXaxis, picYNums, picGraph})
+        box->cls();
+    m_centreOnShow = true;
+    m_pinned = false;
+    event->accept();
+}
+
+void frmGraph::hideLegend()
+{
+    for (int j = 1; j <= 4; ++j) {
+        linLeg[j]->hide();
+        labLinLeg[j]->hide();
+    }
+}
+
+void frmGraph::showMaximumMessage()
+{
+    toolkit::showMessage(this, tr("The maximum no. of plots is\nfour per graph!"), toolkit::MsgIcon::Information);
+}
+
+void frmGraph::setFinalDistanceEnabled(bool enabled)
+{
+    if (auto* main = toolkit::windowAs<toolkit::MainWindowPort>(QStringLiteral("Form1")))
+        main->setFinalDistanceEnabled(enabled);
+}
+
+void frmGraph::AddALine(const std::vector<double>& LineData, const QString& Name)
+{
+    // The store has room for four; a fifth is refused as Add Plot refuses it.
+    if (m_NumLines >= 4) {
+        showMaximumMessage();
+        return;
+    }
+    if (LineData.empty()) {
+        toolkit::showMessage(this, tr("This line has no heights to draw."), toolkit::MsgIcon::Information);
+        return;
+    }
+    if (m_NumLines > 0 && LineData.size() != m_LineValues[1].size()) {
+        toolkit::showMessage(this,
+                             tr("This line runs to another final distance than the lines on the graph.\n"
+                                "Clear the graph to plot it."),
+                             toolkit::MsgIcon::Information);
+        return;
+    }
+    for (double v : LineData)
+        if (!std::isfinite(v)) {
+            toolkit::showMessage(this, tr("This line has heights that cannot be drawn."),
+                                 toolkit::MsgIcon::Information);
+            return;
+        }
+
+    if (m_NumLines == 0) {
+        for (auto& line : m_LineValues)
+            line.assign(LineData.size(), 0.0);
+        m_LineValues[0].clear();
+        for (auto& name : m_LineNames)
+            name.clear();
+    }
+    ++m_NumLines;
+    m_LineValues[m_NumLines] = LineData;
+    m_LineNames[m_NumLines] = Name;
+    DrawGraph();
+}
+
+void frmGraph::DrawGraph()
+{
+    // 1. Clear the strips and the graph; hide the legend.
+    for (toolkit::PictureBox* box : {picXaxis, picYaxis, picGraph, picYNums})
+        box->cls();
+    hideLegend();
+
+    std::vector<std::vector<double>> lines;
+    for (int j = 1; j <= m_NumLines; ++j)
+        lines.push_back(m_LineValues[j]);
+    m_layout = computeGraphLayout(lines);
+    const GraphLayout& L = m_layout;
+    if (!L.drawable)
+        return;
+    const double xRight = L.xScaleRight;
+
+    // x strip: ticks, then numbers a fiftieth of the range left of their tick.
+    picXaxis->setScale(0, 0, xRight, W);
+    picXaxis->setForeColor(Qt::black);
+    for (float x : L.xTicks) {
+        picXaxis->setDrawWidth(1);
+        picXaxis->line(x, 0, x, 50);
+    }
+    for (float x : L.xNumbers) {
+        picXaxis->setTextPosition(x - L.xNumberShift, 55);
+        picXaxis->printNumber(x);
+    }
+    picXaxis->setDrawWidth(1);
+    picYaxis->setDrawWidth(1);
+
+    // y strips; the numbers' scale is 5 % larger so each stands level with its tick.
+    picYaxis->setScale(0, L.top, W, L.bottom);
+    picYNums->setScale(0, 1.05 * L.top, W, 1.05 * L.bottom);
+    picYaxis->setForeColor(Qt::black);
+    picYNums->setForeColor(Qt::black);
+    for (float y : L.yTicks) {
+        picYaxis->line(W - 100, y, W, y);
+        picYNums->setTextPosition(50, y);
+        picYNums->printNumber(y);
+    }
+
+    // Graph area: grid, zero line, then the lines in the order they came.
+    picGraph->setScale(0, L.top, xRight, L.bottom);
+    picGraph->setForeColor(paletteColor(11));
+    picGraph->setDrawWidth(1);
+    for (float x : L.xGrid)
+        picGraph->line(x, L.bottom, x, L.top);
+    for (float y : L.yGrid)
+        picGraph->line(0, y, xRight, y);
+    picGraph->setForeColor(paletteColor(3));
+    picGraph->line(0, 0, xRight, 0);
+
+    for (int j = 1; j <= m_NumLines; ++j) {
+        const QColor colour = paletteColor(j);
+        picGraph->setForeColor(colour);
+        linLeg[j]->setBorderColor(colour);
+        linLeg[j]->show();
+        QLabel* label = labLinLeg[j];
+        label->setText(m_LineNames[j]);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, colour);
+        label->setPalette(p);
+        label->adjustSize();
+        label->show();
+        label->raise();
+
+        const std::vector<double>& values = m_LineValues[j];
+        picGraph->pset(0, static_cast<float>(values[0]));
+        for (std::size_t k = 1; k < values.size(); ++k)
+            picGraph->lineTo(static_cast<float>(5.0 * static_cast<double>(k)), static_cast<float>(values[k]));
+    }
+}
+
+void frmGraph::mnuFilePrint_Click()
+{
+    toolkit::BusyPointer hourglass;
+    Picture2->setPicture(SnapFormClient(this));
+    const bool captured = Picture2->picture() && !Picture2->picture()->image.isNull();
+    if (!captured) {
+        Picture2->setPicture(std::nullopt);
+        toolkit::showMessage(this, tr("Korvane could not capture the graph window, so nothing was printed."),
+                             toolkit::MsgIcon::Warning);
+        return;
+    }
+    toolkit::Printer& printer = toolkit::printer();
+    FitPictureToPage(printer, *Picture2->picture());
+    printer.endDoc(); // tells the user itself when there is no printer or the print failed
+    Picture2->setPicture(std::nullopt);
+}
+
+void frmGraph::mnuFileExit_Click()
+{
+    close();
+    setFinalDistanceEnabled(true);
+}
+
+void frmGraph::mnuGraphAdd_Click()
+{
+    if (m_NumLines >= 4) {
+        showMaximumMessage();
+        return;
+    }
+    hide();
+    toolkit::showWindow(toolkit::window(QStringLiteral("Form1")));
+}
+
+void frmGraph::mnuGraphClear_Click()
+{
+    for (int j = 1; j <= 4; ++j) {
+        labLinLeg[j]->hide();
+        linLeg[j]->hide();
+    }
+    for (toolkit::PictureBox* box : {picYaxis, picXaxis, picYNums, picGraph})
+        box->cls();
+    m_NumLines = 0;
+    mnuFileExit_Click();
+}
+
+} // namespace graphing

@@ -1,0 +1,81 @@
+#pragma once
+// frmGraph: up to four lines of bullet height against distance on one graph, with axes, a light
+// grid, the zero line and a legend. It only scales and draws what AddALine hands it; its menus
+// print it fitted to the page, hide it for another plot, clear it and close it.
+#include "graphlayout.h"
+#include "toolkit/handover.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class QAction;
+class QLabel;
+
+namespace toolkit {
+class LineShape;
+class PictureBox;
+} // namespace toolkit
+
+namespace graphing {
+
+class frmGraph : public QMainWindow, public toolkit::GraphWindowPort {
+    Q_OBJECT
+public:
+    explicit frmGraph(QWidget* parent = nullptr);
+
+    void AddALine(const std::vector<double>& LineData, const QString& Name) override;
+
+    // What the window holds, for the tests and the main window's redisplay.
+    std::int16_t NumLines() const { return m_NumLines; }
+    // Line j (1..4): heights at points 0..N; index 0 is unused.
+    const std::vector<double>& LineValues(int j) const { return m_LineValues.at(j); }
+    QString LineNames(int j) const { return m_LineNames.at(j); }
+    // The layout of the last DrawGraph.
+    const GraphLayout& layout() const { return m_layout; }
+
+    // The palette colours: line j (1..4), 11 for the grid.
+    static QColor paletteColor(int number);
+
+public slots:
+    void mnuFilePrint_Click();
+    void mnuFileExit_Click();
+    void mnuGraphAdd_Click();
+    void mnuGraphClear_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void DrawGraph();
+    void hideLegend();
+    void showMaximumMessage();
+    void setFinalDistanceEnabled(bool enabled);
+
+    toolkit::PictureBox* picYNums = nullptr;
+    toolkit::PictureBox* picYaxis = nullptr;
+    toolkit::PictureBox* picGraph = nullptr;
+    toolkit::PictureBox* picXaxis = nullptr;
+    toolkit::PictureBox* Picture2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    std::array<toolkit::LineShape*, 5> linLeg{};
+    std::array<QLabel*, 5> labLinLeg{};
+
+    std::int16_t m_NumLines = 0;
+    std::array<std::vector<double>, 5> m_LineValues;
+    std::array<QString, 5> m_LineNames;
+    GraphLayout m_layout;
+
+    bool m_centreOnShow = true; // first show, and the first show after a close
+    bool m_pinned = false;      // the user cannot move the window
+    QPoint m_pinnedAt;
+};
+
+} // namespace graphing

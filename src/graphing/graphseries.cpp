@@ -1,0 +1,152 @@
+#include "graphseries.h"
+
+#include "engine/atmosphere.h"
+#include "engine/drag.h"
+#include "engine/trajectory.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace graphing {
+
+namespace {
+
+constexpr double DegToRad = 3.141592654 / 180;
+
+constexpr const char* DistanceTooShort = "\"Distance, yds\" must hold a distance above 2.5 yards to plot a graph.";
+constexpr const char* DistanceTooLong = "\"Distance, yds\" must hold a distance of at most 10920 yards to plot a graph.";
+
+// The entry check's message has no icon; the refusals of inputs the model cannot compute carry
+// the engine's warning.
+GraphSeriesOutcome refuse(const engine::TrajectoryInputs& inputs, std::string text,
+                          engine::Icon icon = engine::Icon::Warning)
+{
+    GraphSeriesOutcome out;
+    if (!text.empty())
+        out.messages.push_back({std::move(text), icon});
+    out.AtmPress = inputs.AtmPress;
+    out.Temp = inputs.Temp;
+    return out;
+}
+
+bool allFinite(const std::vector<double>& values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+} // namespace
+
+std::string LegendText(const std::string& CurBulletName, const engine::TrajectoryInputs& inputs)
+{
+    return CurBulletName + "; " + inputs.BulWt + " gr" + "; " + inputs.MuzzleVel + " fps";
+}
+
+GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int PlotKind,
+                                 const std::string& CurBulletName, engine::NumberFormat format)
+{
+    // 1. Entry check: the last failing name is the one reported.
+    std::string failed;
+    if (!(engine::leadingNumber(inputs.MuzzleVel) > 0))
+        failed = "Muzzle Velocity";
+    if (!(engine::leadingNumber(inputs.BallCoef) > 0))
+        failed = "Ballistics Coefficient";
+    if (!(engine::leadingNumber(inputs.BulWt) > 0))
+        failed = "Bullet Weight";
+    if (!failed.empty())
+        return refuse(inputs, "Invalid " + failed, engine::Icon::None);
+    if (PlotKind != PlotLineOfSight && PlotKind != PlotDrop)
+        return refuse(inputs, {});
+
+    // 2. Points 0..N at 5-yard spacing.
+    const double D = engine::leadingNumber(inputs.FinDist);
+    if (!(D > 2.5)) // fewer than two points, or none at all
+        return refuse(inputs, DistanceTooShort);
+    const std::optional<std::int32_t> rounded = engine::roundToInt32(D / 5);
+    if (!rounded || *rounded * 15.0 > 32767) // the distances in feet are 16-bit products
+        return refuse(inputs, DistanceTooLong);
+    const std::int32_t N = *rounded;
+
+    // 3. The remaining inputs, read as for a table.
+    const double S = engine::leadingNumber(inputs.SiteIn);
+    const std::optional<double> angle = engine::strictNumber(inputs.ShootAngle, format);
+    if (!angle || !std::isfinite(*angle))
+        return refuse(inputs, engine::refusal::ShootingAngle);
+    const double phi = *angle * DegToRad;
+    const std::optional<double> sightHeight = engine::strictNumber(inputs.SiteHt, format);
+    if (!sightHeight || !std::isfinite(*sightHeight))
+        return refuse(inputs, engine::refusal::SightHeight);
+    const double H = *sightHeight;
+    const double thetaW = engine::leadingNumber(inputs.CrossWindAng) * DegToRad;
+    const double W = engine::leadingNumber(inputs.CrossWindVel);
+
+    engine::MarchState state;
+    const double E = engine::leadingNumber(inputs.Elev);
+    state.Rho = engine::Rho(E);
+    state.a = engine::a(E);
+    if (!(state.a > 0) || !(state.Rho > 0) || !std::isfinite(state.Rho))
+        return refuse(inputs, engine::refusal::Elevation);
+    engine::TrajectoryInputs atmosphere = inputs; // AdjBC may write the standard values back
+    state.BC = engine::AdjBC(engine::leadingNumber(inputs.BallCoef), atmosphere);
+    if (!(state.BC > 0) || !std::isfinite(state.BC))
+        return refuse(inputs, engine::refusal::Coefficient);
+    const double MV = engine::leadingNumber(inputs.MuzzleVel);
+    const double V0 = MV + W * std::cos(thetaW);
+    if (!(V0 > 0))
+        return refuse(inputs, engine::refusal::StartVelocityLow);
+    if (!(V0 <= 4400))
+        return refuse(inputs, engine::refusal::StartVelocityHigh);
+
+    // 4. Velocity table at 5-yard steps.
+    const std::vector<double> GraphVelTable = engine::BuildVelocityTable(V0, N, state);
+    if (static_cast<std::int64_t>(GraphVelTable.size()) != std::int64_t{N} + 1 || !allFinite(GraphVelTable)
+        || std::any_of(GraphVelTable.begin(), GraphVelTable.end(), [](double v) { return !(v > 0); }))
+        return refuse(inputs, engine::refusal::DragRange);
+
+    // 5. March: drop and slope only, rows of 5 yards, split at a band edge like a table row.
+    std::vector<double> GraphDist(N + 1, 0.0);
+    std::vector<double> GraphDrop(N + 1, 0.0);
+    std::vector<double> GraphPath(N + 1, 0.0);
+    double V1 = V0;
+    state.TanTheta = 0;
+    for (std::int32_t i = 1; i <= N; ++i) {
+        engine::DragConstants(V1, state.Mult, state.Expo);
+        GraphDist[i] = static_cast<double>(static_cast<std::int16_t>((i * 3) * 5));
+        const double V2 = GraphVelTable[i];
+        const engine::IntervalStep step = engine::AdvanceInterval(V1, V2, 5, state);
+        GraphDrop[i] = GraphDrop[i - 1] + step.dY * 12;
+        V1 = V2;
+    }
+
+    // 6. Drop at the first 5-yard point at or beyond the sight-in distance, before the angle.
+    auto Yd = [&](std::int32_t k) { return *engine::roundToInt32(GraphDist[k]) / 3; };
+    double SightInDrop = 0;
+    for (std::int32_t k = 1; k <= std::min<std::int32_t>(100, N); ++k) {
+        if (Yd(k) >= S) {
+            SightInDrop = GraphDrop[k];
+            break;
+        }
+    }
+
+    // 7. Shooting angle and line of sight.
+    for (std::int32_t k = 0; k <= N; ++k) {
+        GraphDrop[k] = (1 - (1 - std::cos(phi))) * GraphDrop[k];
+        if (S == 0)
+            GraphPath[k] = GraphDrop[k];
+        else
+            GraphPath[k] = Yd(k) / S * (H - SightInDrop) + (GraphDrop[k] - H);
+    }
+
+    GraphLine line;
+    line.values = PlotKind == PlotLineOfSight ? std::move(GraphPath) : std::move(GraphDrop);
+    if (!allFinite(line.values))
+        return refuse(inputs, engine::refusal::PathRange);
+    line.legend = LegendText(CurBulletName, inputs);
+
+    GraphSeriesOutcome out;
+    out.line = std::move(line);
+    out.AtmPress = atmosphere.AtmPress;
+    out.Temp = atmosphere.Temp;
+    return out;
+}
+
+} // namespace graphing

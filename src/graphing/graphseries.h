@@ -1,0 +1,44 @@
+#pragma once
+// The graph series: one line of bullet heights at every 5 yards, computed from the main window's
+// inputs with the engine's own velocity table and march. Pure: no Qt, no windows; the caller shows
+// the refusal or hands the line to the graph window.
+#include "engine/inputs.h"
+#include "engine/messages.h"
+#include "engine/numbers.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace graphing {
+
+// 1: distance from the line of sight; 2: drop from level fire.
+enum PlotKind : std::int16_t { PlotLineOfSight = 1, PlotDrop = 2 };
+
+struct GraphLine {
+    std::vector<double> values; // inches, element k at 5*k yards, k = 0..N
+    std::string legend;         // "name; weight gr; velocity fps"
+};
+
+struct GraphSeriesOutcome {
+    std::optional<GraphLine> line; // nullopt: refused, nothing to change
+    engine::Messages messages;     // the refusal's one message
+    std::string AtmPress;          // barometer and temperature texts after the run (as given
+    std::string Temp;              // when refused)
+};
+
+// inputs: the main window's boxes as typed (DistInt and PBD are not read); PlotKind 1 or 2 (any
+// other value gives no line and no message); CurBulletName: the name last set through BulletName,
+// may be empty; format: the user's number format for the strict fields (SiteHt, ShootAngle).
+GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int PlotKind,
+                                 const std::string& CurBulletName, engine::NumberFormat format = {});
+
+// The legend text: name, "; ", weight as typed, " gr", "; ", velocity as typed, " fps".
+std::string LegendText(const std::string& CurBulletName, const engine::TrajectoryInputs& inputs);
+
+// The longest final distance the series plots (yards): its 5-yard points keep 15*i feet within
+// 16 bits.
+inline constexpr double MaxGraphDistance = 10920;
+
+} // namespace graphing

@@ -1,0 +1,59 @@
+#include "windows.h"
+
+#include "frmgraph.h"
+#include "graphseries.h"
+#include "toolkit/handover.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/program.h"
+
+namespace graphing {
+
+namespace {
+toolkit::MsgIcon iconOf(engine::Icon icon)
+{
+    switch (icon) {
+    case engine::Icon::Warning: return toolkit::MsgIcon::Warning;
+    case engine::Icon::Information: return toolkit::MsgIcon::Information;
+    case engine::Icon::None: break;
+    }
+    return toolkit::MsgIcon::None;
+}
+} // namespace
+
+void registerWindows()
+{
+    toolkit::registerWindow(QStringLiteral("frmGraph"), [] { return new frmGraph; });
+}
+
+PlotOutcome plotFromMainWindow(const engine::TrajectoryInputs& inputs, int PlotKind, const QString& curBulletName,
+                               QWidget* mainWindow, engine::NumberFormat format)
+{
+    const GraphSeriesOutcome series = CalcGraphLine(inputs, PlotKind, curBulletName.toStdString(), format);
+    PlotOutcome out;
+    out.AtmPress = QString::fromStdString(series.AtmPress);
+    out.Temp = QString::fromStdString(series.Temp);
+    for (const engine::Message& m : series.messages)
+        toolkit::showMessage(mainWindow, QString::fromStdString(m.text), iconOf(m.icon));
+    if (!series.line)
+        return out;
+
+    auto* main = dynamic_cast<toolkit::MainWindowPort*>(mainWindow);
+    if (!main)
+        main = toolkit::windowAs<toolkit::MainWindowPort>(QStringLiteral("Form1"));
+    if (main)
+        main->setFinalDistanceEnabled(false);
+
+    QWidget* graph = toolkit::window(QStringLiteral("frmGraph"));
+    toolkit::showWindow(graph);
+    if (auto* port = dynamic_cast<toolkit::GraphWindowPort*>(graph))
+        port->AddALine(series.line->values, QString::fromStdString(series.line->legend));
+    out.plotted = true;
+    return out;
+}
+
+void redisplayGraph()
+{
+    toolkit::showWindow(toolkit::window(QStringLiteral("frmGraph")));
+}
+
+} // namespace graphing

@@ -1,0 +1,470 @@
+// The graph window: its controls and menus, AddALine and the store, the commands and the locks
+// on the main window, one pixel check of the drawing, and printing fitted to a PDF page.
+#include "graphing/frmgraph.h"
+#include "graphing/graphseries.h"
+#include "graphing/module2.h"
+#include "graphing/windows.h"
+#include "toolkit/handover.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/printer.h"
+#include "toolkit/program.h"
+#include "toolkit/twips.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::vector<double>)
+
+using graphing::frmGraph;
+using toolkit::MsgIcon;
+using toolkit::PictureBox;
+
+namespace {
+
+// Stands in for Form1: records the graph lock.
+class MainStandIn : public QWidget, public toolkit::MainWindowPort {
+public:
+    void setBallCoeff(const QString&) override {}
+    void setMuzzleVelocity(const QString&) override {}
+    void setBulWeight(const QString&) override {}
+    void setBulletName(const QString&) override {}
+    QLineEdit* muzzleVelocityBox() override { return nullptr; }
+    void setFinalDistanceEnabled(bool enabled) override { locks.append(enabled); }
+    QList<bool> locks;
+};
+
+MainStandIn* form1()
+{
+    return static_cast<MainStandIn*>(toolkit::window(QStringLiteral("Form1")));
+}
+
+frmGraph* graph()
+{
+    return static_cast<frmGraph*>(toolkit::window(QStringLiteral("frmGraph")));
+}
+
+void trigger(QWidget* window, const char* name)
+{
+    auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
+    QVERIFY2(action, name);
+    action->trigger();
+}
+
+std::vector<double> flat(int N, double height)
+{
+    return std::vector<double>(N + 1, height);
+}
+
+engine::TrajectoryInputs bullet(const char* mv, const char* bc, const char* wt)
+{
+    engine::TrajectoryInputs in;
+    in.MuzzleVel = mv;
+    in.BallCoef = bc;
+    in.BulWt = wt;
+    return in;
+}
+
+const toolkit::ShownMessage limitMessage{QStringLiteral("The maximum no. of plots is\nfour per graph!"),
+                                         MsgIcon::Information};
+
+} // namespace
+
+class tst_frmGraph : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void layoutAndMenus();
+    void addALineStoresAndDraws();
+    void legendInPaletteColours();
+    void fifthLineAndAddPlotLimit();
+    void refusedLines_data();
+    void refusedLines();
+    void closingPaths_data();
+    void closingPaths();
+    void addPlotHidesAndKeepsLines();
+    void zeroLineAndLineColourPixels();
+    void plotCommands();
+    void plotRefusalChangesNothing();
+    void printFitsLandscapePage();
+    void failedPrintRestoresPointer();
+    void fitToPage_data();
+    void fitToPage();
+    void screenshotOfFourLines();
+};
+
+void tst_frmGraph::init()
+{
+    toolkit::registerWindow(QStringLiteral("Form1"), [] { return new MainStandIn; });
+    graphing::registerWindows();
+}
+
+void tst_frmGraph::cleanup()
+{
+    toolkit::resetWindows();
+    toolkit::setPrintToFile(QString());
+}
+
+void tst_frmGraph::layoutAndMenus()
+{
+    frmGraph* w = graph();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Form2"));
+    QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w->minimumSize(), w->maximumSize()); // not resizable
+    QCOMPARE(w->centralWidget()->size(), toolkit::twipsSize(9480, 6105));
+
+    struct Place {
+        const char* name;
+        int l, t, w, h;
+    };
+    for (const Place& p : {Place{"Label2", 1080, 0, 8055, 375}, Place{"Label3", 120, 1080, 135, 3495},
+                           Place{"picYNums", 360, 240, 375, 5175}, Place{"picYaxis", 825, 360, 135, 4935},
+                           Place{"picGraph", 960, 360, 8295, 4935}, Place{"picXaxis", 960, 5280, 8295, 375},
+                           Place{"Label1", 4200, 5760, 1215, 255}, Place{"Picture2", 120, 120, 255, 255}}) {
+        auto* child = w->findChild<QWidget*>(QString::fromLatin1(p.name));
+        QVERIFY2(child, p.name);
+        QCOMPARE(child->geometry(), toolkit::twipsRect(p.l, p.t, p.w, p.h));
+    }
+    QCOMPARE(w->findChild<QLabel*>("Label2")->text(), QStringLiteral("Bullet Height vs Distance Traveled"));
+    QVERIFY(w->findChild<QLabel*>("Label3")->text().contains(QStringLiteral(">D e v i a t i o n ,  I n c h e s <")));
+    QCOMPARE(w->findChild<QLabel*>("Label3")->accessibleName(), QStringLiteral("Deviation, Inches"));
+    QCOMPARE(w->findChild<QLabel*>("Label1")->text(), QStringLiteral("Distance, yds"));
+    QVERIFY(w->findChild<QWidget*>("Picture2")->isHidden());
+
+    QStringList menus;
+    for (QAction* top : w->menuBar()->actions()) {
+        QStringList entry{top->text()};
+        for (QAction* a : top->menu()->actions())
+            entry << a->objectName() + "=" + a->text();
+        menus << entry.join('|');
+    }
+    QCOMPARE(menus, (QStringList{"&File|mnuFilePrint=&Print|mnuFileExit=E&xit",
+                                 "&Graph|mnuGraphAdd=Add Plot to this Grpah|mnuGraphClear=&Clear Graph"}));
+
+    // Legend entries stand inside picGraph, 240 twips apart, label 120 twips above its line.
+    auto* graphBox = w->findChild<PictureBox*>("picGraph");
+    for (int j = 1; j <= 4; ++j) {
+        auto* line = w->findChild<toolkit::LineShape*>(QStringLiteral("linLeg%1").arg(j));
+        auto* label = w->findChild<QLabel*>(QStringLiteral("labLinLeg%1").arg(j));
+        QVERIFY(line && label);
+        QCOMPARE(line->parentWidget(), graphBox);
+        QCOMPARE(label->parentWidget(), graphBox);
+        const QPoint inner = graphBox->drawingArea().topLeft();
+        QCOMPARE(line->geometry().topLeft(), inner + toolkit::twipsRect(600, 3120 + 240 * (j - 1), 1, 1).topLeft());
+        QCOMPARE(label->geometry().topLeft(), inner + toolkit::twipsRect(960, 3000 + 240 * (j - 1), 1, 1).topLeft());
+        QVERIFY(line->isHidden() && label->isHidden());
+    }
+}
+
+void tst_frmGraph::addALineStoresAndDraws()
+{
+    frmGraph* w = graph();
+    QCOMPARE(w->NumLines(), 0);
+    std::vector<double> first = flat(60, -1.0);
+    first[30] = -10.3;
+    first[40] = 2.4;
+    w->AddALine(first, "first");
+    QCOMPARE(w->NumLines(), 1);
+    QCOMPARE(w->LineValues(1), first);
+    QCOMPARE(w->LineNames(1), QStringLiteral("first"));
+    QCOMPARE(w->layout().top, 3.0);
+    QCOMPARE(w->layout().bottom, -12.0);
+    QCOMPARE(w->layout().xMax, 300);
+
+    w->AddALine(flat(60, -20.0), "second");
+    QCOMPARE(w->NumLines(), 2);
+    QCOMPARE(w->LineValues(1), first); // kept
+    QCOMPARE(w->layout().bottom, -21.0);
+}
+
+void tst_frmGraph::legendInPaletteColours()
+{
+    frmGraph* w = graph();
+    const QList<QColor> palette{{0, 0, 128}, {0, 128, 0}, {0, 128, 128}, {128, 0, 0}};
+    for (int j = 1; j <= 4; ++j)
+        w->AddALine(flat(60, -j), QStringLiteral("Bullet %1; 150 gr; 2700 fps").arg(j));
+    for (int j = 1; j <= 4; ++j) {
+        auto* line = w->findChild<toolkit::LineShape*>(QStringLiteral("linLeg%1").arg(j));
+        auto* label = w->findChild<QLabel*>(QStringLiteral("labLinLeg%1").arg(j));
+        QVERIFY(!line->isHidden() && !label->isHidden());
+        QCOMPARE(line->borderColor(), palette[j - 1]);
+        QCOMPARE(label->palette().color(QPalette::WindowText), palette[j - 1]);
+        QCOMPARE(label->text(), QStringLiteral("Bullet %1; 150 gr; 2700 fps").arg(j));
+        QCOMPARE(frmGraph::paletteColor(j), palette[j - 1]);
+    }
+}
+
+void tst_frmGraph::fifthLineAndAddPlotLimit()
+{
+    frmGraph* w = graph();
+    toolkit::showWindow(w);
+    for (int j = 1; j <= 4; ++j)
+        w->AddALine(flat(60, -j), QStringLiteral("line %1").arg(j));
+    toolkit::MessageRecorder recorder;
+    w->AddALine(flat(60, -5), "fifth");
+    trigger(w, "mnuGraphAdd");
+    QCOMPARE(recorder.messages(), (QList<toolkit::ShownMessage>{limitMessage, limitMessage}));
+    QCOMPARE(w->NumLines(), 4);
+    QCOMPARE(w->LineNames(4), QStringLiteral("line 4"));
+    QVERIFY(w->isVisible());
+    QVERIFY(form1()->locks.isEmpty());
+}
+
+void tst_frmGraph::refusedLines_data()
+{
+    QTest::addColumn<std::vector<double>>("line");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("another final distance") << flat(40, -1)
+                                            << "This line runs to another final distance than the lines on the "
+                                               "graph.\nClear the graph to plot it.";
+    QTest::newRow("no points") << std::vector<double>{} << "This line has no heights to draw.";
+    std::vector<double> nan = flat(60, -1);
+    nan[7] = std::nan("");
+    QTest::newRow("a height that is not a number") << nan << "This line has heights that cannot be drawn.";
+}
+
+void tst_frmGraph::refusedLines()
+{
+    QFETCH(std::vector<double>, line);
+    QFETCH(QString, message);
+    frmGraph* w = graph();
+    w->AddALine(flat(60, -1), "kept");
+    toolkit::MessageRecorder recorder;
+    w->AddALine(line, "refused");
+    QCOMPARE(recorder.messages(), (QList<toolkit::ShownMessage>{{message, MsgIcon::Information}}));
+    QCOMPARE(w->NumLines(), 1);
+    QCOMPARE(w->LineNames(1), QStringLiteral("kept"));
+}
+
+void tst_frmGraph::closingPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QList<bool>>("locks");
+    QTest::newRow("Exit releases the lock") << "mnuFileExit" << QList<bool>{true};
+    QTest::newRow("Clear Graph releases the lock") << "mnuGraphClear" << QList<bool>{true};
+    QTest::newRow("the close box keeps it") << "" << QList<bool>{};
+}
+
+void tst_frmGraph::closingPaths()
+{
+    QFETCH(QString, path);
+    QFETCH(QList<bool>, locks);
+    frmGraph* w = graph();
+    toolkit::showWindow(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->AddALine(flat(60, -3), "one");
+    w->AddALine(flat(60, -4), "two");
+    if (path.isEmpty())
+        w->close();
+    else
+        trigger(w, path.toLatin1().constData());
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->NumLines(), 0);
+    QCOMPARE(form1()->locks, locks);
+
+    // Shown again it comes back empty: blank strips, legend hidden; the next line starts afresh.
+    toolkit::showWindow(w);
+    QVERIFY(w->findChild<QLabel*>("labLinLeg1")->isHidden());
+    auto* graphBox = w->findChild<PictureBox*>("picGraph");
+    const QImage blank = graphBox->grab().toImage();
+    QCOMPARE(blank.pixelColor(blank.width() / 2, blank.height() / 2), QColor(Qt::white));
+    w->AddALine(flat(20, -1), "fresh");
+    QCOMPARE(w->NumLines(), 1);
+    QCOMPARE(w->layout().xMax, 100);
+}
+
+void tst_frmGraph::addPlotHidesAndKeepsLines()
+{
+    frmGraph* w = graph();
+    toolkit::showWindow(w);
+    w->AddALine(flat(60, -3), "one");
+    trigger(w, "mnuGraphAdd");
+    QVERIFY(!w->isVisible());
+    QVERIFY(form1()->isVisible());
+    QCOMPARE(w->NumLines(), 1);
+    graphing::redisplayGraph();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->NumLines(), 1);
+    QVERIFY(!w->findChild<QLabel*>("labLinLeg1")->isHidden());
+}
+
+void tst_frmGraph::zeroLineAndLineColourPixels()
+{
+    frmGraph* w = graph();
+    // Heights of -5 throughout: range -6..1, so the zero line stands 1/7 of the way down and the
+    // line 6/7 of the way down.
+    w->AddALine(flat(60, -5), "flat");
+    auto* box = w->findChild<PictureBox*>("picGraph");
+    const QImage img = box->image();
+    const double ratio = img.devicePixelRatio();
+    auto rowOf = [&](double y) { return static_cast<int>(box->toPixels(0, y).y() * ratio); };
+    // At 75 yards, between grid lines and on a joint of two pieces of the line.
+    const int column = static_cast<int>(box->toPixels(75, 0).x() * ratio);
+    QCOMPARE(img.pixelColor(column, rowOf(0)), QColor(0, 128, 128));
+    QCOMPARE(img.pixelColor(column, rowOf(-5)), QColor(0, 0, 128));
+    QCOMPARE(img.pixelColor(column, rowOf(-3)), QColor(Qt::white));
+    // A grid line in light cyan at 50 yards.
+    const int grid = static_cast<int>(box->toPixels(50, 0).x() * ratio);
+    QCOMPARE(img.pixelColor(grid, rowOf(-3)), QColor(0, 255, 255));
+}
+
+void tst_frmGraph::plotCommands()
+{
+    engine::TrajectoryInputs in = bullet("2700", "0.4", "150");
+    in.AtmPress = "0";
+    const graphing::PlotOutcome los = graphing::plotFromMainWindow(in, 1, "Match", form1());
+    QVERIFY(los.plotted);
+    QVERIFY(los.AtmPress.startsWith("29.555"));
+    QCOMPARE(form1()->locks, QList<bool>{false});
+    frmGraph* w = graph();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->NumLines(), 1);
+    QCOMPARE(w->LineNames(1), QStringLiteral("Match; 150 gr; 2700 fps"));
+    QCOMPARE(w->LineValues(1).front(), -1.5);
+
+    const graphing::PlotOutcome drop = graphing::plotFromMainWindow(in, 2, "Match", nullptr); // finds Form1
+    QVERIFY(drop.plotted);
+    QCOMPARE(w->NumLines(), 2);
+    QCOMPARE(w->LineValues(2).front(), 0.0);
+    QCOMPARE(form1()->locks, (QList<bool>{false, false}));
+}
+
+void tst_frmGraph::plotRefusalChangesNothing()
+{
+    toolkit::MessageRecorder recorder;
+    const graphing::PlotOutcome out = graphing::plotFromMainWindow(engine::TrajectoryInputs{}, 1, "", form1());
+    QVERIFY(!out.plotted);
+    QCOMPARE(recorder.messages(), (QList<toolkit::ShownMessage>{{"Invalid Bullet Weight", MsgIcon::None}}));
+    QCOMPARE(out.AtmPress, QStringLiteral("29.555"));
+    QVERIFY(form1()->locks.isEmpty());
+    QVERIFY(!toolkit::existingWindow(QStringLiteral("frmGraph")));
+}
+
+void tst_frmGraph::printFitsLandscapePage()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("graph.pdf");
+    toolkit::setPrintToFile(pdf);
+    frmGraph* w = graph();
+    toolkit::showWindow(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->AddALine(flat(60, -5), "one");
+
+    toolkit::PrintRecorder recorder;
+    toolkit::MessageRecorder messages;
+    trigger(w, "mnuFilePrint");
+    QVERIFY(messages.messages().isEmpty());
+    QVERIFY(!toolkit::pointerIsBusy());
+    QVERIFY(!w->findChild<PictureBox*>("Picture2")->picture());
+
+    QCOMPARE(recorder.documents().size(), 1);
+    const toolkit::PrintedDocument& doc = recorder.documents().front();
+    QVERIFY(doc.printed);
+    QCOMPARE(doc.pictures.size(), 1);
+    const toolkit::PrintedPicture& picture = doc.pictures.front();
+    QCOMPARE(picture.pixels, w->centralWidget()->grab().toImage().size());
+    QCOMPARE(picture.twips.topLeft(), QPointF(0, 0));
+    const QSizeF printable = doc.printableSizePt * 20.0;
+    QVERIFY(printable.width() > printable.height()); // landscape
+    // The client area is wider than the landscape page, so the width limits.
+    QVERIFY(std::abs(picture.twips.width() - printable.width()) < 1.0);
+    QVERIFY(picture.twips.height() < printable.height());
+    const double shotRatio = double(picture.pixels.width()) / picture.pixels.height();
+    QVERIFY(std::abs(picture.twips.width() / picture.twips.height() - shotRatio) < 0.01);
+
+    // The file itself has a landscape page.
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    QVERIFY(info.waitForFinished());
+    const QString out = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const QRegularExpressionMatch m = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+))").match(out);
+    QVERIFY2(m.hasMatch(), qPrintable(out));
+    QVERIFY(m.captured(1).toDouble() > m.captured(2).toDouble());
+}
+
+void tst_frmGraph::failedPrintRestoresPointer()
+{
+    toolkit::setPrintToFile("/nonexistent-folder/graph.pdf");
+    frmGraph* w = graph();
+    toolkit::showWindow(w);
+    w->AddALine(flat(60, -5), "one");
+    toolkit::MessageRecorder messages;
+    trigger(w, "mnuFilePrint");
+    QCOMPARE(messages.messages().size(), 1);
+    QCOMPARE(messages.messages().front().icon, MsgIcon::Warning);
+    QVERIFY(!toolkit::pointerIsBusy());
+    QVERIFY(!w->findChild<PictureBox*>("Picture2")->picture());
+    QCOMPARE(w->NumLines(), 1); // the program goes on
+
+    // The next print works again.
+    QTemporaryDir dir;
+    toolkit::setPrintToFile(dir.filePath("again.pdf"));
+    toolkit::PrintRecorder recorder;
+    trigger(w, "mnuFilePrint");
+    QCOMPARE(recorder.documents().size(), 1);
+    QVERIFY(recorder.documents().front().printed);
+}
+
+void tst_frmGraph::fitToPage_data()
+{
+    QTest::addColumn<QSizeF>("picture");
+    QTest::addColumn<QSizeF>("printable");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<bool>("widthLimits");
+    QTest::addColumn<QSizeF>("printed");
+    QTest::newRow("wide picture, landscape page: width limits") << QSizeF(2000, 1000) << QSizeF(27000, 19000) << true
+                                                                << true << QSizeF(27000, 13500);
+    QTest::newRow("square prints portrait, width limits") << QSizeF(1000, 1000) << QSizeF(19000, 27000) << false
+                                                          << true << QSizeF(19000, 19000);
+    QTest::newRow("equal ratios take the width branch") << QSizeF(2700, 1900) << QSizeF(27000, 19000) << true
+                                                        << true << QSizeF(27000, 19000);
+    QTest::newRow("tall picture: height limits") << QSizeF(1000, 4000) << QSizeF(19000, 27000) << false << false
+                                                 << QSizeF(6750, 27000);
+}
+
+void tst_frmGraph::fitToPage()
+{
+    QFETCH(QSizeF, picture);
+    QFETCH(QSizeF, printable);
+    QFETCH(bool, landscape);
+    QFETCH(bool, widthLimits);
+    QFETCH(QSizeF, printed);
+    QCOMPARE(graphing::wantsLandscape(picture), landscape);
+    const graphing::PageFit fit = graphing::fitToPage(picture, printable);
+    QCOMPARE(fit.landscape, landscape);
+    QCOMPARE(fit.widthLimits, widthLimits);
+    QCOMPARE(fit.width, printed.width());
+    QCOMPARE(fit.height, printed.height());
+}
+
+// Four lines, two bullets in both kinds: written as a PNG when KORVANE_SCREENSHOT names a file.
+void tst_frmGraph::screenshotOfFourLines()
+{
+    engine::TrajectoryInputs a = bullet("2700", "0.4", "150");
+    engine::TrajectoryInputs b = bullet("3100", "0.3", "110");
+    for (auto* in : {&a, &b})
+        in->FinDist = "500";
+    graphing::plotFromMainWindow(a, 1, "Spitzer 150", form1());
+    graphing::plotFromMainWindow(b, 1, "Varmint 110", form1());
+    graphing::plotFromMainWindow(a, 2, "Spitzer 150", form1());
+    graphing::plotFromMainWindow(b, 2, "Varmint 110", form1());
+    frmGraph* w = graph();
+    QCOMPARE(w->NumLines(), 4);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QString file = qEnvironmentVariable("KORVANE_SCREENSHOT");
+    if (!file.isEmpty())
+        QVERIFY(w->grab().save(file));
+}
+
+QTEST_MAIN(tst_frmGraph)
+#include "tst_frmgraph.moc"

@@ -1,0 +1,349 @@
+// The graph series against the engine's own table: at a 5-yard interval the table's rows are the
+// series' points, so the two must agree to the last bit; plus the series' own rules.
+#include "engine/messages.h"
+#include "engine/trajectory.h"
+#include "graphing/graphseries.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using engine::TrajectoryInputs;
+using graphing::CalcGraphLine;
+using graphing::PlotDrop;
+using graphing::PlotLineOfSight;
+
+Q_DECLARE_METATYPE(TrajectoryInputs)
+
+namespace {
+
+TrajectoryInputs bullet()
+{
+    TrajectoryInputs in;
+    in.MuzzleVel = "2700";
+    in.BallCoef = "0.4";
+    in.BulWt = "150";
+    return in;
+}
+
+std::vector<double> plot(const TrajectoryInputs& in, int kind)
+{
+    const auto out = CalcGraphLine(in, kind, "");
+    if (!out.line) {
+        qWarning("refused: %s", out.messages.empty() ? "(no message)" : out.messages.front().text.c_str());
+        return {};
+    }
+    return out.line->values;
+}
+
+} // namespace
+
+class tst_GraphSeries : public QObject {
+    Q_OBJECT
+private slots:
+    void entryCheck_data();
+    void entryCheck();
+    void matchesTableAtFiveYards_data();
+    void matchesTableAtFiveYards();
+    void pointCount_data();
+    void pointCount();
+    void lineStarts();
+    void sightInZeroGivesDropLine();
+    void sightInOffTheFiveYardGrid();
+    void sightInBeyondTheSearch_data();
+    void sightInBeyondTheSearch();
+    void angleSixtyHalvesTheDrops();
+    void legend_data();
+    void legend();
+    void barometerAndTemperatureWrittenBack();
+    void refusals_data();
+    void refusals();
+    void unknownKindDoesNothing();
+};
+
+void tst_GraphSeries::entryCheck_data()
+{
+    QTest::addColumn<QString>("mv");
+    QTest::addColumn<QString>("bc");
+    QTest::addColumn<QString>("wt");
+    QTest::addColumn<QString>("message"); // empty: passes
+    QTest::newRow("defaults: the last failing one is named") << "0" << "0" << "0" << "Invalid Bullet Weight";
+    QTest::newRow("velocity only") << "0" << "0.4" << "150" << "Invalid Muzzle Velocity";
+    QTest::newRow("coefficient only") << "2700" << "abc" << "150" << "Invalid Ballistics Coefficient";
+    QTest::newRow("velocity and coefficient") << "0" << "0" << "150" << "Invalid Ballistics Coefficient";
+    QTest::newRow("negative weight") << "2700" << "0.4" << "-5" << "Invalid Bullet Weight";
+    QTest::newRow("weight with letters passes") << "2700" << "0.4" << "150abc" << "";
+    QTest::newRow("no upper velocity or coefficient limit") << "4000" << "1.5" << "150" << "";
+}
+
+void tst_GraphSeries::entryCheck()
+{
+    QFETCH(QString, mv);
+    QFETCH(QString, bc);
+    QFETCH(QString, wt);
+    QFETCH(QString, message);
+    TrajectoryInputs in = bullet();
+    in.MuzzleVel = mv.toStdString();
+    in.BallCoef = bc.toStdString();
+    in.BulWt = wt.toStdString();
+    const auto out = CalcGraphLine(in, PlotDrop, "");
+    if (message.isEmpty()) {
+        QVERIFY(out.line);
+        QVERIFY(out.messages.empty());
+        return;
+    }
+    QVERIFY(!out.line);
+    QCOMPARE(out.messages.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(out.messages[0].text), message);
+    QCOMPARE(out.messages[0].icon, engine::Icon::None);
+}
+
+void tst_GraphSeries::matchesTableAtFiveYards_data()
+{
+    QTest::addColumn<TrajectoryInputs>("in");
+    const TrajectoryInputs base = bullet();
+    QTest::newRow("300 yards, sight-in 200") << base;
+    TrajectoryInputs t = base;
+    t.FinDist = "1000";
+    t.SiteIn = "250";
+    QTest::newRow("1000 yards crosses band edges") << t;
+    t = base;
+    t.BallCoef = "0.2";
+    t.FinDist = "2000";
+    QTest::newRow("into band 1 below 700 ft/s") << t;
+    t = base;
+    t.CrossWindVel = "10";
+    t.CrossWindAng = "180";
+    t.Elev = "5000";
+    t.AtmPress = "0";
+    t.Temp = "0";
+    QTest::newRow("head wind, high and standard air") << t;
+    t = base;
+    t.ShootAngle = "30";
+    t.SiteHt = "2.25";
+    QTest::newRow("shooting angle 30") << t;
+    t = base;
+    t.SiteIn = "0";
+    QTest::newRow("no sight-in") << t;
+    t = base;
+    t.SiteIn = "212";
+    QTest::newRow("sight-in 212 takes the 215-yard point in both") << t;
+    t = base;
+    t.MuzzleVel = "1250";
+    t.BallCoef = "0.3";
+    QTest::newRow("slow bullet through 1200 and 900") << t;
+}
+
+void tst_GraphSeries::matchesTableAtFiveYards()
+{
+    QFETCH(TrajectoryInputs, in);
+    TrajectoryInputs table = in;
+    table.DistInt = "5";
+    const engine::TrajectoryOutcome expected = engine::CalcTrajectory(table);
+    QVERIFY2(expected.table, expected.messages.empty() ? "" : expected.messages.front().text.c_str());
+    const std::vector<double> drop = plot(in, PlotDrop);
+    const std::vector<double> path = plot(in, PlotLineOfSight);
+    QCOMPARE(static_cast<std::int64_t>(drop.size()), std::int64_t{expected.table->NumRows} + 1);
+    for (std::size_t k = 0; k < drop.size(); ++k) {
+        QCOMPARE(drop[k], expected.table->TrajDrop[k]);
+        QCOMPARE(path[k], expected.table->TrajPath[k]);
+    }
+}
+
+void tst_GraphSeries::pointCount_data()
+{
+    QTest::addColumn<QString>("finDist");
+    QTest::addColumn<int>("points");
+    QTest::newRow("300 yards: 61 points") << "300" << 61;
+    QTest::newRow("212 yards rounds to 210") << "212" << 43;
+    QTest::newRow("302.5 rounds half to even (60)") << "302.5" << 61;
+    QTest::newRow("307.5 rounds half to even (62)") << "307.5" << 63;
+    QTest::newRow("2.6 yards: two points") << "2.6" << 2;
+    QTest::newRow("trailing unit read as leading number") << "100 yds" << 21;
+}
+
+void tst_GraphSeries::pointCount()
+{
+    QFETCH(QString, finDist);
+    QFETCH(int, points);
+    TrajectoryInputs in = bullet();
+    in.FinDist = finDist.toStdString();
+    QCOMPARE(static_cast<int>(plot(in, PlotDrop).size()), points);
+}
+
+void tst_GraphSeries::lineStarts()
+{
+    const TrajectoryInputs in = bullet();
+    const auto drop = plot(in, PlotDrop);
+    const auto path = plot(in, PlotLineOfSight);
+    QCOMPARE(drop.front(), 0.0);
+    QCOMPARE(path.front(), -1.5);
+    // Drops fall faster than the distance grows.
+    QVERIFY(drop[60] < 0);
+    QVERIFY(drop[60] - drop[59] < drop[2] - drop[1]);
+    // Sighted in at 200 yards: on the line of sight there.
+    QVERIFY(std::abs(path[40]) < 1e-9);
+}
+
+void tst_GraphSeries::sightInZeroGivesDropLine()
+{
+    TrajectoryInputs in = bullet();
+    in.SiteIn = "0";
+    QCOMPARE(plot(in, PlotLineOfSight), plot(in, PlotDrop));
+}
+
+void tst_GraphSeries::sightInOffTheFiveYardGrid()
+{
+    TrajectoryInputs in = bullet();
+    in.SiteIn = "212";
+    const auto drop = plot(in, PlotDrop);
+    const auto path = plot(in, PlotLineOfSight);
+    // The sight-in drop is the 215-yard point's, so the line crosses zero near, not at, 212.
+    const double H = 1.5;
+    for (std::size_t k = 0; k < path.size(); ++k)
+        QCOMPARE(path[k], static_cast<double>(5 * k) / 212 * (H - drop[43]) + (drop[k] - H));
+    QVERIFY(path[43] > 0);
+}
+
+void tst_GraphSeries::sightInBeyondTheSearch_data()
+{
+    QTest::addColumn<QString>("finDist");
+    QTest::addColumn<QString>("siteIn");
+    QTest::newRow("beyond the final distance") << "300" << "400";
+    QTest::newRow("beyond 500 yards (point 100)") << "1000" << "600";
+}
+
+void tst_GraphSeries::sightInBeyondTheSearch()
+{
+    QFETCH(QString, finDist);
+    QFETCH(QString, siteIn);
+    TrajectoryInputs in = bullet();
+    in.FinDist = finDist.toStdString();
+    in.SiteIn = siteIn.toStdString();
+    const auto drop = plot(in, PlotDrop);
+    const auto path = plot(in, PlotLineOfSight);
+    const double S = siteIn.toDouble();
+    for (std::size_t k = 0; k < path.size(); ++k)
+        QCOMPARE(path[k], static_cast<double>(5 * k) / S * 1.5 + drop[k] - 1.5);
+}
+
+void tst_GraphSeries::angleSixtyHalvesTheDrops()
+{
+    TrajectoryInputs level = bullet();
+    TrajectoryInputs uphill = level;
+    uphill.ShootAngle = "60";
+    const auto drop0 = plot(level, PlotDrop);
+    const auto drop60 = plot(uphill, PlotDrop);
+    const auto path60 = plot(uphill, PlotLineOfSight);
+    QCOMPARE(drop60.size(), drop0.size());
+    const double factor = 1 - (1 - std::cos(60 * 3.141592654 / 180));
+    for (std::size_t k = 0; k < drop0.size(); ++k) {
+        QVERIFY(std::abs(drop60[k] - 0.5 * drop0[k]) <= 1e-9 * (1 + std::abs(drop0[k])));
+        QCOMPARE(drop60[k], factor * drop0[k]);
+        // The line of sight comes from the halved drops, the sight-in drop from the unscaled one.
+        QCOMPARE(path60[k], static_cast<double>(5 * k) / 200 * (1.5 - drop0[40]) + (drop60[k] - 1.5));
+    }
+}
+
+void tst_GraphSeries::legend_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("wt");
+    QTest::addColumn<QString>("mv");
+    QTest::addColumn<QString>("legend");
+    QTest::newRow("named bullet") << "Match 168" << "168" << "2650" << "Match 168; 168 gr; 2650 fps";
+    QTest::newRow("no name starts with the separator") << "" << "168" << "2650" << "; 168 gr; 2650 fps";
+    QTest::newRow("texts as typed") << "X" << "150abc" << " 2700.0" << "X; 150abc gr;  2700.0 fps";
+}
+
+void tst_GraphSeries::legend()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, wt);
+    QFETCH(QString, mv);
+    QFETCH(QString, legend);
+    TrajectoryInputs in = bullet();
+    in.BulWt = wt.toStdString();
+    in.MuzzleVel = mv.toStdString();
+    const auto out = CalcGraphLine(in, PlotLineOfSight, name.toStdString());
+    QVERIFY(out.line);
+    QCOMPARE(QString::fromStdString(out.line->legend), legend);
+}
+
+void tst_GraphSeries::barometerAndTemperatureWrittenBack()
+{
+    TrajectoryInputs in = bullet();
+    in.AtmPress = "0";
+    in.Temp = "";
+    const auto out = CalcGraphLine(in, PlotDrop, "");
+    QVERIFY(out.line);
+    QVERIFY(QString::fromStdString(out.AtmPress).startsWith("29.555"));
+    QCOMPARE(out.Temp, std::string("59"));
+
+    // A refusal leaves both as they were.
+    in.SiteHt = "1.5 in";
+    const auto refused = CalcGraphLine(in, PlotDrop, "");
+    QVERIFY(!refused.line);
+    QCOMPARE(refused.AtmPress, std::string("0"));
+    QCOMPARE(refused.Temp, std::string(""));
+}
+
+void tst_GraphSeries::refusals_data()
+{
+    QTest::addColumn<TrajectoryInputs>("in");
+    QTest::addColumn<QString>("message");
+    auto with = [](auto change) {
+        TrajectoryInputs in = bullet();
+        change(in);
+        return in;
+    };
+    const QString tooShort = "\"Distance, yds\" must hold a distance above 2.5 yards to plot a graph.";
+    const QString tooLong = "\"Distance, yds\" must hold a distance of at most 10920 yards to plot a graph.";
+    QTest::newRow("2.5 yards gives a one-point line") << with([](auto& i) { i.FinDist = "2.5"; }) << tooShort;
+    QTest::newRow("zero distance") << with([](auto& i) { i.FinDist = "0"; }) << tooShort;
+    QTest::newRow("negative distance") << with([](auto& i) { i.FinDist = "-300"; }) << tooShort;
+    QTest::newRow("distance beyond 16-bit feet") << with([](auto& i) { i.FinDist = "11000"; }) << tooLong;
+    QTest::newRow("distance beyond 32 bits") << with([](auto& i) { i.FinDist = "1e12"; }) << tooLong;
+    QTest::newRow("sight height with a unit") << with([](auto& i) { i.SiteHt = "1.5 in"; })
+                                              << QString(engine::refusal::SightHeight);
+    QTest::newRow("empty shooting angle") << with([](auto& i) { i.ShootAngle = ""; })
+                                          << QString(engine::refusal::ShootingAngle);
+    QTest::newRow("start velocity above 4400 by the tail wind")
+        << with([](auto& i) { i.MuzzleVel = "4395"; i.CrossWindVel = "10"; }) << QString(engine::refusal::StartVelocityHigh);
+    QTest::newRow("muzzle velocity above 4400") << with([](auto& i) { i.MuzzleVel = "4500"; })
+                                                << QString(engine::refusal::StartVelocityHigh);
+    QTest::newRow("head wind cancels the velocity")
+        << with([](auto& i) { i.MuzzleVel = "10"; i.CrossWindVel = "10"; i.CrossWindAng = "180"; })
+        << QString(engine::refusal::StartVelocityLow);
+    QTest::newRow("elevation where the model ends") << with([](auto& i) { i.Elev = "90000"; })
+                                                    << QString(engine::refusal::Elevation);
+    QTest::newRow("temperature drives the coefficient below 0") << with([](auto& i) { i.Temp = "-1000"; })
+                                                                << QString(engine::refusal::Coefficient);
+    QTest::newRow("coefficient so small the bullet stops") << with([](auto& i) { i.BallCoef = "0.0001"; })
+                                                           << QString(engine::refusal::DragRange);
+}
+
+void tst_GraphSeries::refusals()
+{
+    QFETCH(TrajectoryInputs, in);
+    QFETCH(QString, message);
+    for (int kind : {1, 2}) {
+        const auto out = CalcGraphLine(in, kind, "");
+        QVERIFY(!out.line);
+        QCOMPARE(out.messages.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(out.messages[0].text), message);
+        QCOMPARE(out.messages[0].icon, engine::Icon::Warning);
+        QCOMPARE(out.AtmPress, in.AtmPress);
+        QCOMPARE(out.Temp, in.Temp);
+    }
+}
+
+void tst_GraphSeries::unknownKindDoesNothing()
+{
+    const auto out = CalcGraphLine(bullet(), 3, "");
+    QVERIFY(!out.line);
+    QVERIFY(out.messages.empty());
+}
+
+QTEST_APPLESS_MAIN(tst_GraphSeries)
+#include "tst_graphseries.moc"
