@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -170,8 +172,9 @@ const ColumnSpec gridColumns[] = {{780}, {600}, {800}, {800}, {700}, {1000}, {70
 constexpr int headerRowHeight = 400;
 constexpr int dataRowHeight = 240;
 
-// The tab control: both tabs in one row, each 520 twips high, sharing the control's width.
-constexpr int tabHeight = 520;
+// The tab control: both tabs in one row, sharing the control's width. The table tab's first
+// controls stand 420 twips below the control's top, so the tabs must stay lower than that.
+constexpr int tabHeight = 360;
 
 class SSTabBar : public QTabBar {
 public:
@@ -185,6 +188,46 @@ protected:
         if (count() > 0 && parentWidget())
             size.setWidth(std::max(size.width(), (parentWidget()->width() - 4) / count()));
         return size;
+    }
+};
+
+// The header row breaks its texts at blanks only, so "ft/sec" and "ft-lb" stay whole.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = rect;
+        option.section = logicalIndex;
+        option.text.clear();
+        painter->save();
+        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+        painter->restore();
+
+        const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+        const QFontMetrics metrics(font());
+        const int room = rect.width() - 4;
+        QStringList lines;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= room)
+                lines.last() += QLatin1Char(' ') + word;
+            else
+                lines << word;
+        }
+        painter->save();
+        painter->setFont(font());
+        painter->setPen(option.palette.color(QPalette::ButtonText));
+        const int lineHeight = metrics.height();
+        int top = rect.top() + (rect.height() - lineHeight * int(lines.size())) / 2;
+        for (const QString& line : lines) {
+            painter->drawText(QRect(rect.left() + 2, top, room, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, line);
+            top += lineHeight;
+        }
+        painter->restore();
     }
 };
 
@@ -387,9 +430,16 @@ void Form1::createTableTab(QWidget* page)
 
     m_model = new TrajectoryTableModel(this);
     m_GridMain = new QTableView(page);
+    m_GridMain->setHorizontalHeader(new GridHeader(m_GridMain));
     m_GridMain->setObjectName(QStringLiteral("GridMain"));
     m_GridMain->setAccessibleName(tr("Trajectory Table"));
-    m_GridMain->setFont(toolkit::designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    // The twin of the grid's font is wider than the original; narrowed, the texts keep to the
+    // column widths the layout gives.
+    QFont gridFont = toolkit::designFont(QStringLiteral("MS Sans Serif"), 8.25);
+    gridFont.setStretch(88);
+    m_GridMain->setFont(gridFont);
+    m_GridMain->horizontalHeader()->setFont(gridFont);
+    m_GridMain->setTextElideMode(Qt::ElideNone);
     m_GridMain->setModel(m_model);
     m_GridMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_GridMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
