@@ -101,10 +101,12 @@ frmGraph::frmGraph(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
     setBackground(Label3, palette().color(QPalette::HighlightedText));
     toolkit::placeTwips(Label3, 120, 1080, 135, 3495);
     const qsizetype letters = std::max<qsizetype>(1, deviation.simplified().remove(QLatin1Char(' ')).size());
-    const int pitch = std::min<int>(QFontMetrics(Label3->font()).lineSpacing(), Label3->height() / letters);
+    const int spacing = std::max(1, QFontMetrics(Label3->font()).lineSpacing());
+    const int margins = 8; // the rich-text document's own margin, top and bottom
+    const int percent = std::clamp<int>(100 * (Label3->height() - margins) / (letters * spacing), 50, 100);
     Label3->setTextFormat(Qt::RichText);
-    Label3->setText(QStringLiteral("<div style=\"line-height:%1px; white-space:pre-wrap\">%2</div>")
-                        .arg(pitch)
+    Label3->setText(QStringLiteral("<div style=\"line-height:%1%; white-space:pre-wrap\">%2</div>")
+                        .arg(percent)
                         .arg(deviation.toHtmlEscaped()));
     Label3->setAccessibleName(deviation.simplified().remove(QLatin1Char(' ')).replace(QLatin1Char(','), QStringLiteral(", ")));
 

@@ -447,7 +447,8 @@ void tst_frmGraph::fitToPage()
     QCOMPARE(fit.height, printed.height());
 }
 
-// Four lines, two bullets in both kinds: written as a PNG when KORVANE_SCREENSHOT names a file.
+// Four lines, two bullets in both kinds: written as a PNG when KORVANE_SCREENSHOT names a file;
+// KORVANE_SCREENSHOT_HOLD keeps the window up that many seconds for a look at the real screen.
 void tst_frmGraph::screenshotOfFourLines()
 {
     engine::TrajectoryInputs a = bullet("2700", "0.4", "150");
@@ -464,6 +465,8 @@ void tst_frmGraph::screenshotOfFourLines()
     const QString file = qEnvironmentVariable("KORVANE_SCREENSHOT");
     if (!file.isEmpty())
         QVERIFY(w->grab().save(file));
+    if (const int hold = qEnvironmentVariableIntValue("KORVANE_SCREENSHOT_HOLD"); hold > 0)
+        QTest::qWait(hold * 1000);
 }
 
 QTEST_MAIN(tst_frmGraph)
