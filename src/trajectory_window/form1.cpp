@@ -474,6 +474,7 @@ void Form1::Form_Load()
         m_GridMain->setColumnWidth(c, toolkit::twipsToPixelsX(gridColumns[c].widthTwips));
     m_GridMain->horizontalHeader()->setFixedHeight(toolkit::twipsToPixelsY(headerRowHeight));
     m_SSTab1->setCurrentIndex(0);
+    m_boxes.value(QStringLiteral("txtFinDist"))->setFocus(); // first in the tab order
     toolkit::setHelpFile(toolkit::programFolder() + QStringLiteral("/Tavrin.hlp"));
 }
 

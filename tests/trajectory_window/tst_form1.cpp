@@ -766,7 +766,7 @@ void TestForm1::keyboardAloneFillsTheBoxesAndCalculates()
 {
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
-    box("txtFinDist")->setFocus();
+    QCOMPARE(QApplication::focusWidget(), box("txtFinDist")); // the window opens on the first box
     // Through the boxes in tab order: distance, interval, velocity, coefficient, weight.
     const QStringList texts = {"300", "25", "2700", "0.4", "150"};
     for (const QString& text : texts) {
