@@ -1,6 +1,8 @@
 // The program: the trajectory window first; other windows join by name as they are registered.
 #include "toolkit/help.h"
 #include "toolkit/program.h"
+#include "trajectory_window/helpviewer.h"
+#include "trajectory_window/splashform.h"
 #include "trajectory_window/windows.h"
 
 int main(int argc, char** argv)
@@ -9,7 +11,10 @@ int main(int argc, char** argv)
     toolkit::installHelpKey();
     trajectorywindow::registerWindows();
 
-    QWidget* main = toolkit::window(QStringLiteral("Form1"));
-    toolkit::showWindow(main);
+    trajectorywindow::registerSplash();
+    trajectorywindow::installHelpViewer();
+
+    // The start-up window makes the windows needed from the start and shows the main window.
+    toolkit::window(QStringLiteral("SplashForm"));
     return app.exec();
 }

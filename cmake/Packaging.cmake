@@ -1,0 +1,46 @@
+# Korvane as an installed desktop program: the help file beside the program, the desktop entry and
+# the icon in their places, and a Debian package (cpack -G DEB). The program itself, korvane-cli
+# and bullets.mdb are installed by src/app and src/bullet_data.
+include(${CMAKE_CURRENT_LIST_DIR}/Help.cmake)
+
+# The program looks for Tavrin.hlp in its own folder.
+install(FILES ${KORVANE_HELP_FILE} DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/data/korvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/data/icons/korvane.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size 48 128 256)
+  install(FILES ${CMAKE_SOURCE_DIR}/data/icons/korvane-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME korvane.png)
+endforeach()
+
+# Redraws the start-up picture and the icons (run by hand; the PNGs are committed).
+find_package(Qt6 COMPONENTS Gui)
+if(TARGET Qt6::Gui)
+  add_executable(korvane_draw_pictures EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/data/splash/drawpictures.cpp)
+  target_link_libraries(korvane_draw_pictures PRIVATE Qt6::Gui)
+endif()
+
+set(CPACK_PACKAGE_NAME korvane)
+set(CPACK_PACKAGE_VENDOR "Korvane developers")
+set(CPACK_PACKAGE_CONTACT "Korvane developers <korvane@example.org>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Korvane computes a rifle bullet's trajectory table (time, velocity, energy, drop, distance from\n"
+    "the line of sight, wind drift) and point-blank range, prints it, draws graphs of up to four\n"
+    "trajectories, keeps an editable bullet database and computes a ballistic coefficient from two\n"
+    "measured velocities. Includes korvane-cli for scripts and range cards.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY korvane)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries the binaries link are found by dpkg-shlibdeps; what is loaded at run time (the
+# SQLite driver, the X11 platform plug-in) and the metric-twin fonts the layouts are drawn with
+# are declared here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6sql6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), libqt6printsupport6 (>= 6.4), qt6-qpa-plugins (>= 6.4), fonts-liberation2, fontconfig")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+include(CPack)

@@ -1,0 +1,54 @@
+#pragma once
+// The help viewer: opens the help file (HTML, one section per topic, anchors "topic<n>" and
+// "contents") at the topic the help service asks for. The program plugs it in with
+// installHelpViewer(); a help file that cannot be read gives one message that names its path.
+#include "toolkit/help.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QWidget>
+
+class QTextBrowser;
+class QToolButton;
+
+namespace trajectorywindow {
+
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpViewer(QWidget* parent = nullptr);
+
+    // Reads the file if needed and shows the topic (the contents when it has none or the file
+    // holds no section for it). False, after the message, when the file cannot be read.
+    bool showTopic(const toolkit::HelpRequest& request);
+
+    // The anchor on show ("topic8", "contents").
+    QString currentAnchor() const { return m_anchor; }
+    QTextBrowser* browser() const { return m_browser; }
+
+    static QString anchorFor(std::optional<int> topic);
+
+private:
+    bool load(const QString& path);
+    bool hasAnchor(const QString& anchor) const;
+    void goTo(const QString& anchor, bool remember);
+    void followLink(const QUrl& url);
+    void back();
+    void forward();
+    void updateButtons();
+
+    QTextBrowser* m_browser = nullptr;
+    QToolButton* m_contents = nullptr;
+    QToolButton* m_back = nullptr;
+    QToolButton* m_forward = nullptr;
+    QString m_file;
+    QDateTime m_loadedStamp;
+    QString m_anchor;
+    QStringList m_history; // anchors visited, for Back and Forward
+    int m_at = -1;
+};
+
+// Registers the viewer as the window "HelpViewer" and hands it to the help service.
+void installHelpViewer();
+
+} // namespace trajectorywindow

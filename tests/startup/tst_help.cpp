@@ -1,0 +1,285 @@
+// Help from every window: F1 and "Help on Korvane" open the viewer at the window's topic, the
+// shipped help file has a section for every topic and no broken link, and a help file that
+// cannot be read gives one message that names it.
+#include "standins.h"
+
+#include "toolkit/help.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/program.h"
+#include "trajectory_window/form1.h"
+#include "trajectory_window/helpviewer.h"
+
+#include <QAction>
+#include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtTest>
+
+#include <unistd.h>
+
+using trajectorywindow::HelpViewer;
+
+namespace {
+
+HelpViewer* viewer()
+{
+    return qobject_cast<HelpViewer*>(toolkit::window(QStringLiteral("HelpViewer")));
+}
+
+// Every anchor name and every link target of the document.
+void anchorsAndLinks(const QTextDocument* doc, QSet<QString>& names, QSet<QString>& links)
+{
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            for (const QString& n : f.anchorNames())
+                names.insert(n);
+            if (!f.anchorHref().isEmpty())
+                links.insert(f.anchorHref());
+        }
+    }
+}
+
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void helpOnKorvaneOpensTheWindowsTopic_data();
+    void helpOnKorvaneOpensTheWindowsTopic();
+    void f1OpensTheWindowsTopic_data();
+    void f1OpensTheWindowsTopic();
+    void everyTopicHasItsSection_data();
+    void everyTopicHasItsSection();
+    void everyLinkReachesASection();
+    void linksMoveAndBackReturns();
+    void unreadableHelpFileGivesOneMessage_data();
+    void unreadableHelpFileGivesOneMessage();
+    void rootFolderGivesTwoSeparators();
+
+private:
+    void addRows(bool withGraph);
+    QTemporaryDir m_folder;
+};
+
+void TestHelp::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    startuptest::useProgramFolder(m_folder.path());
+    toolkit::setExitHandler([](int) {});
+    toolkit::installHelpKey();
+    trajectorywindow::installHelpViewer();
+    toolkit::MessageRecorder quiet;
+    startuptest::registerProgramWindows();
+    QVERIFY(toolkit::window(QStringLiteral("SplashForm")));
+    QVERIFY(quiet.messages().isEmpty());
+}
+
+void TestHelp::init()
+{
+    toolkit::setHelpFile(m_folder.path() + QStringLiteral("/Tavrin.hlp"));
+    toolkit::clearHelpRequests();
+    viewer()->hide();
+}
+
+void TestHelp::cleanupTestCase()
+{
+    toolkit::resetWindows();
+}
+
+void TestHelp::addRows(bool withGraph)
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<std::optional<int>>("topic");
+    QTest::addColumn<QString>("anchor");
+    QTest::newRow("main window opens the contents") << QStringLiteral("Form1") << std::optional<int>() << "contents";
+    QTest::newRow("coefficient window opens topic 4") << QStringLiteral("frmBallCoef") << std::optional<int>(4) << "topic4";
+    QTest::newRow("lookup window opens topic 8") << QStringLiteral("FindCoeff") << std::optional<int>(8) << "topic8";
+    QTest::newRow("loads window opens topic 9") << QStringLiteral("frmLoads") << std::optional<int>(9) << "topic9";
+    QTest::newRow("commercial ammunition window opens topic 10")
+        << QStringLiteral("frmCommAmmo") << std::optional<int>(10) << "topic10";
+    if (withGraph)
+        QTest::newRow("graph window opens the contents") << QStringLiteral("frmGraph") << std::optional<int>() << "contents";
+}
+
+void TestHelp::helpOnKorvaneOpensTheWindowsTopic_data()
+{
+    addRows(false);
+}
+
+void TestHelp::helpOnKorvaneOpensTheWindowsTopic()
+{
+    QFETCH(QString, window);
+    QFETCH(std::optional<int>, topic);
+    QFETCH(QString, anchor);
+    toolkit::MessageRecorder messages;
+    QWidget* w = toolkit::window(window);
+    toolkit::showWindow(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    QAction* help = w->findChild<QAction*>(QStringLiteral("mnuHelpHelp"));
+    QVERIFY(help);
+    QCOMPARE(help->text(), QStringLiteral("Help on Korvane"));
+    help->trigger();
+
+    QVERIFY(toolkit::lastHelpRequest());
+    QCOMPARE(toolkit::lastHelpRequest()->topic, topic);
+    QCOMPARE(toolkit::lastHelpRequest()->file, m_folder.path() + QStringLiteral("/Tavrin.hlp"));
+    QVERIFY(viewer()->isVisible());
+    QCOMPARE(viewer()->currentAnchor(), anchor);
+    QVERIFY(messages.messages().isEmpty());
+    w->hide();
+}
+
+void TestHelp::f1OpensTheWindowsTopic_data()
+{
+    addRows(true);
+}
+
+void TestHelp::f1OpensTheWindowsTopic()
+{
+    QFETCH(QString, window);
+    QFETCH(std::optional<int>, topic);
+    QFETCH(QString, anchor);
+    toolkit::MessageRecorder messages;
+    QWidget* w = toolkit::window(window);
+    toolkit::showWindow(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    // The key goes to whichever control has the focus, as the user's press would.
+    QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+    QTest::keyClick(target, Qt::Key_F1);
+
+    QVERIFY(toolkit::lastHelpRequest());
+    QCOMPARE(toolkit::lastHelpRequest()->topic, topic);
+    QCOMPARE(viewer()->currentAnchor(), anchor);
+    QVERIFY(messages.messages().isEmpty());
+    w->hide();
+}
+
+void TestHelp::everyTopicHasItsSection_data()
+{
+    QTest::addColumn<std::optional<int>>("topic");
+    QTest::addColumn<QString>("anchor");
+    QTest::newRow("contents") << std::optional<int>() << "contents";
+    QTest::newRow("topic 4") << std::optional<int>(4) << "topic4";
+    QTest::newRow("topic 8") << std::optional<int>(8) << "topic8";
+    QTest::newRow("topic 9") << std::optional<int>(9) << "topic9";
+    QTest::newRow("topic 10") << std::optional<int>(10) << "topic10";
+    QTest::newRow("a topic without a section opens the contents") << std::optional<int>(99) << "contents";
+}
+
+void TestHelp::everyTopicHasItsSection()
+{
+    QFETCH(std::optional<int>, topic);
+    QFETCH(QString, anchor);
+    toolkit::MessageRecorder messages;
+    QVERIFY(viewer()->showTopic({toolkit::helpFile(), topic}));
+    QCOMPARE(viewer()->currentAnchor(), anchor);
+    // The section is brought into view: the text has scrolled for every topic but the contents.
+    QTest::qWait(10);
+    const int scrolled = viewer()->browser()->verticalScrollBar()->value();
+    if (anchor == QLatin1String("contents"))
+        QCOMPARE(scrolled, 0);
+    else
+        QVERIFY2(scrolled > 0, qPrintable(anchor));
+    QVERIFY(messages.messages().isEmpty());
+}
+
+void TestHelp::everyLinkReachesASection()
+{
+    QVERIFY(viewer()->showTopic({toolkit::helpFile(), std::nullopt}));
+    QSet<QString> names, links;
+    anchorsAndLinks(viewer()->browser()->document(), names, links);
+    for (const char* needed : {"contents", "topic4", "topic8", "topic9", "topic10"})
+        QVERIFY2(names.contains(QString::fromLatin1(needed)), needed);
+    QVERIFY(links.size() > 10);
+    for (const QString& link : links) {
+        QVERIFY2(link.startsWith(QLatin1Char('#')), qPrintable(link));
+        QVERIFY2(names.contains(link.mid(1)), qPrintable(link));
+    }
+}
+
+void TestHelp::linksMoveAndBackReturns()
+{
+    HelpViewer* v = viewer();
+    QVERIFY(v->showTopic({toolkit::helpFile(), std::nullopt}));
+    emit v->browser()->anchorClicked(QUrl(QStringLiteral("#topic9")));
+    QCOMPARE(v->currentAnchor(), QStringLiteral("topic9"));
+    auto* back = v->findChild<QToolButton*>(QStringLiteral("btnBack"));
+    auto* forward = v->findChild<QToolButton*>(QStringLiteral("btnForward"));
+    QVERIFY(back->isEnabled());
+    back->click();
+    QCOMPARE(v->currentAnchor(), QStringLiteral("contents"));
+    QVERIFY(forward->isEnabled());
+    forward->click();
+    QCOMPARE(v->currentAnchor(), QStringLiteral("topic9"));
+    v->findChild<QToolButton*>(QStringLiteral("btnContents"))->click();
+    QCOMPARE(v->currentAnchor(), QStringLiteral("contents"));
+}
+
+void TestHelp::unreadableHelpFileGivesOneMessage_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file missing") << "missing";
+    QTest::newRow("path is a folder") << "folder";
+    QTest::newRow("no permission to read") << "unreadable";
+}
+
+void TestHelp::unreadableHelpFileGivesOneMessage()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir elsewhere;
+    QString path = elsewhere.path() + QStringLiteral("/Tavrin.hlp");
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("unreadable")) {
+        if (::geteuid() == 0)
+            QSKIP("root reads every file");
+        QVERIFY(QFile::copy(toolkit::programFolder() + QStringLiteral("/Tavrin.hlp"), path));
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    }
+    toolkit::setHelpFile(path);
+
+    toolkit::MessageRecorder messages;
+    QWidget* w = toolkit::window(QStringLiteral("FindCoeff"));
+    toolkit::showWindow(w);
+    w->findChild<QAction*>(QStringLiteral("mnuHelpHelp"))->trigger();
+
+    QCOMPARE(messages.messages().size(), 1);
+    QVERIFY2(messages.messages().first().text.contains(path), qPrintable(messages.messages().first().text));
+    QCOMPARE(messages.messages().first().icon, toolkit::MsgIcon::Warning);
+    QVERIFY(!viewer()->isVisible());
+
+    // Once the file is back, help opens as usual.
+    messages.clear();
+    QDir(path).removeRecursively();
+    QFile::remove(path);
+    QVERIFY(QFile::copy(toolkit::programFolder() + QStringLiteral("/Tavrin.hlp"), path));
+    w->findChild<QAction*>(QStringLiteral("mnuHelpHelp"))->trigger();
+    QVERIFY(messages.messages().isEmpty());
+    QCOMPARE(viewer()->currentAnchor(), QStringLiteral("topic8"));
+    w->hide();
+}
+
+void TestHelp::rootFolderGivesTwoSeparators()
+{
+    // The folder and the name are joined as they are: a root folder gives "//".
+    const QString folder = toolkit::programFolder();
+    toolkit::setProgramFolder(QStringLiteral("/"));
+    {
+        trajectorywindow::Form1 form1;
+        QCOMPARE(toolkit::helpFile(), QStringLiteral("//Tavrin.hlp"));
+    }
+    toolkit::setProgramFolder(folder);
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"

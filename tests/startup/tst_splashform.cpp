@@ -1,0 +1,252 @@
+// The start-up window: its picture and version, the order in which start-up makes and shows the
+// windows, and the same window as About from every window that has a Help menu.
+#include "standins.h"
+
+#include "korvane/version.h"
+#include "toolkit/help.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/program.h"
+#include "toolkit/twips.h"
+#include "trajectory_window/splashform.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using startuptest::log;
+using trajectorywindow::SplashForm;
+
+class TestSplashForm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void versionTextFromTheBuild();
+    void pictureAndPlaces();
+    void startUpMakesTheWindowsInOrder();
+    void startUpWithTheProgramsWindows();
+    void userCannotPutItAwayWhileStarting();
+    void aboutFromEachWindow_data();
+    void aboutFromEachWindow();
+    void clickOrEscapePutsAboutAway_data();
+    void clickOrEscapePutsAboutAway();
+
+private:
+    SplashForm* startProgram();
+    QTemporaryDir m_folder;
+    toolkit::MessageRecorder* m_messages = nullptr;
+};
+
+void TestSplashForm::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    startuptest::useProgramFolder(m_folder.path());
+    // Form1 ends the run when closed; a test must go on.
+    toolkit::setExitHandler([](int) {});
+}
+
+void TestSplashForm::cleanup()
+{
+    toolkit::resetWindows();
+    log().clear();
+    delete m_messages;
+    m_messages = nullptr;
+}
+
+SplashForm* TestSplashForm::startProgram()
+{
+    m_messages = new toolkit::MessageRecorder;
+    startuptest::registerProgramWindows();
+    return qobject_cast<SplashForm*>(toolkit::window(QStringLiteral("SplashForm")));
+}
+
+void TestSplashForm::versionTextFromTheBuild()
+{
+    const QString expected = QStringLiteral("Ver %1.%2.%3")
+                                 .arg(korvane::versionMajor)
+                                 .arg(korvane::versionMinor)
+                                 .arg(korvane::versionRevision);
+    QCOMPARE(trajectorywindow::versionText(), expected);
+    // Plain decimal numbers: no leading zeros, no blanks.
+    QVERIFY(QRegularExpression(QStringLiteral("^Ver (0|[1-9][0-9]*)\\.(0|[1-9][0-9]*)\\.(0|[1-9][0-9]*)$"))
+                .match(expected)
+                .hasMatch());
+
+    SplashForm* splash = startProgram();
+    QVERIFY(splash);
+    QLineEdit* txtVer = splash->findChild<QLineEdit*>(QStringLiteral("txtVer"));
+    QVERIFY(txtVer);
+    QCOMPARE(txtVer->text(), expected);
+    QVERIFY(txtVer->isReadOnly());
+    QVERIFY(!txtVer->hasFrame());
+    QCOMPARE(txtVer->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(txtVer->palette().color(QPalette::Base), QColor(0, 255, 255));
+    QCOMPARE(txtVer->palette().color(QPalette::Text), QColor(0, 0, 255));
+}
+
+void TestSplashForm::pictureAndPlaces()
+{
+    SplashForm splash;
+    QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(splash.windowTitle().isEmpty());
+    QCOMPARE(splash.size(), toolkit::twipsSize(6315, 3705));
+
+    QLabel* image = splash.findChild<QLabel*>(QStringLiteral("Image1"));
+    QVERIFY(image);
+    QCOMPARE(image->geometry(), toolkit::twipsRect(0, 0, 6330, 3720));
+    QCOMPARE(image->frameShape(), QFrame::Box);
+    const QImage picture = image->pixmap().toImage();
+    QCOMPARE(picture.size(), QSize(420, 246));
+    // 24 bits a pixel: 8-bit samples of colour type 2 (RGB, no alpha) in the PNG header.
+    QFile png(QStringLiteral(":/korvane/splash.png"));
+    QVERIFY(png.open(QIODevice::ReadOnly));
+    const QByteArray header = png.read(26);
+    QCOMPARE(int(header.at(24)), 8);
+    QCOMPARE(int(header.at(25)), 2);
+
+    QLineEdit* txtVer = splash.findChild<QLineEdit*>(QStringLiteral("txtVer"));
+    QCOMPARE(txtVer->geometry(), toolkit::twipsRect(2640, 720, 1215, 285));
+    // In front of the picture: later in the stacking order.
+    QVERIFY(splash.children().indexOf(txtVer) > splash.children().indexOf(image));
+}
+
+void TestSplashForm::startUpMakesTheWindowsInOrder()
+{
+    m_messages = new toolkit::MessageRecorder;
+    startuptest::registerStandIn(QStringLiteral("FindCoeff"), 8);
+    startuptest::registerStandIn(QStringLiteral("frmBallCoef"), 4);
+    startuptest::registerStandIn(QStringLiteral("Form1"), std::nullopt);
+    for (const char* name : {"frmLoads", "frmCommAmmo", "frmGraph"})
+        startuptest::registerStandIn(QString::fromLatin1(name), std::nullopt);
+    trajectorywindow::registerSplash();
+
+    QWidget* splash = toolkit::window(QStringLiteral("SplashForm"));
+    QVERIFY(splash);
+    const QStringList expected = {
+        QStringLiteral("made FindCoeff; visible: SplashForm"),
+        QStringLiteral("made frmBallCoef; visible: SplashForm"),
+        QStringLiteral("made Form1; visible: SplashForm"),
+        QStringLiteral("shown Form1; visible: Form1,SplashForm"),
+    };
+    QCOMPARE(log(), expected);
+    QCOMPARE(startuptest::visibleWindows(), QStringLiteral("Form1"));
+    // Made on first use only.
+    for (const char* name : {"frmLoads", "frmCommAmmo", "frmGraph"})
+        QVERIFY2(!toolkit::existingWindow(QString::fromLatin1(name)), name);
+    QVERIFY(!splash->isModal());
+}
+
+void TestSplashForm::startUpWithTheProgramsWindows()
+{
+    QWidget* splash = startProgram();
+    QVERIFY(splash);
+    QWidget* form1 = toolkit::existingWindow(QStringLiteral("Form1"));
+    QWidget* findCoeff = toolkit::existingWindow(QStringLiteral("FindCoeff"));
+    QWidget* ballCoef = toolkit::existingWindow(QStringLiteral("frmBallCoef"));
+    QVERIFY(form1 && findCoeff && ballCoef);
+    QVERIFY(form1->isVisible());
+    QVERIFY(!findCoeff->isVisible());
+    QVERIFY(!ballCoef->isVisible());
+    QVERIFY(!splash->isVisible());
+    for (const char* name : {"frmLoads", "frmCommAmmo", "frmGraph"})
+        QVERIFY2(!toolkit::existingWindow(QString::fromLatin1(name)), name);
+    // The main window's load has named the help file beside the program.
+    QCOMPARE(toolkit::helpFile(), m_folder.path() + QStringLiteral("/Tavrin.hlp"));
+    if (!startuptest::realBulletWindows())
+        qInfo("bullet windows are stand-ins in this build");
+}
+
+void TestSplashForm::userCannotPutItAwayWhileStarting()
+{
+    m_messages = new toolkit::MessageRecorder;
+    // A click and an Escape arrive while the lookup window loads.
+    toolkit::registerWindow(QStringLiteral("FindCoeff"), [] {
+        SplashForm* splash = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<SplashForm*>(w))
+                splash = s;
+        QTest::mouseClick(splash, Qt::LeftButton);
+        QTest::keyClick(splash, Qt::Key_Escape);
+        log() << QStringLiteral("after click and Escape; visible: %1").arg(startuptest::visibleWindows());
+        return new startuptest::StandIn(QStringLiteral("FindCoeff"), 8);
+    });
+    startuptest::registerStandIn(QStringLiteral("Form1"), std::nullopt);
+    trajectorywindow::registerSplash();
+    toolkit::window(QStringLiteral("SplashForm"));
+    QCOMPARE(log().value(0), QStringLiteral("after click and Escape; visible: SplashForm"));
+}
+
+void TestSplashForm::aboutFromEachWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << QStringLiteral("Form1");
+    QTest::newRow("coefficient window") << QStringLiteral("frmBallCoef");
+    QTest::newRow("lookup window") << QStringLiteral("FindCoeff");
+    QTest::newRow("loads window") << QStringLiteral("frmLoads");
+    QTest::newRow("commercial ammunition window") << QStringLiteral("frmCommAmmo");
+}
+
+void TestSplashForm::aboutFromEachWindow()
+{
+    QFETCH(QString, window);
+    SplashForm* splash = startProgram();
+    QVERIFY(splash);
+    QWidget* findCoeff = toolkit::existingWindow(QStringLiteral("FindCoeff"));
+    QWidget* behind = toolkit::window(window);
+    QVERIFY(behind);
+    toolkit::showWindow(behind);
+    QVERIFY(QTest::qWaitForWindowExposed(behind));
+
+    QAction* about = behind->findChild<QAction*>(QStringLiteral("mnuHelpAbout"));
+    QVERIFY(about);
+    QCOMPARE(about->text(), QStringLiteral("About"));
+    about->trigger();
+
+    QVERIFY(splash->isVisible());
+    QCOMPARE(toolkit::existingWindow(QStringLiteral("SplashForm")), splash);
+    QCOMPARE(splash->txtVer()->text(), trajectorywindow::versionText());
+    // Not modal: the window behind stays usable, and start-up did not run again.
+    QVERIFY(!splash->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(behind->isVisible());
+    QVERIFY(behind->isEnabled());
+    QCOMPARE(toolkit::existingWindow(QStringLiteral("FindCoeff")), findCoeff);
+    QVERIFY(m_messages->messages().isEmpty());
+}
+
+void TestSplashForm::clickOrEscapePutsAboutAway_data()
+{
+    QTest::addColumn<bool>("byClick");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("click on the picture") << true << QStringLiteral("Image1");
+    QTest::newRow("click on the version") << true << QStringLiteral("txtVer");
+    QTest::newRow("Escape") << false << QString();
+}
+
+void TestSplashForm::clickOrEscapePutsAboutAway()
+{
+    QFETCH(bool, byClick);
+    QFETCH(QString, where);
+    SplashForm* splash = startProgram();
+    QWidget* form1 = toolkit::existingWindow(QStringLiteral("Form1"));
+    form1->findChild<QAction*>(QStringLiteral("mnuHelpAbout"))->trigger();
+    QVERIFY(splash->isVisible());
+    if (byClick) {
+        QWidget* part = splash->findChild<QWidget*>(where);
+        QTest::mouseClick(splash, Qt::LeftButton, {}, part->geometry().center());
+    } else {
+        QTest::keyClick(splash, Qt::Key_Escape);
+    }
+    QVERIFY(!splash->isVisible());
+    QVERIFY(form1->isVisible());
+    // And it comes back as often as asked.
+    form1->findChild<QAction*>(QStringLiteral("mnuHelpAbout"))->trigger();
+    QVERIFY(splash->isVisible());
+}
+
+QTEST_MAIN(TestSplashForm)
+#include "tst_splashform.moc"
