@@ -68,7 +68,6 @@ DatabaseStatus check()
         if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next()
             || q.value(0).toString() != QLatin1String("ok")) {
             const QString why = q.lastError().isValid() ? q.lastError().databaseText() : q.value(0).toString();
-            closeConnection();
             return {false, withConsequence(tr("The bullet database %1 is damaged or is not a bullet database (%2).")
                                                .arg(path, why))};
         }

@@ -175,6 +175,7 @@ bool SqlGridModel::setData(const QModelIndex& index, const QVariant& value, int 
         for (int c = 0; c < m_fields.size(); ++c) {
             row.values.append(QVariant());
             row.edited.append(false);
+            row.defaulted.append(false);
         }
         if (m_defaults) {
             const QVariantMap defaults = m_defaults();
@@ -183,6 +184,7 @@ bool SqlGridModel::setData(const QModelIndex& index, const QVariant& value, int 
                 if (c >= 0) {
                     row.values[c] = it.value();
                     row.edited[c] = true;
+                    row.defaulted[c] = true;
                 }
             }
         }
@@ -201,8 +203,8 @@ bool SqlGridModel::setData(const QModelIndex& index, const QVariant& value, int 
     row.values[index.column()] = v;
     row.edited[index.column()] = true;
     row.dirty = true;
-    if (!row.key.isValid() && v.isValid())
-        row.typed = true;
+    if (!row.defaulted.isEmpty())
+        row.defaulted[index.column()] = false;
     rowChanged(r);
     return true;
 }
@@ -332,7 +334,10 @@ bool SqlGridModel::submitRow(int r)
     if (!isRowDirty(r))
         return true;
     Row& row = m_rows[static_cast<size_t>(r)];
-    if (!row.key.isValid() && !row.typed) {
+    bool typed = false;
+    for (int c = 0; c < m_fields.size(); ++c)
+        typed = typed || (row.values[c].isValid() && !row.defaulted.value(c));
+    if (!row.key.isValid() && !typed) {
         // A new row whose typing was all erased again: nothing to keep.
         beginRemoveRows({}, r, r);
         m_rows.erase(m_rows.begin() + r);
@@ -374,7 +379,7 @@ bool SqlGridModel::submitRow(int r)
     for (int c = 0; c < m_fields.size(); ++c)
         row.edited[c] = false;
     row.dirty = false;
-    row.typed = false;
+    row.defaulted.clear();
     readRow(row);
     m_lastError = QSqlError();
     rowChanged(r);

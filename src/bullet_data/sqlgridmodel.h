@@ -76,7 +76,7 @@ private:
         QVariantList values; // as the grid shows them, edits included
         QList<bool> edited;  // per column: changed since read
         bool dirty = false;
-        bool typed = false;  // the user has typed into a row not yet written
+        QList<bool> defaulted; // per column: holds the new-row default, not the user's typing
     };
 
     bool readRow(Row& row);
