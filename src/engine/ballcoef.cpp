@@ -53,11 +53,14 @@ BallCoefOutcome CalcBallCoef(std::string_view muzzleVel, std::string_view finalV
     const double coefficient = (D * 3) / sum;
     if (!std::isfinite(coefficient))
         return refuse(refusal::BallCoefDistance);
+    std::string text = formatNumber(coefficient, "#.###");
+    if (text.size() > MaxCellChars)
+        return refuse(refusal::BallCoefDistance);
 
     BallCoefOutcome outcome;
     outcome.ran = true;
     outcome.coefficient = coefficient;
-    outcome.txtBallCoef = formatNumber(coefficient, "#.###");
+    outcome.txtBallCoef = std::move(text);
     return outcome;
 }
 

@@ -34,6 +34,10 @@ std::optional<std::int16_t> mul16(std::int16_t a, std::int16_t b);
 // no leading blank.
 std::string generalText(double value);
 
+// Widest text (characters) a table cell or result box may hold; a computation whose result would
+// be wider refuses it like a non-number.
+inline constexpr std::size_t MaxCellChars = 15;
+
 // Format patterns "0.0000", "0.00", "#", "####", "#0", "#.0000", "#.###" (halves away from zero).
 // A value that shows as zero is written without a minus sign.
 std::string formatNumber(double value, std::string_view pattern);

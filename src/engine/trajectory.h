@@ -54,9 +54,6 @@ inline const std::array<std::string, 7> GridHeaders = {
 
 using GridRow = std::array<std::string, 7>;
 
-// Widest cell text (characters) a table may hold; wider values are refused like non-numbers.
-inline constexpr std::size_t MaxCellChars = 15;
-
 struct TrajectoryResult {
     std::vector<double> VelTable;  // ft/s at every 5 yards
     std::int32_t NumRows = 0;      // index of the last row

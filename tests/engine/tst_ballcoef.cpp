@@ -107,6 +107,7 @@ void TestBallCoef::refusals_data()
     QTest::newRow("final velocity 0") << "2910" << "0" << "100" << refusal::BallCoefFinalLow;
     QTest::newRow("negative final velocity") << "2910" << "-50" << "100" << refusal::BallCoefFinalLow;
     QTest::newRow("distance too large") << "2910" << "2617" << "1e308" << refusal::BallCoefDistance;
+    QTest::newRow("coefficient too wide for its box") << "1992.9" << "9" << "2e92" << refusal::BallCoefDistance;
 }
 
 void TestBallCoef::refusals()
