@@ -11,9 +11,10 @@ GraphLayout computeGraphLayout(const std::vector<std::vector<double>>& lines)
     const std::size_t points = lines.empty() ? 1 : lines.front().size();
     const std::int64_t N = points == 0 ? 0 : static_cast<std::int64_t>(points) - 1;
 
-    // Range of heights; point 0 takes no part.
+    // Range of heights; point 0 takes no part, unless it is the only point, which should show.
+    const std::size_t firstPoint = N == 0 ? 0 : 1;
     for (const auto& line : lines)
-        for (std::size_t k = 1; k < line.size(); ++k) {
+        for (std::size_t k = firstPoint; k < line.size(); ++k) {
             const double v = line[k];
             if (!std::isfinite(v))
                 L.drawable = false;

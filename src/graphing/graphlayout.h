@@ -7,7 +7,8 @@
 namespace graphing {
 
 struct GraphLayout {
-    double yMin = 0, yMax = 0;  // range of heights over points 1..N of every line (always holds 0)
+    double yMin = 0, yMax = 0;  // range of heights over points 1..N of every line (always holds 0);
+                                // a one-point line's range takes its point 0
     double top = 1, bottom = -1; // floor(yMax) + 1, floor(yMin) - 1
     std::int32_t xMax = 0;      // 5 * N yards
     double xScaleRight = 0;     // right edge of the x scales: xMax, or 2 * dx for a one-point line

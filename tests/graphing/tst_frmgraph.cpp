@@ -92,6 +92,7 @@ private slots:
     void closingPaths_data();
     void closingPaths();
     void addPlotHidesAndKeepsLines();
+    void degenerateLinesDrawWithoutFailing();
     void zeroLineAndLineColourPixels();
     void plotCommands();
     void plotRefusalChangesNothing();
@@ -296,6 +297,29 @@ void tst_frmGraph::addPlotHidesAndKeepsLines()
     QVERIFY(w->isVisible());
     QCOMPARE(w->NumLines(), 1);
     QVERIFY(!w->findChild<QLabel*>("labLinLeg1")->isHidden());
+}
+
+void tst_frmGraph::degenerateLinesDrawWithoutFailing()
+{
+    frmGraph* w = graph();
+    // One point: the muzzle alone, on an axis of two steps.
+    w->AddALine(std::vector<double>{-1.5}, "muzzle only");
+    QCOMPARE(w->NumLines(), 1);
+    QCOMPARE(w->layout().xScaleRight, 100.0);
+    auto* box = w->findChild<PictureBox*>("picGraph");
+    const QImage img = box->image();
+    const QPointF muzzle = box->toPixels(0, -1.5) * img.devicePixelRatio();
+    QCOMPARE(img.pixelColor(int(muzzle.x()), int(muzzle.y())), QColor(0, 0, 128));
+    w->mnuGraphClear_Click();
+
+    // A range whose step passes 16 bits still gets its few numbers.
+    std::vector<double> steep(61);
+    for (int k = 0; k <= 60; ++k)
+        steep[k] = -20000.0 * k * k;
+    w->AddALine(steep, "steep");
+    QCOMPARE(w->NumLines(), 1);
+    QVERIFY(w->layout().dy > 32767);
+    QVERIFY(w->layout().yTicks.size() <= 11);
 }
 
 void tst_frmGraph::zeroLineAndLineColourPixels()

@@ -137,7 +137,8 @@ void tst_GraphLayout::laterLinesWidenTheRange()
 
 void tst_GraphLayout::onePointLine()
 {
-    // No extent: the axis spans two steps so the muzzle point has a readable scale.
+    // No extent: the axis spans two steps so the muzzle point has a readable scale, and the
+    // point itself sets the range.
     const GraphLayout L = computeGraphLayout({Line{-1.5}});
     QCOMPARE(L.xMax, 0);
     QCOMPARE(L.dx, 50);
@@ -145,7 +146,7 @@ void tst_GraphLayout::onePointLine()
     QCOMPARE(L.xTicks, (Floats{0, 50}));
     QCOMPARE(L.xNumbers, Floats{50});
     QCOMPARE(L.top, 1.0);
-    QCOMPARE(L.bottom, -1.0);
+    QCOMPARE(L.bottom, -3.0);
     QVERIFY(L.drawable);
 }
 
