@@ -51,6 +51,17 @@ PlotOutcome plotFromMainWindow(const engine::TrajectoryInputs& inputs, int PlotK
     return out;
 }
 
+engine::TrajectoryInputs plotCommand(int PlotKind, const engine::TrajectoryInputs& inputs,
+                                     const QString& CurBulletName, engine::NumberFormat format)
+{
+    const PlotOutcome out =
+        plotFromMainWindow(inputs, PlotKind, CurBulletName, toolkit::window(QStringLiteral("Form1")), format);
+    engine::TrajectoryInputs after = inputs;
+    after.AtmPress = out.AtmPress.toStdString();
+    after.Temp = out.Temp.toStdString();
+    return after;
+}
+
 void redisplayGraph()
 {
     toolkit::showWindow(toolkit::window(QStringLiteral("frmGraph")));

@@ -26,6 +26,11 @@ struct PlotOutcome {
 PlotOutcome plotFromMainWindow(const engine::TrajectoryInputs& inputs, int PlotKind, const QString& curBulletName,
                                QWidget* mainWindow, engine::NumberFormat format = {});
 
+// The same, shaped as the main window's plot hook: the inputs come back with the barometer and
+// temperature texts the boxes should hold afterwards. The main window is "Form1".
+engine::TrajectoryInputs plotCommand(int PlotKind, const engine::TrajectoryInputs& inputs,
+                                     const QString& CurBulletName, engine::NumberFormat format = {});
+
 // "Redisplay Current Graph": shows frmGraph as it stands; nothing is recomputed.
 void redisplayGraph();
 

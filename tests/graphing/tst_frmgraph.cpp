@@ -361,6 +361,12 @@ void tst_frmGraph::plotCommands()
     QCOMPARE(w->NumLines(), 2);
     QCOMPARE(w->LineValues(2).front(), 0.0);
     QCOMPARE(form1()->locks, (QList<bool>{false, false}));
+
+    // Shaped as the main window's hook: the boxes' texts come back, the barometer rewritten.
+    const engine::TrajectoryInputs after = graphing::plotCommand(1, in, "Match");
+    QCOMPARE(QString::fromStdString(after.AtmPress), los.AtmPress);
+    QCOMPARE(after.MuzzleVel, in.MuzzleVel);
+    QCOMPARE(w->NumLines(), 3);
 }
 
 void tst_frmGraph::plotRefusalChangesNothing()
