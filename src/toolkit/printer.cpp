@@ -21,6 +21,10 @@ struct Hooks {
     QString file;
     std::optional<bool> dialogAnswer;
     PrintRecorder* recorder = nullptr;
+    // The document being recorded and whose recorder holds it; a recorder that goes away while
+    // a document is open takes its record with it.
+    PrintRecorder* recording = nullptr;
+    PrintedDocument* record = nullptr;
 };
 
 Hooks& hooks()
@@ -41,7 +45,6 @@ struct Printer::Device {
     QPainter painter;
     QFont font;
     bool forcedFile = false; // the output file was set by a test hook, not by the user
-    PrintedDocument* record = nullptr;
     std::optional<PrintedLine> line;
 };
 
@@ -181,10 +184,12 @@ bool Printer::ensureBegun()
     m_device->painter.setFont(m_device->font);
     if (PrintRecorder* r = hooks().recorder) {
         r->m_documents.append(PrintedDocument{});
-        m_device->record = &r->m_documents.last();
-        m_device->record->pages = 1;
+        hooks().recording = r;
+        hooks().record = &r->m_documents.last();
+        hooks().record->pages = 1;
     } else {
-        m_device->record = nullptr;
+        hooks().recording = nullptr;
+        hooks().record = nullptr;
     }
     return true;
 }
@@ -204,8 +209,8 @@ void Printer::newPage()
     m_device->printer.newPage();
     ++m_page;
     m_x = m_y = 0;
-    if (m_device->record)
-        m_device->record->pages = m_page;
+    if (hooks().record)
+        hooks().record->pages = m_page;
 }
 
 void Printer::startLineIfNeeded()
@@ -221,8 +226,8 @@ void Printer::startLineIfNeeded()
 
 void Printer::nextLine()
 {
-    if (m_device->record && m_device->line)
-        m_device->record->lines.append(*m_device->line);
+    if (hooks().record && m_device->line)
+        hooks().record->lines.append(*m_device->line);
     m_device->line.reset();
     m_lineStarted = false;
     m_x = 0;
@@ -264,8 +269,8 @@ void Printer::drawPicture(const QImage& picture, const QRectF& twips)
     const QRectF target(twipsToDevice(twips.x()), twipsToDevice(twips.y()), twipsToDevice(twips.width()),
                         twipsToDevice(twips.height()));
     m_device->painter.drawImage(target, picture);
-    if (m_device->record)
-        m_device->record->pictures.append({m_page, twips, picture.size()});
+    if (hooks().record)
+        hooks().record->pictures.append({m_page, twips, picture.size()});
 }
 
 bool Printer::endDoc()
@@ -279,7 +284,7 @@ bool Printer::endDoc()
         return true; // nothing was printed, nothing to send
     if (m_device->line)
         nextLine();
-    if (PrintedDocument* record = m_device->record) {
+    if (PrintedDocument* record = hooks().record) {
         const double toPoints = 72.0 / m_device->printer.resolution();
         record->averageCharWidthPt = averageCharWidth() * toPoints;
         record->lineHeightPt = lineHeight() * toPoints;
@@ -287,9 +292,10 @@ bool Printer::endDoc()
         record->fontFamily = QFontInfo(m_device->font).family();
     }
     const bool ok = m_device->painter.end();
-    if (m_device->record)
-        m_device->record->printed = ok;
-    m_device->record = nullptr;
+    if (hooks().record)
+        hooks().record->printed = ok;
+    hooks().recording = nullptr;
+    hooks().record = nullptr;
     m_page = 0;
     m_x = m_y = 0;
     if (m_pendingOrientation) {
@@ -348,6 +354,10 @@ PrintRecorder::PrintRecorder() : m_previous(hooks().recorder)
 
 PrintRecorder::~PrintRecorder()
 {
+    if (hooks().recording == this) {
+        hooks().recording = nullptr;
+        hooks().record = nullptr;
+    }
     hooks().recorder = m_previous;
 }
 

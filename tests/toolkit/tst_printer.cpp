@@ -49,6 +49,7 @@ private slots:
     void orientationTurnsThePrintableArea();
     void himetricConversions();
     void pictureIsDrawnStretched();
+    void recorderGoneBeforeTheEndOfTheDocument();
 
 private:
     QTemporaryDir m_dir;
@@ -224,6 +225,18 @@ void TestPrinter::pictureIsDrawnStretched()
     QCOMPARE(pictures.first().pixels, QSize(40, 20));
     const QString list = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), toolkit::printToFile()});
     QVERIFY2(list.contains(QStringLiteral("   40    20 ")), qPrintable(list));
+}
+
+void TestPrinter::recorderGoneBeforeTheEndOfTheDocument()
+{
+    {
+        toolkit::PrintRecorder recorder;
+        toolkit::printer().printLine("first");
+    }
+    // The document goes on unrecorded; this wrote into the recorder's freed list once.
+    toolkit::printer().printLine("second");
+    QVERIFY(toolkit::printer().endDoc());
+    QCOMPARE(pdfPages(toolkit::printToFile()), 1);
 }
 
 QTEST_MAIN(TestPrinter)
