@@ -1,0 +1,339 @@
+// FindCoeff: the caliber list and its first choice at load, the caliber query, Use and Loads with
+// their hand-overs in order, editing in the grid, and a missing database.
+#include "testsupport.h"
+
+#include "bullet_data/choicecombo.h"
+#include "bullet_data/findcoeff.h"
+#include "bullet_data/gridview.h"
+#include "bullet_data/sqlgridmodel.h"
+#include "bullet_data/windows.h"
+
+#include "toolkit/commands.h"
+#include "toolkit/help.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/twips.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+using namespace bulletdata;
+using testsupport::handOvers;
+using testsupport::TempDatabase;
+
+namespace {
+
+FindCoeff* openWindow()
+{
+    registerWindows();
+    return qobject_cast<FindCoeff*>(toolkit::window(QStringLiteral("FindCoeff")));
+}
+
+GridView* gridOf(QWidget* w)
+{
+    return w->findChild<GridView*>(QStringLiteral("DBGrid1"));
+}
+
+QComboBox* comboOf(QWidget* w)
+{
+    return w->findChild<QComboBox*>(QStringLiteral("cboCaliber"));
+}
+
+QStringList names(QWidget* w)
+{
+    SqlGridModel* m = gridOf(w)->gridModel();
+    QStringList n;
+    for (int r = 0; r < m->dataRowCount(); ++r)
+        n << m->cellText(r, QStringLiteral("Brand")) + QLatin1Char(' ') + m->cellText(r, QStringLiteral("Name"));
+    return n;
+}
+
+// The user picks a caliber from the list.
+void choose(QWidget* w, const QString& caliber)
+{
+    QComboBox* combo = comboOf(w);
+    const int index = combo->findText(caliber);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void selectRow(QWidget* w, const QString& name)
+{
+    GridView* grid = gridOf(w);
+    SqlGridModel* m = grid->gridModel();
+    for (int r = 0; r < m->dataRowCount(); ++r)
+        if (m->cellText(r, QStringLiteral("Name")) == name)
+            grid->setCurrentIndex(m->index(r, 1));
+}
+
+QString hidden(QWidget* w, const char* name)
+{
+    return w->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+}
+
+} // namespace
+
+class tst_FindCoeff : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { handOvers().clear(); }
+
+    void layout()
+    {
+        TempDatabase db;
+        FindCoeff* w = openWindow();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Look up Ballistics Coefficient.....Press F1 for help"));
+        QCOMPARE(toolkit::helpTopic(w), std::optional<int>(8));
+        GridView* grid = gridOf(w);
+        QStringList headers;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            headers << grid->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headers, (QStringList{"ID#", "Brand", "Name", "Caliber", "Diameter", "Weight", "Bal Coef"}));
+        QVERIFY(grid->isColumnHidden(0)); // the key
+        QVERIFY(!grid->verticalHeader()->isHidden()); // record selectors
+        QCOMPARE(grid->columnWidth(1), toolkit::twipsToPixelsX(1545));
+        QCOMPARE(grid->columnWidth(6), toolkit::twipsToPixelsX(870));
+        QStringList menus;
+        for (QAction* menu : w->menuBar()->actions()) {
+            QStringList items;
+            for (QAction* a : menu->menu()->actions())
+                items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            menus << menu->text() + QStringLiteral(": ") + items.join(QLatin1String(" | "));
+        }
+        QCOMPARE(menus, (QStringList{"&File: Exit and &Use Data in Selected Record | - | E&xit",
+                                     "&Loading Data: &View/Edit Loading Data for Selected Bullet",
+                                     "&Help: About | Help on Korvane"}));
+        QStringList buttons;
+        for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions())
+            buttons << a->data().toString() + QLatin1Char('/') + a->toolTip();
+        QCOMPARE(buttons, (QStringList{"Use/Use Selected Record and Exit", "Exit/Exit This Window",
+                                       "Loads/View or Edit Loads for Selected Bullet"}));
+        QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("Select Caliber"));
+    }
+
+    void loadChoosesTheFirstCaliber()
+    {
+        TempDatabase db;
+        FindCoeff* w = openWindow();
+        QComboBox* combo = comboOf(w);
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        QCOMPARE(items, (QStringList{".172", ".224", ".264", ".30'06\" OR 1=1 --", ".308", ".338 LAPUA"}));
+        QCOMPARE(combo->currentText(), QStringLiteral(".172"));
+        QCOMPARE(names(w), QStringList{"Maker S Seventeen"});
+        QCOMPARE(gridOf(w)->currentDataRow(), 0);
+        QCOMPARE(hidden(w, "txtID"), QStringLiteral("17"));
+        QVERIFY(!w->isVisible()); // loaded hidden
+    }
+
+    void caliberChoice()
+    {
+        TempDatabase db;
+        FindCoeff* w = openWindow();
+        choose(w, QStringLiteral(".308"));
+        QCOMPARE(names(w), (QStringList{"Barnes TSX", "berger VLD", "Hornady ELD Match", "Sierra MatchKing",
+                                        "Speer Hot-Cor"}));
+        QCOMPARE(gridOf(w)->currentDataRow(), 0);
+        QCOMPARE(hidden(w, "txtName"), QStringLiteral("TSX"));
+        // The quote in a caliber is data, not SQL.
+        choose(w, QStringLiteral(".30'06\" OR 1=1 --"));
+        QCOMPARE(names(w), QStringList{"Maker T Quote Test"});
+        // Both spellings of one caliber.
+        choose(w, QStringLiteral(".338 LAPUA"));
+        QCOMPARE(names(w), (QStringList{"Maker L Upper", "Maker L Lower"}));
+        // The same caliber again runs the query again and its first bullet is current once more.
+        selectRow(w, QStringLiteral("Lower"));
+        QCOMPARE(gridOf(w)->currentDataRow(), 1);
+        choose(w, QStringLiteral(".338 LAPUA"));
+        QCOMPARE(gridOf(w)->currentDataRow(), 0);
+        // Typing into the field without choosing does not query.
+        comboOf(w)->setEditText(QStringLiteral(".308"));
+        QCOMPARE(names(w), (QStringList{"Maker L Upper", "Maker L Lower"}));
+    }
+
+    void use_data()
+    {
+        QTest::addColumn<QString>("muzzleBefore");
+        QTest::addColumn<QString>("muzzleAfter");
+        QTest::newRow("a velocity stays") << "2700" << "2700";
+        QTest::newRow("zero is emptied") << "0" << "";
+        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("no leading number is emptied") << "fast" << "";
+        QTest::newRow("leading number stays") << "2650 fps" << "2650 fps";
+    }
+
+    void use()
+    {
+        QFETCH(QString, muzzleBefore);
+        QFETCH(QString, muzzleAfter);
+        TempDatabase db;
+        testsupport::FakeMainWindow* main = testsupport::registerFakeMain();
+        main->m_box->setText(muzzleBefore);
+        FindCoeff* w = openWindow();
+        w->show();
+        choose(w, QStringLiteral(".308"));
+        selectRow(w, QStringLiteral("ELD Match"));
+        QVERIFY(toolkit::clickToolbarButton(w, QStringLiteral("Use")));
+        QCOMPARE(handOvers(), (QStringList{"Form1.BallCoeff=0.523", "Form1.BulWeight=168",
+                                           "Form1.BulletName=Hornady ELD Match", "Form1.txtMuzVel"}));
+        QCOMPARE(main->m_box->text(), muzzleAfter);
+        QVERIFY(!w->isVisible());
+    }
+
+    void useWithoutABullet_data()
+    {
+        QTest::addColumn<bool>("newRowLine");
+        QTest::newRow("empty grid") << false;
+        QTest::newRow("new-row line current") << true;
+    }
+
+    void useWithoutABullet()
+    {
+        QFETCH(bool, newRowLine);
+        TempDatabase db;
+        testsupport::registerFakeMain();
+        FindCoeff* w = openWindow();
+        w->show();
+        GridView* grid = gridOf(w);
+        if (newRowLine) {
+            grid->setCurrentIndex(grid->model()->index(grid->gridModel()->dataRowCount(), 1));
+        } else {
+            QSqlQuery q(connection());
+            QVERIFY(q.exec(QStringLiteral("DELETE FROM bullets WHERE \"ID#\" = 17")));
+            choose(w, QStringLiteral(".172"));
+            QCOMPARE(grid->gridModel()->dataRowCount(), 0);
+        }
+        toolkit::MessageRecorder recorder;
+        w->mnuExitandUse_Click();
+        QCOMPARE(handOvers(), QStringList{});
+        QCOMPARE(recorder.messages().size(), 1);
+        QVERIFY(recorder.texts().first().startsWith(QLatin1String("No bullet is selected")));
+        QVERIFY(w->isVisible());
+    }
+
+    void loadsHandOver()
+    {
+        TempDatabase db;
+        FindCoeff* w = openWindow();
+        toolkit::registerWindow(QStringLiteral("frmLoads"), [] { return new testsupport::FakeLoadsWindow; });
+        choose(w, QStringLiteral(".308"));
+        selectRow(w, QStringLiteral("ELD Match"));
+        w->findChild<QAction*>(QStringLiteral("mnuShowLoads"))->trigger();
+        QCOMPARE(handOvers(), (QStringList{"frmLoads.shown", "frmLoads.Caliber=0.308", "frmLoads.Weight=168",
+                                           "frmLoads.BullName=ELD Match", "frmLoads.Brand=Hornady",
+                                           "frmLoads.BullID=1"}));
+        QVERIFY(toolkit::existingWindow(QStringLiteral("frmLoads"))->isVisible());
+    }
+
+    void newBulletJoinsTheList()
+    {
+        TempDatabase db;
+        FindCoeff* w = openWindow();
+        w->show();
+        choose(w, QStringLiteral(".308"));
+        GridView* grid = gridOf(w);
+        SqlGridModel* m = grid->gridModel();
+        const int line = m->dataRowCount();
+        // Typing on the new-row line: the caliber and diameter on show are filled in.
+        grid->setCurrentIndex(m->index(line, 1));
+        QVERIFY(m->setData(m->index(line, 1), QStringLiteral("Maker N")));
+        QCOMPARE(m->cellText(line, QStringLiteral("Caliber")), QStringLiteral(".308"));
+        QCOMPARE(m->cellText(line, QStringLiteral("Diameter")), QStringLiteral("0.308"));
+        QVERIFY(m->setData(m->index(line, m->fieldColumn(QStringLiteral("Caliber"))), QStringLiteral(".300 Test")));
+        QVERIFY(m->setData(m->index(line, m->fieldColumn(QStringLiteral("Weight"))), QStringLiteral("200")));
+        // Leaving the row writes it.
+        grid->setCurrentIndex(m->index(0, 1));
+        QVERIFY(!m->isRowDirty(line));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM bullets WHERE Caliber = '.300 Test'")).toInt(), 1);
+        // The list is read again when it drops down.
+        auto* combo = qobject_cast<ChoiceCombo*>(comboOf(w));
+        combo->refill();
+        QVERIFY(combo->findText(QStringLiteral(".300 Test")) >= 0);
+        QCOMPARE(combo->currentText(), QStringLiteral(".308"));
+        QCOMPARE(m->dataRowCount(), line + 1); // refilling the list made no choice
+    }
+
+    void editByKeyboardWrittenOnHide()
+    {
+        TempDatabase db;
+        FindCoeff* w = openWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        choose(w, QStringLiteral(".308"));
+        GridView* grid = gridOf(w);
+        const QModelIndex cell = grid->model()->index(0, 2);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("TSX typed"));
+        w->mnuExit_Click(); // the editor is still open: hiding writes it
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Name FROM bullets WHERE \"ID#\" = 3")).toString(),
+                 QStringLiteral("TSX typed"));
+    }
+
+    void refusedEditKeepsTheCaliber()
+    {
+        TempDatabase db;
+        FindCoeff* w = openWindow();
+        w->show();
+        choose(w, QStringLiteral(".308"));
+        SqlGridModel* m = gridOf(w)->gridModel();
+        QVERIFY(m->setData(m->index(0, m->fieldColumn(QStringLiteral("Weight"))), QStringLiteral("heavy")));
+        toolkit::MessageRecorder recorder;
+        choose(w, QStringLiteral(".224"));
+        QCOMPARE(recorder.messages().size(), 1);
+        QVERIFY(recorder.texts().first().contains(QLatin1String("did not accept the change")));
+        // The grid still holds .308 with the edit to correct.
+        QCOMPARE(comboOf(w)->currentText(), QStringLiteral(".308"));
+        QCOMPARE(m->cellText(0, QStringLiteral("Weight")), QStringLiteral("heavy"));
+        QVERIFY(m->setData(m->index(0, m->fieldColumn(QStringLiteral("Weight"))), QStringLiteral("151")));
+        choose(w, QStringLiteral(".224"));
+        QCOMPARE(names(w), QStringList{"Hornady V-MAX"});
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Weight FROM bullets WHERE \"ID#\" = 3")).toDouble(), 151.0);
+    }
+
+    void missingDatabase()
+    {
+        TempDatabase db;
+        QVERIFY(QFile::remove(db.path()));
+        recheckDatabase();
+        testsupport::registerFakeMain();
+        toolkit::MessageRecorder recorder;
+        FindCoeff* w = openWindow();
+        QVERIFY(w);
+        QCOMPARE(recorder.messages().size(), 1);
+        QVERIFY(recorder.texts().first().contains(db.path()));
+        QVERIFY(!w->findChild<QAction*>(QStringLiteral("mnuExitandUse"))->isEnabled());
+        QVERIFY(!w->findChild<QAction*>(QStringLiteral("mnuShowLoads"))->isEnabled());
+        QCOMPARE(gridOf(w)->model()->rowCount(), 0);
+        QCOMPARE(comboOf(w)->count(), 0);
+        // The other bullet windows do not repeat the message.
+        QVERIFY(toolkit::window(QStringLiteral("frmCommAmmo")));
+        QVERIFY(toolkit::window(QStringLiteral("frmLoads")));
+        QCOMPARE(recorder.messages().size(), 1);
+        QVERIFY(!QFile::exists(db.path()));
+    }
+
+    void emptyCaliberList()
+    {
+        TempDatabase db;
+        {
+            QSqlQuery q(connection());
+            QVERIFY(q.exec(QStringLiteral("DELETE FROM Loads")));
+            QVERIFY(q.exec(QStringLiteral("DELETE FROM bullets")));
+        }
+        toolkit::MessageRecorder recorder;
+        FindCoeff* w = openWindow();
+        QCOMPARE(recorder.messages().size(), 0);
+        QCOMPARE(comboOf(w)->count(), 0);
+        QCOMPARE(comboOf(w)->currentText(), QString());
+        QCOMPARE(gridOf(w)->gridModel()->dataRowCount(), 0);
+    }
+};
+
+QTEST_MAIN(tst_FindCoeff)
+#include "tst_findcoeff.moc"

@@ -1,0 +1,200 @@
+// frmBallCoef: its boxes, menus and toolbar, the computation through the engine, and Use.
+#include "testsupport.h"
+
+#include "bullet_data/frmballcoef.h"
+#include "bullet_data/windows.h"
+
+#include "toolkit/commands.h"
+#include "toolkit/help.h"
+#include "toolkit/messagebox.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+using namespace bulletdata;
+using testsupport::handOvers;
+using testsupport::TempDatabase;
+
+class tst_frmBallCoef : public QObject {
+    Q_OBJECT
+private:
+    static frmBallCoef* openWindow()
+    {
+        registerWindows();
+        return qobject_cast<frmBallCoef*>(toolkit::window(QStringLiteral("frmBallCoef")));
+    }
+    static QLineEdit* box(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        handOvers().clear();
+    }
+
+    void layout()
+    {
+        TempDatabase db;
+        frmBallCoef* w = openWindow();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Ballistics Coefficient"));
+        QCOMPARE(toolkit::helpTopic(w), std::optional<int>(4));
+        const struct {
+            const char* box;
+            const char* label;
+            const char* caption;
+            const char* text;
+            bool enabled;
+        } expected[] = {
+            {"txtMuzVel", "Label1", "Muzzle Velocity", "2910", true},
+            {"txtFinVel", "Label3", "Final Velocity", "2617", true},
+            {"txtFinDist", "Label2", "Distance, yds", "100", true},
+            {"txtBallCoef", "Label4", "Ballistics Coefficient", "Text1", false},
+        };
+        for (const auto& e : expected) {
+            QLineEdit* b = box(w, e.box);
+            QVERIFY2(b, e.box);
+            QCOMPARE(b->text(), QString::fromLatin1(e.text));
+            QCOMPARE(b->isEnabled(), e.enabled);
+            auto* label = w->findChild<QLabel*>(QString::fromLatin1(e.label));
+            QVERIFY(label);
+            QCOMPARE(label->text(), QString::fromLatin1(e.caption));
+            QCOMPARE(label->buddy(), b);
+            QVERIFY(label->geometry().right() < b->geometry().left());
+        }
+        QStringList menus;
+        for (QAction* menu : w->menuBar()->actions()) {
+            QStringList items;
+            for (QAction* a : menu->menu()->actions())
+                items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            menus << menu->text() + QStringLiteral(": ") + items.join(QLatin1String(" | "));
+        }
+        QCOMPARE(menus, (QStringList{"&File: &Use This BC and Exit | - | E&xit",
+                                     "&Calculate: Calculate &Ballistics Coefficient", "&Commercial Ammo: Fi&nd ",
+                                     "&Help: About | Help on Korvane"}));
+        QStringList buttons;
+        for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions())
+            buttons << a->text() + QLatin1Char('/') + a->data().toString() + QLatin1Char('/') + a->toolTip();
+        QCOMPARE(buttons, (QStringList{"Use/Use/Use these data for trajectory Calculations and Exit",
+                                       "Exit/Exit/Exit this window", "Calc/Calc/Calculate Balllistics Coefficient",
+                                       "Find/Find/Look up data for commercial ammuition"}));
+    }
+
+    void calculate_data()
+    {
+        QTest::addColumn<QString>("muzzle");
+        QTest::addColumn<QString>("final");
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("initial inputs") << "2910" << "2617" << "100" << ".315" << "";
+        QTest::newRow("two bands over 300 yards") << "3000" << "2400" << "300" << ".455" << "";
+        QTest::newRow("factory row 2820, 2190 at 300") << "2820" << "2190" << "300" << ".414" << "";
+        QTest::newRow("empty box") << "2910" << "" << "100" << "Text1" << "All entries must be numeric";
+        QTest::newRow("letters") << "fast" << "2617" << "100" << "Text1" << "All entries must be numeric";
+    }
+
+    void calculate()
+    {
+        QFETCH(QString, muzzle);
+        QFETCH(QString, final);
+        QFETCH(QString, distance);
+        QFETCH(QString, result);
+        QFETCH(QString, message);
+        TempDatabase db;
+        frmBallCoef* w = openWindow();
+        w->setMuzzleVelocity(muzzle);
+        w->setVelocity(final);
+        w->setDistance(distance);
+        toolkit::MessageRecorder recorder;
+        QVERIFY(toolkit::clickToolbarButton(w, QStringLiteral("Calc")));
+        QCOMPARE(box(w, "txtBallCoef")->text(), result);
+        if (message.isEmpty()) {
+            QCOMPARE(recorder.texts(), QStringList{});
+        } else {
+            QCOMPARE(recorder.texts(), QStringList{message});
+            QCOMPARE(recorder.messages().first().icon, toolkit::MsgIcon::Warning);
+        }
+        // The public command does the same.
+        box(w, "txtBallCoef")->setText(QStringLiteral("Text1"));
+        recorder.clear();
+        w->mnuCalcBC_Click();
+        QCOMPARE(box(w, "txtBallCoef")->text(), result);
+    }
+
+    void useHandsOverTheTextsAsTheyStand()
+    {
+        TempDatabase db;
+        testsupport::registerFakeMain();
+        frmBallCoef* w = openWindow();
+        w->show();
+        // Before any computation the result box still reads "Text1".
+        QVERIFY(toolkit::clickToolbarButton(w, QStringLiteral("Use")));
+        QCOMPARE(handOvers(), (QStringList{"Form1.BallCoeff=Text1", "Form1.MuzzleVelocity=2910"}));
+        QVERIFY(!w->isVisible());
+        handOvers().clear();
+        w->show();
+        w->mnuCalcBC_Click();
+        w->findChild<QAction*>(QStringLiteral("mnuUse"))->trigger();
+        QCOMPARE(handOvers(), (QStringList{"Form1.BallCoeff=.315", "Form1.MuzzleVelocity=2910"}));
+        QVERIFY(!w->isVisible());
+        // Hidden, not closed: the texts survive.
+        QCOMPARE(box(w, "txtBallCoef")->text(), QStringLiteral(".315"));
+    }
+
+    void toolbarKeys()
+    {
+        TempDatabase db;
+        testsupport::registerFakeMain();
+        frmBallCoef* w = openWindow();
+        w->show();
+        w->Toolbar1_ButtonClick(QStringLiteral("Nothing"));
+        QVERIFY(w->isVisible());
+        QCOMPARE(handOvers(), QStringList{});
+        w->Toolbar1_ButtonClick(QStringLiteral("Exit"));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(handOvers(), QStringList{});
+        w->Toolbar1_ButtonClick(QStringLiteral("Find"));
+        QWidget* ammo = toolkit::existingWindow(QStringLiteral("frmCommAmmo"));
+        QVERIFY(ammo && ammo->isVisible());
+    }
+
+    void findNeedsTheDatabase()
+    {
+        TempDatabase db;
+        QVERIFY(QFile::remove(db.path()));
+        recheckDatabase();
+        toolkit::MessageRecorder recorder;
+        frmBallCoef* w = openWindow();
+        QVERIFY(!w->findChild<QAction*>(QStringLiteral("mnuFind"))->isEnabled());
+        QVERIFY(!w->findChild<QAction*>(QStringLiteral("Toolbar1_Find"))->isEnabled());
+        // The computation itself needs no file.
+        w->mnuCalcBC_Click();
+        QCOMPARE(box(w, "txtBallCoef")->text(), QStringLiteral(".315"));
+        w->mnuFind_Click();
+        QCOMPARE(recorder.messages().size(), 1);
+        QVERIFY(!toolkit::existingWindow(QStringLiteral("frmCommAmmo")));
+    }
+
+    void aboutAndHelp()
+    {
+        TempDatabase db;
+        frmBallCoef* w = openWindow();
+        toolkit::installHelpKey();
+        toolkit::clearHelpRequests();
+        w->show();
+        w->mnuHelpHelp_Click();
+        QVERIFY(toolkit::lastHelpRequest());
+        QCOMPARE(toolkit::lastHelpRequest()->topic, std::optional<int>(4));
+        w->mnuHelpAbout_Click(); // no About window registered: nothing happens
+        toolkit::registerWindow(QStringLiteral("SplashForm"), [] { return new QWidget; });
+        w->mnuHelpAbout_Click();
+        QVERIFY(toolkit::existingWindow(QStringLiteral("SplashForm"))->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_frmBallCoef)
+#include "tst_frmballcoef.moc"
