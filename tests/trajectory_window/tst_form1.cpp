@@ -67,6 +67,7 @@ private slots:
     void refusedComputationKeepsThePreviousTable();
     void pointBlankTextKeptWhenNoRowQualifies();
     void gridCellsReachAssistiveTechnology();
+    void strictBoxesReadInTheUsersNumberFormat();
 
     void finalDistanceLimit_data();
     void finalDistanceLimit();
@@ -538,6 +539,17 @@ void TestForm1::gridCellsReachAssistiveTechnology()
     QVERIFY(c);
     QCOMPARE(c->text(QAccessible::Name), QStringLiteral("200"));
     QCOMPARE(table->columnDescription(1), QStringLiteral("Time,    sec"));
+}
+
+void TestForm1::strictBoxesReadInTheUsersNumberFormat()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    fillStandardCase();
+    type(QStringLiteral("txtSiteHt"), QStringLiteral("1,5"));
+    trigger(QStringLiteral("mnuCalculateTrajectory"));
+    QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join('|')));
+    QCOMPARE(cell(0, 5), QStringLiteral("-1.50")); // the table itself always writes "."
+    QLocale::setDefault(QLocale::c());
 }
 
 // --- Final distance, up/down controls, graph lock --------------------------------------------------
