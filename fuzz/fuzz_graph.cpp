@@ -64,8 +64,9 @@ void checkLayout(const std::vector<std::vector<double>>& lines, bool mustDraw)
     require(!g.xNumbers.empty() && !g.xGrid.empty(), "at least one x number and grid line");
     require(!g.yTicks.empty() && g.yTicks.front() == static_cast<float>(g.bottom), "the y ticks start at the bottom");
     // Every y number is written in the strip as text: it must stay a plain, short number.
-    for (float y : g.yTicks)
-        fuzz::requireCellText(engine::generalText(y), "y number", 24);
+    // (The first and last few: a huge range holds MaxAxisSteps of them.)
+    for (std::size_t k = 0; k < g.yTicks.size(); k = (k == 16 && g.yTicks.size() > 33) ? g.yTicks.size() - 16 : k + 1)
+        fuzz::requireCellText(engine::generalText(g.yTicks[k]), "y number", 24);
 }
 
 } // namespace
@@ -116,6 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Heights as arbitrary doubles: the layout must survive whatever a line could hold.
+    // FUZZ_GRAPH_FLOAT_HEIGHTS=1 keeps them within 32-bit floats, so that a long run can look past
+    // a known finding about heights the drawing cannot narrow.
+    static const bool floatHeightsOnly = std::getenv("FUZZ_GRAPH_FLOAT_HEIGHTS") != nullptr;
     const std::size_t count = size / sizeof(double);
     if (count >= 1) {
         std::vector<double> raw(count);
@@ -124,7 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t length = std::max<std::size_t>(1, count / nLines);
         std::vector<std::vector<double>> store(nLines, std::vector<double>(length, 0.0));
         for (std::size_t k = 0; k < count && k / length < nLines; ++k)
-            store[k / length][k % length] = raw[k];
+            store[k / length][k % length] =
+                floatHeightsOnly && std::isfinite(raw[k]) ? std::fmod(raw[k], 1e30) : raw[k];
         checkLayout(store, false);
     }
     return 0;

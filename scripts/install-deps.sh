@@ -9,6 +9,7 @@ packages=(
   libbenchmark-dev
   fonts-liberation2 fontconfig
   sqlite3 poppler-utils
+  clang libclang-rt-14-dev
 )
 # Extra packages a caller asks for (the test script adds the fuzzing tool chain).
 packages+=("$@")
