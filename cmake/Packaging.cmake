@@ -26,10 +26,10 @@ set(CPACK_PACKAGE_CONTACT "Korvane developers <korvane@example.org>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Korvane computes a rifle bullet's trajectory table (time, velocity, energy, drop, distance from\n"
-    "the line of sight, wind drift) and point-blank range, prints it, draws graphs of up to four\n"
-    "trajectories, keeps an editable bullet database and computes a ballistic coefficient from two\n"
-    "measured velocities. Includes korvane-cli for scripts and range cards.")
+    "Korvane computes a rifle bullet's trajectory table (time, velocity, energy, drop, distance from \
+the line of sight, wind drift) and point-blank range, prints it, draws graphs of up to four \
+trajectories, keeps an editable bullet database and computes a ballistic coefficient from two \
+measured velocities. Includes korvane-cli for scripts and range cards.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY korvane)
 set(CPACK_STRIP_FILES ON)
 
@@ -43,4 +43,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6sql6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), libqt6printsupport6 (>= 6.4), qt6-qpa-plugins (>= 6.4), fonts-liberation2, fontconfig")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# bullets.mdb travels as a seed copy that postinst puts in place only where none exists.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/prepackage.cmake)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/postinst ${CMAKE_CURRENT_LIST_DIR}/debian/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

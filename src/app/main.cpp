@@ -4,13 +4,24 @@
 #include "trajectory_window/helpviewer.h"
 #include "trajectory_window/splashform.h"
 #include "trajectory_window/windows.h"
+#ifdef HAVE_KORVANE_BULLET_DATA
+#include "bullet_data/windows.h"
+#endif
+#ifdef HAVE_KORVANE_GRAPHING
+#include "graphing/windows.h"
+#endif
 
 int main(int argc, char** argv)
 {
     toolkit::Application app(argc, argv);
     toolkit::installHelpKey();
     trajectorywindow::registerWindows();
-
+#ifdef HAVE_KORVANE_BULLET_DATA
+    bulletdata::registerWindows();
+#endif
+#ifdef HAVE_KORVANE_GRAPHING
+    graphing::registerWindows();
+#endif
     trajectorywindow::registerSplash();
     trajectorywindow::installHelpViewer();
 
