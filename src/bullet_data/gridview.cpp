@@ -23,6 +23,7 @@ GridView::GridView(SqlGridModel* model, const std::vector<GridColumn>& columns, 
     for (const GridColumn& c : columns)
         headers.append(c.header ? tr(c.header) : QString::fromLatin1(c.field));
     model->setHeaders(headers);
+    horizontalHeader()->setMinimumSectionSize(0); // a column may be "practically hidden"
     for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
         if (columns[static_cast<size_t>(i)].widthTwips == 0)
             setColumnHidden(i, true);
