@@ -1,5 +1,6 @@
 #include "frmgraph.h"
 
+#include "graphseries.h"
 #include "module2.h"
 #include "toolkit/commands.h"
 #include "toolkit/fonts.h"
@@ -233,7 +234,7 @@ void frmGraph::AddALine(const std::vector<double>& LineData, const QString& Name
         return;
     }
     for (double v : LineData)
-        if (!std::isfinite(v)) {
+        if (!(std::abs(v) < MaxGraphHeight)) {
             toolkit::showMessage(this, tr("This line has heights that cannot be drawn."),
                                  toolkit::MsgIcon::Information);
             return;

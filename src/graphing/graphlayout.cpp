@@ -1,5 +1,7 @@
 #include "graphlayout.h"
 
+#include "graphseries.h"
+
 #include <cmath>
 #include <limits>
 
@@ -16,7 +18,7 @@ GraphLayout computeGraphLayout(const std::vector<std::vector<double>>& lines)
     for (const auto& line : lines)
         for (std::size_t k = firstPoint; k < line.size(); ++k) {
             const double v = line[k];
-            if (!std::isfinite(v))
+            if (!(std::abs(v) < MaxGraphHeight))
                 L.drawable = false;
             else if (v < L.yMin)
                 L.yMin = v;
@@ -24,7 +26,7 @@ GraphLayout computeGraphLayout(const std::vector<std::vector<double>>& lines)
                 L.yMax = v;
         }
     for (const auto& line : lines)
-        if (!line.empty() && !std::isfinite(line[0]))
+        if (!line.empty() && !(std::abs(line[0]) < MaxGraphHeight))
             L.drawable = false;
     L.top = std::floor(L.yMax) + 1;
     L.bottom = std::floor(L.yMin) - 1;

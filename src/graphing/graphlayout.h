@@ -24,7 +24,8 @@ struct GraphLayout {
     std::vector<float> xGrid;    // vertical grid lines, at dx, 2dx, ... below xScaleRight (at least one)
     std::vector<float> yGrid;    // horizontal grid lines, bottom + dy, ... up to the first at or
                                  // above floor(yMax) + 2
-    bool drawable = true;        // false: heights that are not finite, nothing but the frame drawn
+    bool drawable = true;        // false: a height not finite or beyond MaxGraphHeight; those take
+                                 // no part in the range, and nothing but the frame is drawn
 };
 
 // lines: each line's heights, element k at 5*k yards; all of the same length (at least 1).

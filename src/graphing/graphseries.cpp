@@ -140,6 +140,9 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
     line.values = PlotKind == PlotLineOfSight ? std::move(GraphPath) : std::move(GraphDrop);
     if (!allFinite(line.values))
         return refuse(inputs, engine::refusal::PathRange);
+    // Finite but absurd: a coefficient so large that the closed forms lose all their digits.
+    if (std::any_of(line.values.begin(), line.values.end(), [](double v) { return !(std::abs(v) < MaxGraphHeight); }))
+        return refuse(inputs, engine::refusal::DragRange);
     line.legend = LegendText(CurBulletName, inputs);
 
     GraphSeriesOutcome out;

@@ -37,6 +37,10 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
 // The legend text: name, "; ", weight as typed, " gr", "; ", velocity as typed, " fps".
 std::string LegendText(const std::string& CurBulletName, const engine::TrajectoryInputs& inputs);
 
+// Heights (inches) beyond this cannot be drawn: the drawing narrows them to 32-bit floats and
+// still needs room above them for its steps. No bullet comes near it.
+inline constexpr double MaxGraphHeight = 1e30;
+
 // The longest final distance the series plots (yards): its 5-yard points keep 15*i feet within
 // 16 bits.
 inline constexpr double MaxGraphDistance = 10920;

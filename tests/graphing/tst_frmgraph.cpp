@@ -232,6 +232,9 @@ void tst_frmGraph::refusedLines_data()
     std::vector<double> nan = flat(60, -1);
     nan[7] = std::nan("");
     QTest::newRow("a height that is not a number") << nan << "This line has heights that cannot be drawn.";
+    std::vector<double> huge = flat(60, -1);
+    huge[3] = -1e39; // beyond a float
+    QTest::newRow("a height too large to draw") << huge << "This line has heights that cannot be drawn.";
 }
 
 void tst_frmGraph::refusedLines()

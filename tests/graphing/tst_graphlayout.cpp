@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using graphing::computeGraphLayout;
 using graphing::GraphLayout;
 using Line = std::vector<double>;
@@ -159,6 +161,14 @@ void tst_GraphLayout::hugeRangeKeepsTenSteps()
     QVERIFY(L.yTicks.size() >= 9);
     QCOMPARE(L.yTicks.front(), float(L.bottom));
     QVERIFY(L.yGrid.back() >= float(L.top));
+
+    // Heights beyond MaxGraphHeight are not drawn and leave the scales finite.
+    const GraphLayout beyond = computeGraphLayout({Line{0, -1e39, 2, std::nan("")}});
+    QVERIFY(!beyond.drawable);
+    QCOMPARE(beyond.bottom, -1.0);
+    QCOMPARE(beyond.top, 3.0);
+    for (float y : beyond.yTicks)
+        QVERIFY(std::isfinite(y));
 
     // Heights near the top of the float range still end every loop.
     const GraphLayout far = computeGraphLayout({ramp(10, 0, -1.0e37, 1.0e37)});

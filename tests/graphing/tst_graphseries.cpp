@@ -321,6 +321,9 @@ void tst_GraphSeries::refusals_data()
                                                                 << QString(engine::refusal::Coefficient);
     QTest::newRow("coefficient so small the bullet stops") << with([](auto& i) { i.BallCoef = "0.0001"; })
                                                            << QString(engine::refusal::DragRange);
+    // Found by fuzzing: finite heights beyond what the drawing can narrow to floats.
+    QTest::newRow("coefficient so large the closed forms lose their digits")
+        << with([](auto& i) { i.BallCoef = "1e39"; i.FinDist = "24"; }) << QString(engine::refusal::DragRange);
 }
 
 void tst_GraphSeries::refusals()
