@@ -14,6 +14,11 @@ namespace {
 constexpr double DegToRad = 3.141592654 / 180;
 
 constexpr const char* DistanceTooShort = "\"Distance, yds\" must hold a distance above 2.5 yards to plot a graph.";
+// The engine's words for a flight that leaves the range of numbers, said of the graph.
+constexpr const char* DragRange =
+    "The graph cannot be computed: the bullet's flight leaves the range of numbers. Check "
+    "\"Muzzle Velocity, ft/s\", \"Ballistics Coefficient\", \"Temperature, °F\", \"Barometer, in Hg\" "
+    "and \"Elevation, ft\".";
 constexpr const char* DistanceTooLong = "\"Distance, yds\" must hold a distance of at most 10920 yards to plot a graph.";
 
 // The entry check's message has no icon; the refusals of inputs the model cannot compute carry
@@ -100,7 +105,7 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
     const std::vector<double> GraphVelTable = engine::BuildVelocityTable(V0, N, state);
     if (static_cast<std::int64_t>(GraphVelTable.size()) != std::int64_t{N} + 1 || !allFinite(GraphVelTable)
         || std::any_of(GraphVelTable.begin(), GraphVelTable.end(), [](double v) { return !(v > 0); }))
-        return refuse(inputs, engine::refusal::DragRange);
+        return refuse(inputs, DragRange);
 
     // 5. March: drop and slope only, rows of 5 yards, split at a band edge like a table row.
     std::vector<double> GraphDist(N + 1, 0.0);
@@ -142,7 +147,7 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
         return refuse(inputs, engine::refusal::PathRange);
     // Finite but absurd: a coefficient so large that the closed forms lose all their digits.
     if (std::any_of(line.values.begin(), line.values.end(), [](double v) { return !(std::abs(v) < MaxGraphHeight); }))
-        return refuse(inputs, engine::refusal::DragRange);
+        return refuse(inputs, DragRange);
     line.legend = LegendText(CurBulletName, inputs);
 
     GraphSeriesOutcome out;

@@ -298,6 +298,9 @@ void tst_GraphSeries::refusals_data()
         return in;
     };
     const QString tooShort = "\"Distance, yds\" must hold a distance above 2.5 yards to plot a graph.";
+    const QString dragRange = "The graph cannot be computed: the bullet's flight leaves the range of numbers. Check "
+                              "\"Muzzle Velocity, ft/s\", \"Ballistics Coefficient\", \"Temperature, °F\", "
+                              "\"Barometer, in Hg\" and \"Elevation, ft\".";
     const QString tooLong = "\"Distance, yds\" must hold a distance of at most 10920 yards to plot a graph.";
     QTest::newRow("2.5 yards gives a one-point line") << with([](auto& i) { i.FinDist = "2.5"; }) << tooShort;
     QTest::newRow("zero distance") << with([](auto& i) { i.FinDist = "0"; }) << tooShort;
@@ -320,10 +323,10 @@ void tst_GraphSeries::refusals_data()
     QTest::newRow("temperature drives the coefficient below 0") << with([](auto& i) { i.Temp = "-1000"; })
                                                                 << QString(engine::refusal::Coefficient);
     QTest::newRow("coefficient so small the bullet stops") << with([](auto& i) { i.BallCoef = "0.0001"; })
-                                                           << QString(engine::refusal::DragRange);
+                                                           << dragRange;
     // Found by fuzzing: finite heights beyond what the drawing can narrow to floats.
     QTest::newRow("coefficient so large the closed forms lose their digits")
-        << with([](auto& i) { i.BallCoef = "1e39"; i.FinDist = "24"; }) << QString(engine::refusal::DragRange);
+        << with([](auto& i) { i.BallCoef = "1e39"; i.FinDist = "24"; }) << dragRange;
 }
 
 void tst_GraphSeries::refusals()
