@@ -7,6 +7,7 @@
 
 #include "engine/numbers.h"
 #include "toolkit/commands.h"
+#include "toolkit/fonts.h"
 #include "toolkit/handover.h"
 #include "toolkit/help.h"
 #include "toolkit/messagebox.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace bulletdata {
 
@@ -80,6 +83,7 @@ QStringList fieldsOf(const std::vector<GridColumn>& cols)
 FindCoeff::FindCoeff(QWidget* parent) : GridWindow(parent)
 {
     setObjectName(QStringLiteral("FindCoeff"));
+    setFont(toolkit::designFont(QStringLiteral("MS Sans Serif"), 8.25));
     setWindowTitle(tr("Look up Ballistics Coefficient.....Press F1 for help"));
     toolkit::setHelpTopic(this, 8);
 
@@ -101,7 +105,11 @@ FindCoeff::FindCoeff(QWidget* parent) : GridWindow(parent)
     QPalette quiet = text1->palette();
     quiet.setColor(QPalette::Base, palette().color(QPalette::Window));
     text1->setPalette(quiet);
+    // Wide enough for its text where the font runs wider than the design's, up to the combo box.
     toolkit::placeTwips(text1, 4560, 120, 975, 300);
+    text1->setFixedWidth(std::clamp(text1->fontMetrics().horizontalAdvance(text1->text()) + 6, text1->width(),
+                                    toolkit::twipsToPixelsX(5640 - 4560) - 2));
+    text1->setCursorPosition(0);
     cboCaliber = new ChoiceCombo([] { return caliberList(); }, toolbar);
     cboCaliber->setObjectName(QStringLiteral("cboCaliber"));
     cboCaliber->setAccessibleName(tr("Select Caliber"));

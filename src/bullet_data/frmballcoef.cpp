@@ -5,6 +5,7 @@
 
 #include "engine/ballcoef.h"
 #include "toolkit/commands.h"
+#include "toolkit/fonts.h"
 #include "toolkit/help.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/program.h"
@@ -14,7 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenuBar>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace bulletdata {
 
@@ -91,6 +95,7 @@ toolkit::MsgIcon iconOf(engine::Icon icon)
 frmBallCoef::frmBallCoef(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmBallCoef"));
+    setFont(toolkit::designFont(QStringLiteral("MS Sans Serif"), 8.25));
     setWindowTitle(tr("Ballistics Coefficient"));
     toolkit::setHelpTopic(this, 4);
 
@@ -132,7 +137,9 @@ frmBallCoef::frmBallCoef(QWidget* parent) : QMainWindow(parent)
     setTabOrder(txtMuzVel, txtFinVel);
     setTabOrder(txtFinVel, txtFinDist);
 
-    resize(toolkit::twipsSize(3510, 3360));
+    // The menu bar does not wrap as the design's did: the window grows just enough to show every menu.
+    const QSize size = toolkit::twipsSize(3510, 3360);
+    resize(std::max(size.width(), menuBar()->sizeHint().width()), size.height());
     toolkit::centreOnScreen(this);
 }
 

@@ -6,6 +6,7 @@
 #include "sqlgridmodel.h"
 
 #include "toolkit/commands.h"
+#include "toolkit/fonts.h"
 #include "toolkit/handover.h"
 #include "toolkit/help.h"
 #include "toolkit/messagebox.h"
@@ -76,6 +77,7 @@ QStringList fieldsOf(const std::vector<GridColumn>& cols)
 frmCommAmmo::frmCommAmmo(QWidget* parent) : GridWindow(parent)
 {
     setObjectName(QStringLiteral("frmCommAmmo"));
+    setFont(toolkit::designFont(QStringLiteral("MS Sans Serif"), 8.25));
     setWindowTitle(tr("Commercial Ammunition.............Press F1 for Help"));
     toolkit::setHelpTopic(this, 10);
 
@@ -90,9 +92,7 @@ frmCommAmmo::frmCommAmmo(QWidget* parent) : GridWindow(parent)
     // The toolbar also holds the cartridge choice, at fixed places.
     auto* text1 = new QLineEdit(tr("Select Cartridge:"), toolbar);
     text1->setObjectName(QStringLiteral("Text1"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.75);
-    text1->setFont(font);
+    text1->setFont(toolkit::designFont(QStringLiteral("MS Sans Serif"), 9.75));
     text1->setFrame(false);
     text1->setReadOnly(true);
     text1->setFocusPolicy(Qt::NoFocus);
@@ -100,6 +100,7 @@ frmCommAmmo::frmCommAmmo(QWidget* parent) : GridWindow(parent)
     menuBar.setColor(QPalette::Base, palette().color(QPalette::Window));
     text1->setPalette(menuBar);
     toolkit::placeTwips(text1, 4680, 240, 1575, 285);
+    text1->setCursorPosition(0);
     cboCartridge = new ChoiceCombo([] { return cartridgeList(); }, toolbar);
     cboCartridge->setObjectName(QStringLiteral("cboCartridge"));
     cboCartridge->setAccessibleName(tr("Select Cartridge:"));

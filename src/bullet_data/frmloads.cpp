@@ -5,6 +5,7 @@
 #include "sqlgridmodel.h"
 
 #include "toolkit/commands.h"
+#include "toolkit/fonts.h"
 #include "toolkit/help.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/program.h"
@@ -81,6 +82,7 @@ QStringList fieldsOf(const std::vector<GridColumn>& cols)
 frmLoads::frmLoads(QWidget* parent) : GridWindow(parent)
 {
     setObjectName(QStringLiteral("frmLoads"));
+    setFont(toolkit::designFont(QStringLiteral("MS Sans Serif"), 8.25));
     setWindowTitle(tr("Loads..........Press F1 for Help"));
     toolkit::setHelpTopic(this, 9);
 
@@ -99,8 +101,7 @@ frmLoads::frmLoads(QWidget* parent) : GridWindow(parent)
     auto* frame = new QGroupBox(tr("Bullet"), central);
     frame->setObjectName(QStringLiteral("Frame1"));
     toolkit::placeTwips(frame, 0, 720 - toolbarTwips, 4695, 855);
-    QFont labelFont(QStringLiteral("MS Sans Serif"));
-    labelFont.setPointSizeF(8.25);
+    QFont labelFont = toolkit::designFont(QStringLiteral("MS Sans Serif"), 8.25);
     labelFont.setBold(true);
     QLineEdit** boxes[] = {&txtBrand, &txtName, &txtCaliber, &txtWeight};
     int i = 0;

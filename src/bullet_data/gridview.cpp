@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPersistentModelIndex>
-#include <QStyleOptionHeader>
 #include <QTimer>
 
 #include <algorithm>
@@ -139,7 +138,8 @@ void GridView::paintEvent(QPaintEvent* event)
 
 WrappingHeader::WrappingHeader(int lines, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), m_lines(lines)
 {
-    setDefaultAlignment(Qt::AlignCenter);
+    setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    setTextElideMode(Qt::ElideNone);
 }
 
 QSize WrappingHeader::sizeHint() const
@@ -147,23 +147,6 @@ QSize WrappingHeader::sizeHint() const
     QSize size = QHeaderView::sizeHint();
     size.setHeight(fontMetrics().height() * m_lines + 6);
     return size;
-}
-
-void WrappingHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
-{
-    if (!rect.isValid())
-        return;
-    QStyleOptionHeader option;
-    initStyleOption(&option);
-    option.rect = rect;
-    option.section = logicalIndex;
-    option.text.clear();
-    style()->drawControl(QStyle::CE_Header, &option, painter, this);
-    const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
-    painter->save();
-    painter->setPen(palette().color(QPalette::ButtonText));
-    painter->drawText(rect.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, text);
-    painter->restore();
 }
 
 } // namespace bulletdata

@@ -49,15 +49,12 @@ private:
     bool m_returning = false;
 };
 
-// Column headers whose text wraps onto several lines.
+// Column headers `lines` lines high, whose text wraps within them.
 class WrappingHeader : public QHeaderView {
     Q_OBJECT
 public:
     WrappingHeader(int lines, QWidget* parent);
     QSize sizeHint() const override;
-
-protected:
-    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:
     int m_lines;
