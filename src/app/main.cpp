@@ -9,6 +9,7 @@
 #endif
 #ifdef HAVE_KORVANE_GRAPHING
 #include "graphing/windows.h"
+#include "trajectory_window/form1.h"
 #endif
 
 int main(int argc, char** argv)
@@ -21,6 +22,10 @@ int main(int argc, char** argv)
 #endif
 #ifdef HAVE_KORVANE_GRAPHING
     graphing::registerWindows();
+    trajectorywindow::setPlotHandler(
+        [](int PlotKind, const engine::TrajectoryInputs& inputs, const QString& CurBulletName) {
+            return graphing::plotCommand(PlotKind, inputs, CurBulletName, trajectorywindow::userNumberFormat());
+        });
 #endif
     trajectorywindow::registerSplash();
     trajectorywindow::installHelpViewer();
