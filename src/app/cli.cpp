@@ -142,8 +142,11 @@ std::string jsonNumber(double value)
 std::string jsonNumbers(const std::vector<double>& values)
 {
     std::string out = "[";
-    for (std::size_t i = 0; i < values.size(); ++i)
-        out += (i ? "," : "") + jsonNumber(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i)
+            out += ',';
+        out += jsonNumber(values[i]);
+    }
     return out + "]";
 }
 
@@ -231,8 +234,11 @@ void writeJson(const engine::CalculateCommandOutcome& outcome, std::ostream& out
     std::string grid = "[";
     for (std::size_t r = 0; r < t.grid.size(); ++r) {
         grid += r ? ",[" : "[";
-        for (std::size_t c = 0; c < 7; ++c)
-            grid += (c ? "," : "") + jsonString(t.grid[r][c]);
+        for (std::size_t c = 0; c < 7; ++c) {
+            if (c)
+                grid += ',';
+            grid += jsonString(t.grid[r][c]);
+        }
         grid += "]";
     }
     grid += "]";

@@ -276,8 +276,8 @@ std::string generalText(double value)
             sign = exponent[0];
             exponent.erase(0, 1);
         }
-        while (exponent.size() < 2)
-            exponent.insert(0, "0");
+        if (exponent.size() < 2)
+            exponent = std::string(2 - exponent.size(), '0') + exponent;
         text = mantissa + "E" + sign + exponent;
     }
     return text;
@@ -324,8 +324,8 @@ std::string formatNumber(double value, std::string_view pattern)
     // Drop leading zeros the pattern does not ask for.
     std::size_t firstSignificant = integer.find_first_not_of('0');
     integer = firstSignificant == std::string::npos ? std::string{} : integer.substr(firstSignificant);
-    while (integer.size() < minIntegerDigits)
-        integer.insert(0, "0");
+    if (integer.size() < minIntegerDigits)
+        integer = std::string(minIntegerDigits - integer.size(), '0') + integer;
     // Optional trailing decimals ("#") vanish when they are zeros.
     std::size_t keep = fraction.size();
     while (keep > 0 && fractionPattern[keep - 1] == '#' && fraction[keep - 1] == '0')
