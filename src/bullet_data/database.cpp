@@ -35,7 +35,8 @@ const std::vector<NeededTable>& neededTables()
         {"calibers", {"Caliber"}},
         {"Loads", {"LoadID", "BulletID", "Powder", "gm Powder", "Muzzle Velocity"}},
         {"CommAmmo",
-         {"ID", "Brand", "Cartridge", "Type", "Weight", "MuzVel", "Vel100", "Vel200", "Vel300", "Vel400", "Vel500"}},
+         {"ID", "Brand", "Cartridge", "Type", "Weight", "MuzVel", "Vel100", "Vel200", "Vel300", "Vel400",
+          "Vel500"}},
         {"cartridges", {"cartridge"}},
     };
     return tables;
@@ -43,9 +44,9 @@ const std::vector<NeededTable>& neededTables()
 
 QString withConsequence(const QString& problem)
 {
-    return problem + QStringLiteral("\n\n")
-        + tr("The calculator works as usual. Looking up bullets, loads and factory cartridges is "
-             "switched off until the file is mended and Korvane is started again.");
+    return problem + QStringLiteral("\n\n") +
+           tr("The calculator works as usual. Looking up bullets, loads and factory cartridges is "
+              "switched off until the file is mended and Korvane is started again.");
 }
 
 DatabaseStatus check()
@@ -57,7 +58,8 @@ DatabaseStatus check()
     if (!info.isFile())
         return {false, withConsequence(tr("The bullet database %1 is not a file.").arg(path))};
     if (!info.isReadable())
-        return {false, withConsequence(tr("The bullet database %1 cannot be read (permission denied).").arg(path))};
+        return {false,
+                withConsequence(tr("The bullet database %1 cannot be read (permission denied).").arg(path))};
 
     QSqlDatabase db = connection();
     if (!db.isOpen())
@@ -65,22 +67,26 @@ DatabaseStatus check()
                                            .arg(path, db.lastError().databaseText()))};
     {
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next()
-            || q.value(0).toString() != QLatin1String("ok")) {
-            const QString why = q.lastError().isValid() ? q.lastError().databaseText() : q.value(0).toString();
-            return {false, withConsequence(tr("The bullet database %1 is damaged or is not a bullet database (%2).")
-                                               .arg(path, why))};
+        if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next() ||
+            q.value(0).toString() != QLatin1String("ok")) {
+            const QString why =
+                q.lastError().isValid() ? q.lastError().databaseText() : q.value(0).toString();
+            return {false,
+                    withConsequence(tr("The bullet database %1 is damaged or is not a bullet database (%2).")
+                                        .arg(path, why))};
         }
     }
     for (const NeededTable& table : neededTables()) {
         const QString name = QString::fromLatin1(table.name);
         const QSqlRecord record = db.record(name);
         if (record.isEmpty())
-            return {false, withConsequence(tr("The bullet database %1 has no table named \"%2\".").arg(path, name))};
+            return {false,
+                    withConsequence(tr("The bullet database %1 has no table named \"%2\".").arg(path, name))};
         for (const char* field : table.fields) {
             if (record.indexOf(QString::fromLatin1(field)) < 0)
-                return {false, withConsequence(tr("The table \"%2\" in the bullet database %1 has no field \"%3\".")
-                                                   .arg(path, name, QString::fromLatin1(field)))};
+                return {false,
+                        withConsequence(tr("The table \"%2\" in the bullet database %1 has no field \"%3\".")
+                                            .arg(path, name, QString::fromLatin1(field)))};
         }
     }
     return {true, {}};
@@ -163,8 +169,9 @@ QString refusalReason(const QSqlError& error)
             const QString field = text.section(QLatin1Char('.'), -1).trimmed();
             return tr("the field \"%1\" must not be empty.").arg(field);
         }
-        return tr("a value does not fit its field (text in a number field, an empty caliber or cartridge, or a "
-                  "number out of range).");
+        return tr(
+            "a value does not fit its field (text in a number field, an empty caliber or cartridge, or a "
+            "number out of range).");
     default:
         return text.isEmpty() ? error.text() : text;
     }
@@ -275,7 +282,8 @@ QStringList cartridgeList(bool* ok)
 
 QString writeRefusedMessage(const QSqlError& error)
 {
-    return tr("The bullet database %1 did not accept the change: %2\n\nYour entry is still in the grid: correct "
+    return tr("The bullet database %1 did not accept the change: %2\n\nYour entry is still in the grid: "
+              "correct "
               "it, or try again by leaving the row.")
         .arg(databasePath(), refusalReason(error));
 }

@@ -45,10 +45,10 @@ struct RowSource {
     QString orderBy;
 };
 
-RowSource allBullets();                          // by diameter, then brand
-RowSource bulletsOfCaliber(const QString& caliber); // by weight, then brand
-RowSource loadsOfBullet(qint64 bulletId);        // as stored
-RowSource allCartridges();                       // by cartridge, then brand
+RowSource allBullets();                              // by diameter, then brand
+RowSource bulletsOfCaliber(const QString& caliber);  // by weight, then brand
+RowSource loadsOfBullet(qint64 bulletId);            // as stored
+RowSource allCartridges();                           // by cartridge, then brand
 RowSource cartridgesNamed(const QString& cartridge); // by weight, then brand
 
 // The two lists, in the order their views give. `ok` is false (and the list empty) when the

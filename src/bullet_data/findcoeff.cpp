@@ -32,7 +32,7 @@ const std::vector<GridColumn>& columns()
 {
     // The key's 495 twips are set to 0 at load, which hides it.
     static const std::vector<GridColumn> c = {
-        {"ID#", nullptr, 0},        {"Brand", nullptr, 1545},  {"Name", nullptr, 1545},
+        {"ID#", nullptr, 0},        {"Brand", nullptr, 1545},   {"Name", nullptr, 1545},
         {"Caliber", nullptr, 600},  {"Diameter", nullptr, 870}, {"Weight", nullptr, 720},
         {"Bal Coef", nullptr, 870},
     };
@@ -42,7 +42,8 @@ const std::vector<GridColumn>& columns()
 const std::vector<toolkit::MenuSpec>& menus()
 {
     static const std::vector<toolkit::MenuSpec> m = {
-        {"mnuFile", "&File",
+        {"mnuFile",
+         "&File",
          {{"mnuExitandUse", "Exit and &Use Data in Selected Record"}, {"Sep1", "-"}, {"mnuExit", "E&xit"}}},
         {"mnuLoading", "&Loading Data", {{"mnuShowLoads", "&View/Edit Loading Data for Selected Bullet"}}},
         helpMenu(),
@@ -66,7 +67,7 @@ struct BoundBox {
     const char* field;
 };
 const BoundBox boundBoxes[] = {
-    {"txtID", "ID#"},   {"txtName", "Name"},   {"txtBrand", "Brand"},
+    {"txtID", "ID#"},    {"txtName", "Name"},    {"txtBrand", "Brand"},
     {"txtWt", "Weight"}, {"txtCal", "Diameter"}, {"txtBC", "Bal Coef"},
 };
 
@@ -88,11 +89,15 @@ FindCoeff::FindCoeff(QWidget* parent) : GridWindow(parent)
     toolkit::setHelpTopic(this, 8);
 
     const auto actions = toolkit::buildMenus(this, menus());
-    connect(actions.value(QStringLiteral("mnuExitandUse")), &QAction::triggered, this, &FindCoeff::mnuExitandUse_Click);
+    connect(actions.value(QStringLiteral("mnuExitandUse")), &QAction::triggered, this,
+            &FindCoeff::mnuExitandUse_Click);
     connect(actions.value(QStringLiteral("mnuExit")), &QAction::triggered, this, &FindCoeff::mnuExit_Click);
-    connect(actions.value(QStringLiteral("mnuShowLoads")), &QAction::triggered, this, &FindCoeff::mnuShowLoads_Click);
-    connect(actions.value(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this, &FindCoeff::mnuHelpAbout_Click);
-    connect(actions.value(QStringLiteral("mnuHelpHelp")), &QAction::triggered, this, &FindCoeff::mnuHelpHelp_Click);
+    connect(actions.value(QStringLiteral("mnuShowLoads")), &QAction::triggered, this,
+            &FindCoeff::mnuShowLoads_Click);
+    connect(actions.value(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this,
+            &FindCoeff::mnuHelpAbout_Click);
+    connect(actions.value(QStringLiteral("mnuHelpHelp")), &QAction::triggered, this,
+            &FindCoeff::mnuHelpHelp_Click);
     QToolBar* toolbar = toolkit::buildToolbar(this, toolbarTwips, buttons(),
                                               [this](const QString& key) { Toolbar1_ButtonClick(key); });
 
@@ -147,8 +152,9 @@ FindCoeff::FindCoeff(QWidget* parent) : GridWindow(parent)
     DBGrid1 = new GridView(Data1, columns(), 1, gridArea);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setAccessibleName(tr("Bullet Data"));
-    DBGrid1->setEmptyHint(tr("No bullets of this caliber yet. Type one on the line marked * (brand, name, "
-                             "caliber, diameter, weight, ballistic coefficient); it is saved when you leave the row."));
+    DBGrid1->setEmptyHint(
+        tr("No bullets of this caliber yet. Type one on the line marked * (brand, name, "
+           "caliber, diameter, weight, ballistic coefficient); it is saved when you leave the row."));
     layout->addWidget(DBGrid1, 1);
     setGrid(DBGrid1);
     caption->setBuddy(DBGrid1);
@@ -157,7 +163,8 @@ FindCoeff::FindCoeff(QWidget* parent) : GridWindow(parent)
     int i = 0;
     for (const BoundBox& b : boundBoxes)
         *boxes[i++] = hiddenBox(central, b.box);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FindCoeff::showBoundFields);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &FindCoeff::showBoundFields);
     connect(Data1, &QAbstractItemModel::dataChanged, this, &FindCoeff::showBoundFields);
     connect(Data1, &QAbstractItemModel::modelReset, this, &FindCoeff::showBoundFields);
     connect(Data1, &QAbstractItemModel::rowsRemoved, this, &FindCoeff::showBoundFields);

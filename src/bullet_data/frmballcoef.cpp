@@ -102,10 +102,13 @@ frmBallCoef::frmBallCoef(QWidget* parent) : QMainWindow(parent)
     const auto actions = toolkit::buildMenus(this, menus());
     connect(actions.value(QStringLiteral("mnuUse")), &QAction::triggered, this, &frmBallCoef::mnuUse_Click);
     connect(actions.value(QStringLiteral("mnuExit")), &QAction::triggered, this, &frmBallCoef::mnuExit_Click);
-    connect(actions.value(QStringLiteral("mnuCalcBC")), &QAction::triggered, this, &frmBallCoef::mnuCalcBC_Click);
+    connect(actions.value(QStringLiteral("mnuCalcBC")), &QAction::triggered, this,
+            &frmBallCoef::mnuCalcBC_Click);
     connect(actions.value(QStringLiteral("mnuFind")), &QAction::triggered, this, &frmBallCoef::mnuFind_Click);
-    connect(actions.value(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this, &frmBallCoef::mnuHelpAbout_Click);
-    connect(actions.value(QStringLiteral("mnuHelpHelp")), &QAction::triggered, this, &frmBallCoef::mnuHelpHelp_Click);
+    connect(actions.value(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this,
+            &frmBallCoef::mnuHelpAbout_Click);
+    connect(actions.value(QStringLiteral("mnuHelpHelp")), &QAction::triggered, this,
+            &frmBallCoef::mnuHelpHelp_Click);
     QToolBar* toolbar = toolkit::buildToolbar(this, toolbarTwips, buttons(),
                                               [this](const QString& key) { Toolbar1_ButtonClick(key); });
 
@@ -165,9 +168,9 @@ void frmBallCoef::mnuCalcBC_Click()
 
 void frmBallCoef::CalcBallCoef()
 {
-    const engine::BallCoefOutcome outcome = engine::CalcBallCoef(
-        txtMuzVel->text().toStdString(), txtFinVel->text().toStdString(), txtFinDist->text().toStdString(),
-        userNumberFormat());
+    const engine::BallCoefOutcome outcome =
+        engine::CalcBallCoef(txtMuzVel->text().toStdString(), txtFinVel->text().toStdString(),
+                             txtFinDist->text().toStdString(), userNumberFormat());
     for (const engine::Message& m : outcome.messages)
         toolkit::showMessage(this, QString::fromStdString(m.text), iconOf(m.icon));
     if (outcome.ran)

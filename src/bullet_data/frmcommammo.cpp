@@ -48,7 +48,8 @@ const std::vector<GridColumn>& columns()
 const std::vector<toolkit::MenuSpec>& menus()
 {
     static const std::vector<toolkit::MenuSpec> m = {
-        {"mnuFile", "&File",
+        {"mnuFile",
+         "&File",
          {{"mnuFileUse", "&Use Selected Cartridge and Exit"}, {"sep1", "-"}, {"mnuFileExit", "E&xit"}}},
         helpMenu(),
     };
@@ -82,10 +83,14 @@ frmCommAmmo::frmCommAmmo(QWidget* parent) : GridWindow(parent)
     toolkit::setHelpTopic(this, 10);
 
     const auto actions = toolkit::buildMenus(this, menus());
-    connect(actions.value(QStringLiteral("mnuFileUse")), &QAction::triggered, this, &frmCommAmmo::mnuFileUse_Click);
-    connect(actions.value(QStringLiteral("mnuFileExit")), &QAction::triggered, this, &frmCommAmmo::mnuFileExit_Click);
-    connect(actions.value(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this, &frmCommAmmo::mnuHelpAbout_Click);
-    connect(actions.value(QStringLiteral("mnuHelpHelp")), &QAction::triggered, this, &frmCommAmmo::mnuHelpHelp_Click);
+    connect(actions.value(QStringLiteral("mnuFileUse")), &QAction::triggered, this,
+            &frmCommAmmo::mnuFileUse_Click);
+    connect(actions.value(QStringLiteral("mnuFileExit")), &QAction::triggered, this,
+            &frmCommAmmo::mnuFileExit_Click);
+    connect(actions.value(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this,
+            &frmCommAmmo::mnuHelpAbout_Click);
+    connect(actions.value(QStringLiteral("mnuHelpHelp")), &QAction::triggered, this,
+            &frmCommAmmo::mnuHelpHelp_Click);
     QToolBar* toolbar = toolkit::buildToolbar(this, toolbarTwips, buttons(),
                                               [this](const QString& key) { Toolbar1_ButtonClick(key); });
 
@@ -139,9 +144,10 @@ frmCommAmmo::frmCommAmmo(QWidget* parent) : GridWindow(parent)
     DBGrid1 = new GridView(Data1, columns(), 3, gridArea);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setAccessibleName(tr("Commercial Ammunition"));
-    DBGrid1->setEmptyHint(tr("No factory cartridges recorded here yet. Type one on the line marked *: the "
-                             "brand, cartridge, bullet type and weight, and the velocities printed on the box "
-                             "(ft/s at the muzzle and at 100 to 500 yards). It is saved when you leave the row."));
+    DBGrid1->setEmptyHint(
+        tr("No factory cartridges recorded here yet. Type one on the line marked *: the "
+           "brand, cartridge, bullet type and weight, and the velocities printed on the box "
+           "(ft/s at the muzzle and at 100 to 500 yards). It is saved when you leave the row."));
     layout->addWidget(DBGrid1, 1);
     setGrid(DBGrid1);
     caption->setBuddy(DBGrid1);

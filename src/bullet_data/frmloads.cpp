@@ -46,7 +46,8 @@ const std::vector<toolkit::MenuSpec>& menus()
 const std::vector<toolkit::ToolbarButton>& buttons()
 {
     static const std::vector<toolkit::ToolbarButton> b = {
-        {"Use", "UseThisMuzVel", "Use Muzzle Velocity for selected record & Exit", QStyle::SP_DialogApplyButton},
+        {"Use", "UseThisMuzVel", "Use Muzzle Velocity for selected record & Exit",
+         QStyle::SP_DialogApplyButton},
         {"Exit", "Exit", "Exit this window", QStyle::SP_DialogCloseButton},
     };
     return b;
@@ -89,8 +90,10 @@ frmLoads::frmLoads(QWidget* parent) : GridWindow(parent)
     const auto actions = toolkit::buildMenus(this, menus());
     connect(actions.value(QStringLiteral("mnuUse")), &QAction::triggered, this, &frmLoads::mnuUse_Click);
     connect(actions.value(QStringLiteral("mnuExit")), &QAction::triggered, this, &frmLoads::mnuExit_Click);
-    connect(actions.value(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this, &frmLoads::mnuHelpAbout_Click);
-    connect(actions.value(QStringLiteral("mnuHelpHelp")), &QAction::triggered, this, &frmLoads::mnuHelpHelp_Click);
+    connect(actions.value(QStringLiteral("mnuHelpAbout")), &QAction::triggered, this,
+            &frmLoads::mnuHelpAbout_Click);
+    connect(actions.value(QStringLiteral("mnuHelpHelp")), &QAction::triggered, this,
+            &frmLoads::mnuHelpHelp_Click);
     QToolBar* toolbar = toolkit::buildToolbar(this, toolbarTwips, buttons(),
                                               [this](const QString& key) { Toolbar1_ButtonClick(key); });
 
@@ -131,13 +134,16 @@ frmLoads::frmLoads(QWidget* parent) : GridWindow(parent)
     Data1 = new SqlGridModel(QStringLiteral("Loads"), QStringLiteral("LoadID"), fieldsOf(columns()), this);
     Data1->setObjectName(QStringLiteral("Data1"));
     // A new load belongs to the bullet on show.
-    Data1->setNewRowDefaults([this] { return QVariantMap{{QStringLiteral("BulletID"), txtID->text().trimmed()}}; });
+    Data1->setNewRowDefaults([this] {
+        return QVariantMap{{QStringLiteral("BulletID"), txtID->text().trimmed()}};
+    });
     DBGrid1 = new GridView(Data1, columns(), 1, central);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setAccessibleName(tr("Loads"));
     toolkit::placeTwips(DBGrid1, 120, 1680 - toolbarTwips, 4455, 2415);
     setGrid(DBGrid1);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmLoads::showBoundField);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &frmLoads::showBoundField);
     connect(Data1, &QAbstractItemModel::dataChanged, this, &frmLoads::showBoundField);
     connect(Data1, &QAbstractItemModel::modelReset, this, &frmLoads::showBoundField);
     connect(Data1, &QAbstractItemModel::rowsRemoved, this, &frmLoads::showBoundField);
@@ -199,10 +205,11 @@ void frmLoads::showLoads()
     if (!isId || !databaseStatus().usable) {
         Data1->clearRows();
         Data1->setNewRowsAllowed(false);
-        DBGrid1->setEmptyHint(databaseStatus().usable
-                                  ? tr("No bullet chosen. Choose a bullet in the look-up window, then its Loads "
-                                       "command, to see or add its loads.")
-                                  : QString());
+        DBGrid1->setEmptyHint(
+            databaseStatus().usable
+                ? tr("No bullet chosen. Choose a bullet in the look-up window, then its Loads "
+                     "command, to see or add its loads.")
+                : QString());
     } else {
         Data1->setNewRowsAllowed(true);
         if (!Data1->select(loadsOfBullet(id)))
@@ -224,10 +231,11 @@ void frmLoads::showBoundField()
 void frmLoads::mnuUse_Click()
 {
     if (DBGrid1->currentDataRow() < 0) {
-        toolkit::showMessage(this,
-                             tr("No load is selected, so no muzzle velocity was handed to the calculator.\n"
-                                "Click a load in the grid (or type one on the line marked *), then choose Use."),
-                             toolkit::MsgIcon::Information);
+        toolkit::showMessage(
+            this,
+            tr("No load is selected, so no muzzle velocity was handed to the calculator.\n"
+               "Click a load in the grid (or type one on the line marked *), then choose Use."),
+            toolkit::MsgIcon::Information);
         return;
     }
     if (!commitPending())

@@ -13,7 +13,8 @@
 
 namespace bulletdata {
 
-GridView::GridView(SqlGridModel* model, const std::vector<GridColumn>& columns, int headerLines, QWidget* parent)
+GridView::GridView(SqlGridModel* model, const std::vector<GridColumn>& columns, int headerLines,
+                   QWidget* parent)
     : QTableView(parent), m_model(model)
 {
     setHorizontalHeader(new WrappingHeader(headerLines, this));
@@ -41,8 +42,8 @@ GridView::GridView(SqlGridModel* model, const std::vector<GridColumn>& columns, 
     setWordWrap(false);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
-                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setTabKeyNavigation(true);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &GridView::currentRowMoved);
     connect(model, &QAbstractItemModel::modelReset, this, [this] { m_model->setCurrentRow(-1); });
@@ -95,7 +96,8 @@ void GridView::currentRowMoved(const QModelIndex& current, const QModelIndex& pr
     if (m_model->submitRow(previous.row()))
         return;
     // The file refused the row: go back to it, its edits intact, so the user can mend them.
-    const QPersistentModelIndex back = m_model->index(previous.row(), current.isValid() ? current.column() : 0);
+    const QPersistentModelIndex back =
+        m_model->index(previous.row(), current.isValid() ? current.column() : 0);
     QTimer::singleShot(0, this, [this, back] {
         if (!back.isValid())
             return;
@@ -136,7 +138,8 @@ void GridView::paintEvent(QPaintEvent* event)
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_emptyHint);
 }
 
-WrappingHeader::WrappingHeader(int lines, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), m_lines(lines)
+WrappingHeader::WrappingHeader(int lines, QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), m_lines(lines)
 {
     setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
     setTextElideMode(Qt::ElideNone);

@@ -22,7 +22,8 @@ class GridView : public QTableView {
     Q_OBJECT
 public:
     // `headerLines`: the height of the column headers in lines of text (they wrap within it).
-    GridView(SqlGridModel* model, const std::vector<GridColumn>& columns, int headerLines, QWidget* parent = nullptr);
+    GridView(SqlGridModel* model, const std::vector<GridColumn>& columns, int headerLines,
+             QWidget* parent = nullptr);
 
     SqlGridModel* gridModel() const { return m_model; }
 

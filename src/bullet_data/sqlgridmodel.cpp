@@ -11,7 +11,8 @@ namespace {
 
 QSqlError missingFileError()
 {
-    return QSqlError(QString(), QCoreApplication::translate("BulletDatabase", "the file is missing or cannot be opened"),
+    return QSqlError(QString(),
+                     QCoreApplication::translate("BulletDatabase", "the file is missing or cannot be opened"),
                      QSqlError::ConnectionError);
 }
 
@@ -53,7 +54,8 @@ QString cellTextOf(const QVariant& value)
     }
 }
 
-SqlGridModel::SqlGridModel(const QString& table, const QString& keyField, const QStringList& fields, QObject* parent)
+SqlGridModel::SqlGridModel(const QString& table, const QString& keyField, const QStringList& fields,
+                           QObject* parent)
     : QAbstractTableModel(parent), m_table(table), m_keyField(keyField), m_fields(fields), m_headers(fields)
 {
 }
@@ -156,7 +158,8 @@ QVariant SqlGridModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         return cellTextOf(value);
     case Qt::TextAlignmentRole:
-        return isNumeric(value) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        return isNumeric(value) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     default:
         return {};
     }
@@ -197,8 +200,8 @@ bool SqlGridModel::setData(const QModelIndex& index, const QVariant& value, int 
         return false;
     }
     Row& row = m_rows[static_cast<size_t>(r)];
-    if (row.key.isValid() && !row.edited[index.column()]
-        && cellTextOf(row.values[index.column()]) == cellTextOf(v))
+    if (row.key.isValid() && !row.edited[index.column()] &&
+        cellTextOf(row.values[index.column()]) == cellTextOf(v))
         return true; // unchanged
     row.values[index.column()] = v;
     row.edited[index.column()] = true;

@@ -19,7 +19,8 @@ class SqlGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     // `fields`: the columns shown, in order; `keyField`: the table's integer key (not shown).
-    SqlGridModel(const QString& table, const QString& keyField, const QStringList& fields, QObject* parent = nullptr);
+    SqlGridModel(const QString& table, const QString& keyField, const QStringList& fields,
+                 QObject* parent = nullptr);
 
     // Reads the rows of `source`, dropping unwritten edits (write them first with submitAll()).
     // False when the read failed; the grid is then empty and lastError() says why.

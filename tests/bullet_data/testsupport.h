@@ -87,7 +87,10 @@ public:
         (new QVBoxLayout(this))->addWidget(m_box);
     }
     void setBallCoeff(const QString& v) override { handOvers() << QStringLiteral("Form1.BallCoeff=") + v; }
-    void setMuzzleVelocity(const QString& v) override { handOvers() << QStringLiteral("Form1.MuzzleVelocity=") + v; }
+    void setMuzzleVelocity(const QString& v) override
+    {
+        handOvers() << QStringLiteral("Form1.MuzzleVelocity=") + v;
+    }
     void setBulWeight(const QString& v) override { handOvers() << QStringLiteral("Form1.BulWeight=") + v; }
     void setBulletName(const QString& v) override { handOvers() << QStringLiteral("Form1.BulletName=") + v; }
     QLineEdit* muzzleVelocityBox() override
@@ -102,9 +105,18 @@ public:
 
 class FakeCoefficientWindow : public QWidget, public toolkit::CoefficientWindowPort {
 public:
-    void setMuzzleVelocity(const QString& v) override { handOvers() << QStringLiteral("frmBallCoef.MuzzleVelocity=") + v; }
-    void setDistance(const QString& v) override { handOvers() << QStringLiteral("frmBallCoef.Distance=") + v; }
-    void setVelocity(const QString& v) override { handOvers() << QStringLiteral("frmBallCoef.Velocity=") + v; }
+    void setMuzzleVelocity(const QString& v) override
+    {
+        handOvers() << QStringLiteral("frmBallCoef.MuzzleVelocity=") + v;
+    }
+    void setDistance(const QString& v) override
+    {
+        handOvers() << QStringLiteral("frmBallCoef.Distance=") + v;
+    }
+    void setVelocity(const QString& v) override
+    {
+        handOvers() << QStringLiteral("frmBallCoef.Velocity=") + v;
+    }
     void mnuCalcBC_Click() override { handOvers() << QStringLiteral("frmBallCoef.mnuCalcBC_Click"); }
 };
 

@@ -19,7 +19,8 @@ private:
     // The Name column of the rows `source` gives, in order.
     static QStringList bulletNames(const RowSource& source)
     {
-        SqlGridModel model(QStringLiteral("bullets"), QStringLiteral("ID#"), {QStringLiteral("Brand"), QStringLiteral("Name")});
+        SqlGridModel model(QStringLiteral("bullets"), QStringLiteral("ID#"),
+                           {QStringLiteral("Brand"), QStringLiteral("Name")});
         if (!model.select(source))
             return {QStringLiteral("<failed: ") + model.lastError().text() + QLatin1Char('>')};
         QStringList names;
@@ -41,16 +42,23 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("missing file") << "remove" << "was not found";
-        QTest::newRow("not a database") << "garbage" << "is damaged or is not a bullet database";
-        QTest::newRow("empty file has no tables") << "empty" << "has no table named \"data\"";
-        QTest::newRow("a folder in its place") << "folder" << "is not a file";
-        QTest::newRow("Loads table dropped") << "DROP TABLE Loads" << "has no table named \"Loads\"";
-        QTest::newRow("cartridges view dropped") << "DROP VIEW cartridges" << "has no table named \"cartridges\"";
-        QTest::newRow("CommAmmo without Vel500")
-            << "ALTER TABLE CommAmmo DROP COLUMN Vel500" << "The table \"CommAmmo\" in the bullet database";
+        QTest::newRow("missing file") << "remove"
+                                      << "was not found";
+        QTest::newRow("not a database") << "garbage"
+                                        << "is damaged or is not a bullet database";
+        QTest::newRow("empty file has no tables") << "empty"
+                                                  << "has no table named \"data\"";
+        QTest::newRow("a folder in its place") << "folder"
+                                               << "is not a file";
+        QTest::newRow("Loads table dropped") << "DROP TABLE Loads"
+                                             << "has no table named \"Loads\"";
+        QTest::newRow("cartridges view dropped") << "DROP VIEW cartridges"
+                                                 << "has no table named \"cartridges\"";
+        QTest::newRow("CommAmmo without Vel500") << "ALTER TABLE CommAmmo DROP COLUMN Vel500"
+                                                 << "The table \"CommAmmo\" in the bullet database";
         QTest::newRow("bullets without Bal Coef")
-            << "DROP VIEW data; ALTER TABLE bullets RENAME COLUMN \"Bal Coef\" TO BC; CREATE VIEW data AS SELECT * FROM bullets"
+            << "DROP VIEW data; ALTER TABLE bullets RENAME COLUMN \"Bal Coef\" TO BC; CREATE VIEW data AS "
+               "SELECT * FROM bullets"
             << "has no field \"Bal Coef\"";
     }
 
@@ -105,7 +113,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("one caliber: weight, then brand without regard to case")
             << ".308"
-            << QStringList{"Barnes TSX", "berger VLD", "Hornady ELD Match", "Sierra MatchKing", "Speer Hot-Cor"};
+            << QStringList{"Barnes TSX", "berger VLD", "Hornady ELD Match", "Sierra MatchKing",
+                           "Speer Hot-Cor"};
         QTest::newRow("caliber matched without regard to case")
             << ".338 Lapua" << QStringList{"Maker L Upper", "Maker L Lower"};
         QTest::newRow("quote and comment in the caliber are data")
@@ -114,9 +123,9 @@ private slots:
         QTest::newRow("unknown caliber finds nothing") << ".999" << QStringList{};
         QTest::newRow("all bullets: diameter, then brand")
             << "*all*"
-            << QStringList{"Maker S Seventeen", "Hornady V-MAX", "Lapua Scenar", "Barnes TSX", "berger VLD",
-                           "Hornady ELD Match", "Maker T Quote Test", "Sierra MatchKing", "Speer Hot-Cor",
-                           "Maker L Upper", "Maker L Lower"};
+            << QStringList{"Maker S Seventeen", "Hornady V-MAX",     "Lapua Scenar",       "Barnes TSX",
+                           "berger VLD",        "Hornady ELD Match", "Maker T Quote Test", "Sierra MatchKing",
+                           "Speer Hot-Cor",     "Maker L Upper",     "Maker L Lower"};
     }
 
     void rowOrder()
@@ -124,7 +133,8 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QStringList, expected);
         TempDatabase db;
-        QCOMPARE(bulletNames(source == QLatin1String("*all*") ? allBullets() : bulletsOfCaliber(source)), expected);
+        QCOMPARE(bulletNames(source == QLatin1String("*all*") ? allBullets() : bulletsOfCaliber(source)),
+                 expected);
         // Nothing was changed by any of it.
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM bullets")).toInt(), 11);
     }
@@ -132,8 +142,9 @@ private slots:
     void loadsAndCartridges()
     {
         TempDatabase db;
-        SqlGridModel loads(QStringLiteral("Loads"), QStringLiteral("LoadID"),
-                           {QStringLiteral("BulletID"), QStringLiteral("Powder"), QStringLiteral("Muzzle Velocity")});
+        SqlGridModel loads(
+            QStringLiteral("Loads"), QStringLiteral("LoadID"),
+            {QStringLiteral("BulletID"), QStringLiteral("Powder"), QStringLiteral("Muzzle Velocity")});
         QVERIFY(loads.select(loadsOfBullet(1)));
         QCOMPARE(loads.dataRowCount(), 2);
         QCOMPARE(loads.cellText(0, 1), QStringLiteral("Test Powder A"));
@@ -161,7 +172,8 @@ private slots:
     {
         TempDatabase db;
         bool ok = false;
-        QCOMPARE(caliberList(&ok), (QStringList{".172", ".224", ".264", ".30'06\" OR 1=1 --", ".308", ".338 LAPUA"}));
+        QCOMPARE(caliberList(&ok),
+                 (QStringList{".172", ".224", ".264", ".30'06\" OR 1=1 --", ".308", ".338 LAPUA"}));
         QVERIFY(ok);
         QCOMPARE(cartridgeList(&ok), (QStringList{"Alpha Test", "Test Magnum", "Test Short"}));
         QVERIFY(ok);
@@ -173,7 +185,8 @@ private slots:
         TempDatabase db;
         {
             QSqlQuery q(connection());
-            QVERIFY(q.exec(QStringLiteral("INSERT INTO bullets (Caliber, Diameter, Weight) VALUES ('.458', 0.458, 500)")));
+            QVERIFY(q.exec(QStringLiteral(
+                "INSERT INTO bullets (Caliber, Diameter, Weight) VALUES ('.458', 0.458, 500)")));
             QVERIFY(q.exec(QStringLiteral("DELETE FROM CommAmmo")));
         }
         QCOMPARE(caliberList().last(), QStringLiteral(".458"));
@@ -188,10 +201,12 @@ private slots:
         QTest::newRow("text as weight") << "INSERT INTO bullets (Caliber, Weight) VALUES ('.308', 'heavy')";
         QTest::newRow("no weight") << "INSERT INTO bullets (Caliber) VALUES ('.308')";
         QTest::newRow("empty caliber") << "INSERT INTO bullets (Caliber, Weight) VALUES ('  ', 150)";
-        QTest::newRow("negative coefficient") << "INSERT INTO bullets (Caliber, Weight, \"Bal Coef\") VALUES ('.308', 150, -0.4)";
+        QTest::newRow("negative coefficient")
+            << "INSERT INTO bullets (Caliber, Weight, \"Bal Coef\") VALUES ('.308', 150, -0.4)";
         QTest::newRow("load for no bullet") << "INSERT INTO Loads (BulletID, Powder) VALUES (999, 'X')";
         QTest::newRow("bullet that has loads deleted") << "DELETE FROM bullets WHERE \"ID#\" = 1";
-        QTest::newRow("text as velocity") << "INSERT INTO CommAmmo (Cartridge, MuzVel) VALUES ('Test', 'fast')";
+        QTest::newRow("text as velocity")
+            << "INSERT INTO CommAmmo (Cartridge, MuzVel) VALUES ('Test', 'fast')";
         QTest::newRow("empty cartridge") << "INSERT INTO CommAmmo (Cartridge, MuzVel) VALUES ('', 2800)";
     }
 
@@ -217,9 +232,11 @@ private slots:
         q.addBindValue(QStringLiteral("175"));
         q.addBindValue(QStringLiteral(".505"));
         QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT typeof(\"Bal Coef\") || typeof(Weight) FROM bullets WHERE Weight = 175"))
-                     .toString(),
-                 QStringLiteral("realreal"));
+        QCOMPARE(
+            db.scalar(QStringLiteral(
+                          "SELECT typeof(\"Bal Coef\") || typeof(Weight) FROM bullets WHERE Weight = 175"))
+                .toString(),
+            QStringLiteral("realreal"));
     }
 
     void quotedIdentifiers()

@@ -45,7 +45,8 @@ QStringList names(QWidget* w)
     SqlGridModel* m = gridOf(w)->gridModel();
     QStringList n;
     for (int r = 0; r < m->dataRowCount(); ++r)
-        n << m->cellText(r, QStringLiteral("Brand")) + QLatin1Char(' ') + m->cellText(r, QStringLiteral("Name"));
+        n << m->cellText(r, QStringLiteral("Brand")) + QLatin1Char(' ') +
+                 m->cellText(r, QStringLiteral("Name"));
     return n;
 }
 
@@ -90,7 +91,7 @@ private slots:
         for (int c = 0; c < grid->model()->columnCount(); ++c)
             headers << grid->model()->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(headers, (QStringList{"ID#", "Brand", "Name", "Caliber", "Diameter", "Weight", "Bal Coef"}));
-        QVERIFY(grid->isColumnHidden(0)); // the key
+        QVERIFY(grid->isColumnHidden(0));             // the key
         QVERIFY(!grid->verticalHeader()->isHidden()); // record selectors
         QCOMPARE(grid->columnWidth(1), toolkit::twipsToPixelsX(1545));
         QCOMPARE(grid->columnWidth(6), toolkit::twipsToPixelsX(870));
@@ -157,11 +158,16 @@ private slots:
     {
         QTest::addColumn<QString>("muzzleBefore");
         QTest::addColumn<QString>("muzzleAfter");
-        QTest::newRow("a velocity stays") << "2700" << "2700";
-        QTest::newRow("zero is emptied") << "0" << "";
-        QTest::newRow("empty stays empty") << "" << "";
-        QTest::newRow("no leading number is emptied") << "fast" << "";
-        QTest::newRow("leading number stays") << "2650 fps" << "2650 fps";
+        QTest::newRow("a velocity stays") << "2700"
+                                          << "2700";
+        QTest::newRow("zero is emptied") << "0"
+                                         << "";
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
+        QTest::newRow("no leading number is emptied") << "fast"
+                                                      << "";
+        QTest::newRow("leading number stays") << "2650 fps"
+                                              << "2650 fps";
     }
 
     void use()
@@ -221,9 +227,9 @@ private slots:
         choose(w, QStringLiteral(".308"));
         selectRow(w, QStringLiteral("ELD Match"));
         w->findChild<QAction*>(QStringLiteral("mnuShowLoads"))->trigger();
-        QCOMPARE(handOvers(), (QStringList{"frmLoads.shown", "frmLoads.Caliber=0.308", "frmLoads.Weight=168",
-                                           "frmLoads.BullName=ELD Match", "frmLoads.Brand=Hornady",
-                                           "frmLoads.BullID=1"}));
+        QCOMPARE(handOvers(),
+                 (QStringList{"frmLoads.shown", "frmLoads.Caliber=0.308", "frmLoads.Weight=168",
+                              "frmLoads.BullName=ELD Match", "frmLoads.Brand=Hornady", "frmLoads.BullID=1"}));
         QVERIFY(toolkit::existingWindow(QStringLiteral("frmLoads"))->isVisible());
     }
 
@@ -241,12 +247,14 @@ private slots:
         QVERIFY(m->setData(m->index(line, 1), QStringLiteral("Maker N")));
         QCOMPARE(m->cellText(line, QStringLiteral("Caliber")), QStringLiteral(".308"));
         QCOMPARE(m->cellText(line, QStringLiteral("Diameter")), QStringLiteral("0.308"));
-        QVERIFY(m->setData(m->index(line, m->fieldColumn(QStringLiteral("Caliber"))), QStringLiteral(".300 Test")));
+        QVERIFY(m->setData(m->index(line, m->fieldColumn(QStringLiteral("Caliber"))),
+                           QStringLiteral(".300 Test")));
         QVERIFY(m->setData(m->index(line, m->fieldColumn(QStringLiteral("Weight"))), QStringLiteral("200")));
         // Leaving the row writes it.
         grid->setCurrentIndex(m->index(0, 1));
         QVERIFY(!m->isRowDirty(line));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM bullets WHERE Caliber = '.300 Test'")).toInt(), 1);
+        QCOMPARE(
+            db.scalar(QStringLiteral("SELECT count(*) FROM bullets WHERE Caliber = '.300 Test'")).toInt(), 1);
         // The list is read again when it drops down.
         auto* combo = qobject_cast<ChoiceCombo*>(comboOf(w));
         combo->refill();

@@ -26,7 +26,10 @@ private:
         registerWindows();
         return qobject_cast<frmBallCoef*>(toolkit::window(QStringLiteral("frmBallCoef")));
     }
-    static QLineEdit* box(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    static QLineEdit* box(QWidget* w, const char* name)
+    {
+        return w->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
 
 private slots:
     void init()
@@ -73,14 +76,15 @@ private slots:
             menus << menu->text() + QStringLiteral(": ") + items.join(QLatin1String(" | "));
         }
         QCOMPARE(menus, (QStringList{"&File: &Use This BC and Exit | - | E&xit",
-                                     "&Calculate: Calculate &Ballistics Coefficient", "&Commercial Ammo: Fi&nd ",
-                                     "&Help: About | Help on Korvane"}));
+                                     "&Calculate: Calculate &Ballistics Coefficient",
+                                     "&Commercial Ammo: Fi&nd ", "&Help: About | Help on Korvane"}));
         QStringList buttons;
         for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions())
             buttons << a->text() + QLatin1Char('/') + a->data().toString() + QLatin1Char('/') + a->toolTip();
-        QCOMPARE(buttons, (QStringList{"Use/Use/Use these data for trajectory Calculations and Exit",
-                                       "Exit/Exit/Exit this window", "Calc/Calc/Calculate Balllistics Coefficient",
-                                       "Find/Find/Look up data for commercial ammuition"}));
+        QCOMPARE(buttons,
+                 (QStringList{"Use/Use/Use these data for trajectory Calculations and Exit",
+                              "Exit/Exit/Exit this window", "Calc/Calc/Calculate Balllistics Coefficient",
+                              "Find/Find/Look up data for commercial ammuition"}));
     }
 
     void calculate_data()
@@ -90,11 +94,31 @@ private slots:
         QTest::addColumn<QString>("distance");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("message");
-        QTest::newRow("initial inputs") << "2910" << "2617" << "100" << ".315" << "";
-        QTest::newRow("two bands over 300 yards") << "3000" << "2400" << "300" << ".455" << "";
-        QTest::newRow("factory row 2820, 2190 at 300") << "2820" << "2190" << "300" << ".414" << "";
-        QTest::newRow("empty box") << "2910" << "" << "100" << "Text1" << "All entries must be numeric";
-        QTest::newRow("letters") << "fast" << "2617" << "100" << "Text1" << "All entries must be numeric";
+        QTest::newRow("initial inputs") << "2910"
+                                        << "2617"
+                                        << "100"
+                                        << ".315"
+                                        << "";
+        QTest::newRow("two bands over 300 yards") << "3000"
+                                                  << "2400"
+                                                  << "300"
+                                                  << ".455"
+                                                  << "";
+        QTest::newRow("factory row 2820, 2190 at 300") << "2820"
+                                                       << "2190"
+                                                       << "300"
+                                                       << ".414"
+                                                       << "";
+        QTest::newRow("empty box") << "2910"
+                                   << ""
+                                   << "100"
+                                   << "Text1"
+                                   << "All entries must be numeric";
+        QTest::newRow("letters") << "fast"
+                                 << "2617"
+                                 << "100"
+                                 << "Text1"
+                                 << "All entries must be numeric";
     }
 
     void calculate()

@@ -58,7 +58,9 @@ QStringList rows(QWidget* w)
 
 QString coefBox(const char* name)
 {
-    return toolkit::window(QStringLiteral("frmBallCoef"))->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    return toolkit::window(QStringLiteral("frmBallCoef"))
+        ->findChild<QLineEdit*>(QString::fromLatin1(name))
+        ->text();
 }
 
 } // namespace
@@ -89,11 +91,13 @@ private slots:
                                        "Velocity @ 400 yds", "Velocity @ 500 yds"}));
         QCOMPARE(widths.first(), toolkit::twipsToPixelsX(1005));
         QCOMPARE(widths.last(), toolkit::twipsToPixelsX(675));
-        QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("Select Cartridge:"));
+        QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(),
+                 QStringLiteral("Select Cartridge:"));
         QStringList buttons;
         for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions())
             buttons << a->data().toString() + QLatin1Char('/') + a->toolTip();
-        QCOMPARE(buttons, (QStringList{"Use/Use selected data for ballistic coeff calculation", "Exit/Exit this window"}));
+        QCOMPARE(buttons, (QStringList{"Use/Use selected data for ballistic coeff calculation",
+                                       "Exit/Exit this window"}));
     }
 
     void loadChoosesTheFirstCartridge()
@@ -115,7 +119,8 @@ private slots:
         TempDatabase db;
         testsupport::registerFakeMain();
         frmCommAmmo* w = openWindow();
-        toolkit::registerWindow(QStringLiteral("frmBallCoef"), [] { return new testsupport::FakeCoefficientWindow; });
+        toolkit::registerWindow(QStringLiteral("frmBallCoef"),
+                                [] { return new testsupport::FakeCoefficientWindow; });
         w->show();
         choose(w, QStringLiteral("Test Magnum"));
         gridOf(w)->setCurrentIndex(gridOf(w)->model()->index(2, 0));
@@ -138,7 +143,8 @@ private slots:
         SqlGridModel* m = grid->gridModel();
         const int line = m->dataRowCount();
         grid->setCurrentIndex(m->index(line, 0));
-        const QStringList typed{"Maker E", "Test Short", "Typed Point", "165", "2820", "2590", "2380", "2190"};
+        const QStringList typed{"Maker E", "Test Short", "Typed Point", "165",
+                                "2820",    "2590",       "2380",        "2190"};
         for (int c = 0; c < typed.size(); ++c)
             QVERIFY(m->setData(m->index(line, c), typed[c]));
         toolkit::MessageRecorder recorder;
@@ -151,7 +157,9 @@ private slots:
         // Form1 has the weight and the type, and neither coefficient nor muzzle velocity.
         QCOMPARE(handOvers(), (QStringList{"Form1.BulWeight=165", "Form1.BulletName=Typed Point"}));
         // The row was written on the way.
-        QCOMPARE(db.scalar(QStringLiteral("SELECT Vel300 FROM CommAmmo WHERE Type = 'Typed Point'")).toDouble(), 2190.0);
+        QCOMPARE(
+            db.scalar(QStringLiteral("SELECT Vel300 FROM CommAmmo WHERE Type = 'Typed Point'")).toDouble(),
+            2190.0);
     }
 
     void emptyVelocityAt300()

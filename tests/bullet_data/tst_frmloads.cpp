@@ -155,7 +155,9 @@ private slots:
         frmLoads* w = openWindow();
         handOver(w, QStringLiteral("17"));
         QCOMPARE(powders(w), QStringList{"17/Test Powder D"});
-        QCOMPARE(db.scalar(QStringLiteral("SELECT \"Muzzle Velocity\" FROM Loads WHERE BulletID = 17")).toDouble(), 3100.0);
+        QCOMPARE(
+            db.scalar(QStringLiteral("SELECT \"Muzzle Velocity\" FROM Loads WHERE BulletID = 17")).toDouble(),
+            3100.0);
         handOver(w, QStringLiteral("1"));
         QCOMPARE(powders(w).size(), 2);
     }

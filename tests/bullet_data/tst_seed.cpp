@@ -59,7 +59,8 @@ QList<CsvBullet> soundRows(int* total)
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QStringList header = csvFields(lines.first());
     const auto col = [&](const char* name) { return header.indexOf(QString::fromLatin1(name)); };
-    const QRegularExpression band(QStringLiteral("\"([0-9.]+)\"\\s*:\\s*\\[\\s*(\\d+)\\s*,\\s*(\\d+|null)\\s*\\]"));
+    const QRegularExpression band(
+        QStringLiteral("\"([0-9.]+)\"\\s*:\\s*\\[\\s*(\\d+)\\s*,\\s*(\\d+|null)\\s*\\]"));
     QList<CsvBullet> rows;
     *total = static_cast<int>(lines.size()) - 1;
     for (int i = 1; i < lines.size(); ++i) {
@@ -131,12 +132,42 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("weight");
         QTest::addColumn<QString>("bc");
-        QTest::newRow("Hornady .308 168 gr ELD Match") << "Hornady" << "30506" << ".308" << "ELD Match" << "168" << "0.523";
-        QTest::newRow("Sierra bands: the top band") << "Sierra" << "1715" << ".264" << "MatchKing" << "107" << "0.43";
-        QTest::newRow("Sierra band text mended (stray 0)") << "Sierra" << "2124" << ".308" << "Varminter" << "135" << "0.308";
-        QTest::newRow("Sierra two open bands: the higher") << "Sierra" << "5400" << ".500" << "Sports Master" << "350" << "0.185";
-        QTest::newRow("described as .338, diameter .308") << "Barnes" << "30338" << ".308" << "TAC-X" << "168" << "0.404";
-        QTest::newRow("caliber from diameter 0.4") << "" << "" << ".400" << "" << "" << "";
+        QTest::newRow("Hornady .308 168 gr ELD Match") << "Hornady"
+                                                       << "30506"
+                                                       << ".308"
+                                                       << "ELD Match"
+                                                       << "168"
+                                                       << "0.523";
+        QTest::newRow("Sierra bands: the top band") << "Sierra"
+                                                    << "1715"
+                                                    << ".264"
+                                                    << "MatchKing"
+                                                    << "107"
+                                                    << "0.43";
+        QTest::newRow("Sierra band text mended (stray 0)") << "Sierra"
+                                                           << "2124"
+                                                           << ".308"
+                                                           << "Varminter"
+                                                           << "135"
+                                                           << "0.308";
+        QTest::newRow("Sierra two open bands: the higher") << "Sierra"
+                                                           << "5400"
+                                                           << ".500"
+                                                           << "Sports Master"
+                                                           << "350"
+                                                           << "0.185";
+        QTest::newRow("described as .338, diameter .308") << "Barnes"
+                                                          << "30338"
+                                                          << ".308"
+                                                          << "TAC-X"
+                                                          << "168"
+                                                          << "0.404";
+        QTest::newRow("caliber from diameter 0.4") << ""
+                                                   << ""
+                                                   << ".400"
+                                                   << ""
+                                                   << ""
+                                                   << "";
     }
 
     void knownBullets()
@@ -150,8 +181,10 @@ private slots:
         TempDatabase db(QStringLiteral(KORVANE_SEED_DB));
         if (name.isEmpty()) {
             // Only the caliber text is checked: some bullet of diameter 0.4 is listed as ".400".
-            QVERIFY(db.scalar(QStringLiteral("SELECT count(*) FROM bullets WHERE Diameter = 0.4 AND Caliber = ?"),
-                              {caliber}).toInt() > 0);
+            QVERIFY(
+                db.scalar(QStringLiteral("SELECT count(*) FROM bullets WHERE Diameter = 0.4 AND Caliber = ?"),
+                          {caliber})
+                    .toInt() > 0);
             return;
         }
         SqlGridModel model(QStringLiteral("bullets"), QStringLiteral("ID#"),
@@ -172,7 +205,9 @@ private slots:
         TempDatabase db(QStringLiteral(KORVANE_SEED_DB));
         for (const char* sku : {"30334", "30453", "24407", "8500", "N PL 5001"})
             QVERIFY2(db.scalar(QStringLiteral("SELECT count(*) FROM bullets WHERE \"Product Number\" = ?"),
-                               {QString::fromLatin1(sku)}).toInt() == 0, sku);
+                               {QString::fromLatin1(sku)})
+                             .toInt() == 0,
+                     sku);
     }
 
     void listsAndEmptyTables()
@@ -185,7 +220,9 @@ private slots:
         // Smallest diameter first.
         double last = 0;
         for (const QString& c : calibers) {
-            const double d = db.scalar(QStringLiteral("SELECT min(Diameter) FROM bullets WHERE Caliber = ?"), {c}).toDouble();
+            const double d =
+                db.scalar(QStringLiteral("SELECT min(Diameter) FROM bullets WHERE Caliber = ?"), {c})
+                    .toDouble();
             QVERIFY2(d >= last, qPrintable(c));
             last = d;
         }

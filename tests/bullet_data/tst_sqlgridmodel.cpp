@@ -20,7 +20,8 @@ enum { colId, colBrand, colName, colCaliber, colDiameter, colWeight, colBC };
 
 std::unique_ptr<SqlGridModel> caliberModel(const QString& caliber)
 {
-    auto model = std::make_unique<SqlGridModel>(QStringLiteral("bullets"), QStringLiteral("ID#"), bulletFields);
+    auto model =
+        std::make_unique<SqlGridModel>(QStringLiteral("bullets"), QStringLiteral("ID#"), bulletFields);
     model->select(bulletsOfCaliber(caliber));
     return model;
 }
@@ -90,7 +91,9 @@ private slots:
             QVERIFY(model->isRowDirty(r));
             QCOMPARE(model->headerData(r, Qt::Vertical).toString(), QStringLiteral("\u270E"));
             // Nothing reaches the file until the row is left.
-            QCOMPARE(db.scalar(QStringLiteral("SELECT \"Bal Coef\" FROM bullets WHERE \"ID#\" = 1")).toDouble(), 0.523);
+            QCOMPARE(
+                db.scalar(QStringLiteral("SELECT \"Bal Coef\" FROM bullets WHERE \"ID#\" = 1")).toDouble(),
+                0.523);
             QVERIFY(model->submitRow(r));
             QVERIFY(!model->isRowDirty(r));
         }
@@ -108,7 +111,9 @@ private slots:
         TempDatabase db;
         {
             auto model = caliberModel(QStringLiteral(".224"));
-            model->setNewRowDefaults([] { return QVariantMap{{QStringLiteral("Caliber"), QStringLiteral(".224")}}; });
+            model->setNewRowDefaults([] {
+                return QVariantMap{{QStringLiteral("Caliber"), QStringLiteral(".224")}};
+            });
             const int line = model->dataRowCount();
             QVERIFY(model->setData(model->index(line, colBrand), QStringLiteral("Maker N")));
             QCOMPARE(model->dataRowCount(), line + 1);
@@ -128,7 +133,8 @@ private slots:
         const int r = rowOfName(*model, QStringLiteral("New One"));
         QVERIFY(r >= 0);
         QCOMPARE(model->cellText(r, colWeight), QStringLiteral("62"));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM bullets WHERE Brand = 'Maker N'")).toInt(), 1);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM bullets WHERE Brand = 'Maker N'")).toInt(),
+                 1);
     }
 
     void untouchedNewRowLineWritesNothing()
@@ -173,10 +179,14 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("text as weight") << int(colWeight) << "heavy" << "does not fit its field";
-        QTest::newRow("comma decimal") << int(colBC) << "0,5" << "does not fit its field";
-        QTest::newRow("caliber emptied") << int(colCaliber) << "" << "must not be empty";
-        QTest::newRow("read-only file") << int(colBC) << "0.55" << "read-only";
+        QTest::newRow("text as weight") << int(colWeight) << "heavy"
+                                        << "does not fit its field";
+        QTest::newRow("comma decimal") << int(colBC) << "0,5"
+                                       << "does not fit its field";
+        QTest::newRow("caliber emptied") << int(colCaliber) << ""
+                                         << "must not be empty";
+        QTest::newRow("read-only file") << int(colBC) << "0.55"
+                                        << "read-only";
     }
 
     void refusedWriteKeepsTheEdit()
@@ -203,15 +213,18 @@ private slots:
         // The edit is still there to correct or retry, and the stored row is whole.
         QVERIFY(model->isRowDirty(r));
         QCOMPARE(model->cellText(r, column), value);
-        QCOMPARE(db.scalar(QStringLiteral("SELECT Caliber || '/' || Weight || '/' || \"Bal Coef\" FROM bullets "
-                                          "WHERE \"ID#\" = 1"))
-                     .toString(),
-                 QStringLiteral(".308/168.0/0.523"));
+        QCOMPARE(
+            db.scalar(QStringLiteral("SELECT Caliber || '/' || Weight || '/' || \"Bal Coef\" FROM bullets "
+                                     "WHERE \"ID#\" = 1"))
+                .toString(),
+            QStringLiteral(".308/168.0/0.523"));
         if (readOnly) {
             QSqlQuery q(connection());
             QVERIFY(q.exec(QStringLiteral("PRAGMA query_only = OFF")));
             QVERIFY(model->submitRow(r));
-            QCOMPARE(db.scalar(QStringLiteral("SELECT \"Bal Coef\" FROM bullets WHERE \"ID#\" = 1")).toDouble(), 0.55);
+            QCOMPARE(
+                db.scalar(QStringLiteral("SELECT \"Bal Coef\" FROM bullets WHERE \"ID#\" = 1")).toDouble(),
+                0.55);
         }
     }
 
@@ -245,7 +258,8 @@ private slots:
                  qPrintable(writeRefusedMessage(model->lastError())));
         QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
         QVERIFY(model->submitRow(0));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM bullets WHERE Name = 'While locked'")).toInt(), 1);
+        QCOMPARE(
+            db.scalar(QStringLiteral("SELECT count(*) FROM bullets WHERE Name = 'While locked'")).toInt(), 1);
     }
 
     void twoInstancesLoseNoRow()
@@ -254,8 +268,10 @@ private slots:
         auto model = caliberModel(QStringLiteral(".308"));
         OtherInstance other(db.path());
         // The other copy adds a bullet and changes another one while this grid shows .308.
-        QVERIFY(other.exec(QStringLiteral("INSERT INTO bullets (Brand, Name, Caliber, Weight) VALUES ('Other', 'Added', '.308', 200)")));
-        QVERIFY(other.exec(QStringLiteral("UPDATE bullets SET Name = 'Renamed elsewhere' WHERE \"ID#\" = 6")));
+        QVERIFY(other.exec(QStringLiteral(
+            "INSERT INTO bullets (Brand, Name, Caliber, Weight) VALUES ('Other', 'Added', '.308', 200)")));
+        QVERIFY(
+            other.exec(QStringLiteral("UPDATE bullets SET Name = 'Renamed elsewhere' WHERE \"ID#\" = 6")));
         // This copy changes one bullet and adds one.
         const int r = rowOfName(*model, QStringLiteral("MatchKing"));
         QVERIFY(model->setData(model->index(r, colBC), QStringLiteral("0.47")));
@@ -274,7 +290,8 @@ private slots:
         auto fresh = caliberModel(QStringLiteral(".308"));
         for (const char* name : {"Added", "Renamed elsewhere", "MatchKing", "VLD kept", "ELD Match", "TSX"})
             QVERIFY2(rowOfName(*fresh, QString::fromLatin1(name)) >= 0, name);
-        QCOMPARE(fresh->cellText(rowOfName(*fresh, QStringLiteral("MatchKing")), colBC), QStringLiteral("0.47"));
+        QCOMPARE(fresh->cellText(rowOfName(*fresh, QStringLiteral("MatchKing")), colBC),
+                 QStringLiteral("0.47"));
         QCOMPARE(fresh->dataRowCount(), 7);
     }
 
