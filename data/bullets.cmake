@@ -24,7 +24,7 @@ install(CODE "
   if(EXISTS \"\${dest}\")
     message(STATUS \"Kept: \${dest}\")
   else()
-    file(INSTALL \"${KORVANE_BULLETS_SEED}\" DESTINATION \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\"
+    file(INSTALL \"${KORVANE_BULLETS_SEED}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\"
          RENAME bullets.mdb)
   endif()
 ")

@@ -4,7 +4,10 @@
 #include "toolkit/program.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -181,7 +184,20 @@ QString refusalReason(const QSqlError& error)
 
 QString databasePath()
 {
-    return toolkit::programFolder() + QStringLiteral("/bullets.mdb");
+    const QString folder = toolkit::programFolder();
+    const QString beside = folder + QStringLiteral("/bullets.mdb");
+    // An installed program's folder (/usr/bin) is not the user's to write, and SQLite needs the
+    // folder for its journal: the user's rows then live in a copy made from the installed file.
+    if (QFileInfo(folder).isWritable() || !QFileInfo::exists(beside))
+        return beside;
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString copy = userFolder + QStringLiteral("/bullets.mdb");
+    if (QFileInfo::exists(copy))
+        return copy;
+    if (!QDir().mkpath(userFolder) || !QFile::copy(beside, copy))
+        return beside; // edits are then refused with the read-only message, nothing is lost
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return copy;
 }
 
 const DatabaseStatus& databaseStatus()
