@@ -5,7 +5,9 @@
 #include "trajectory_window/splashform.h"
 #include "trajectory_window/windows.h"
 #ifdef HAVE_KORVANE_BULLET_DATA
+#include "bullet_data/database.h"
 #include "bullet_data/windows.h"
+#include "trajectory_window/form1.h"
 #endif
 #ifdef HAVE_KORVANE_GRAPHING
 #include "graphing/windows.h"
@@ -19,6 +21,7 @@ int main(int argc, char** argv)
     trajectorywindow::registerWindows();
 #ifdef HAVE_KORVANE_BULLET_DATA
     bulletdata::registerWindows();
+    trajectorywindow::setBulletLookupAvailable(bulletdata::databaseStatus().usable);
 #endif
 #ifdef HAVE_KORVANE_GRAPHING
     graphing::registerWindows();

@@ -282,6 +282,19 @@ void setPlotHandler(PlotHandler handler)
     plotHandler() = std::move(handler);
 }
 
+namespace {
+bool& bulletLookupAvailable()
+{
+    static bool available = true;
+    return available;
+}
+} // namespace
+
+void setBulletLookupAvailable(bool available)
+{
+    bulletLookupAvailable() = available;
+}
+
 engine::NumberFormat userNumberFormat()
 {
     // Separators outside ASCII cannot be matched byte by byte; the engine's defaults stand in.
@@ -329,6 +342,12 @@ void Form1::createMenus()
 void Form1::createToolbar()
 {
     toolkit::buildToolbar(this, toolbarHeight, toolbarButtons, [this](const QString& key) { Toolbar1_ButtonClick(key); });
+    if (!bulletLookupAvailable()) {
+        if (QAction* menu = m_actions.value(QStringLiteral("mnuBallisticsLookUp")))
+            menu->setEnabled(false);
+        if (auto* button = findChild<QAction*>(QStringLiteral("Toolbar1_Find")))
+            button->setEnabled(false);
+    }
 }
 
 void Form1::createTabs()

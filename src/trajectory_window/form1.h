@@ -39,6 +39,10 @@ using PlotHandler = std::function<engine::TrajectoryInputs(int PlotKind, const e
 // Installed by the program once the graph window exists; without one the commands say so.
 void setPlotHandler(PlotHandler handler);
 
+// Whether the bullet database can be used; without it "Look up in Table" and "Find" are disabled
+// for the whole run (the calculator itself never needs the file). Set before Form1 is made.
+void setBulletLookupAvailable(bool available);
+
 // The user's decimal and group characters, for the boxes read strictly.
 engine::NumberFormat userNumberFormat();
 

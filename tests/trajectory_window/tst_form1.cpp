@@ -82,6 +82,7 @@ private slots:
     void windowsNotYetAvailableSaySo();
     void registeredWindowIsShownByName();
     void plotCommandsGoThroughTheHook();
+    void unusableBulletDatabaseDisablesTheLookupOnly();
     void helpOpensTheContents();
     void keyboardAloneFillsTheBoxesAndCalculates();
 
@@ -738,6 +739,20 @@ void TestForm1::registeredWindowIsShownByName()
     QVERIFY(toolkit::existingWindow(QStringLiteral("frmGraph"))->isVisible());
     QVERIFY(m_messages->messages().isEmpty());
     QVERIFY(m_form->isVisible()); // not modal: the main window stays
+}
+
+void TestForm1::unusableBulletDatabaseDisablesTheLookupOnly()
+{
+    toolkit::resetWindows();
+    trajectorywindow::setBulletLookupAvailable(false);
+    trajectorywindow::registerWindows();
+    auto* form = toolkit::window(QStringLiteral("Form1"));
+    trajectorywindow::setBulletLookupAvailable(true);
+    QVERIFY(!form->findChild<QAction*>(QStringLiteral("mnuBallisticsLookUp"))->isEnabled());
+    QVERIFY(!form->findChild<QAction*>(QStringLiteral("Toolbar1_Find"))->isEnabled());
+    QVERIFY(form->findChild<QAction*>(QStringLiteral("mnuBallisticsCalculate"))->isEnabled());
+    QVERIFY(form->findChild<QAction*>(QStringLiteral("Toolbar1_CalcCoeff"))->isEnabled());
+    QVERIFY(form->findChild<QAction*>(QStringLiteral("mnuCalculateTrajectory"))->isEnabled());
 }
 
 void TestForm1::plotCommandsGoThroughTheHook()
