@@ -253,6 +253,28 @@ void frmGraph::AddALine(const std::vector<double>& LineData, const QString& Name
     DrawGraph();
 }
 
+void frmGraph::fitYNumbers(const std::vector<float>& values)
+{
+    // Heights of a thousand inches and more do not fit the narrow strip in the design font:
+    // the numbers shrink together until the widest fits between its text position and the edge.
+    QFont font = toolkit::designFont(QStringLiteral("MS Sans Serif"), 8.25);
+    const double room = picYNums->width() * (W - 50) / W;
+    auto widest = [&] {
+        const QFontMetricsF metrics(font);
+        double width = 0;
+        for (float y : values) {
+            QString text = toolkit::PictureBox::numberText(y);
+            while (text.endsWith(QLatin1Char(' ')))
+                text.chop(1);
+            width = std::max(width, metrics.horizontalAdvance(text));
+        }
+        return width;
+    };
+    while (widest() > room && font.pointSizeF() > 5)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    picYNums->setFont(font);
+}
+
 void frmGraph::DrawGraph()
 {
     // 1. Clear the strips and the graph; hide the legend.
@@ -288,6 +310,7 @@ void frmGraph::DrawGraph()
     picYNums->setScale(0, 1.05 * L.top, W, 1.05 * L.bottom);
     picYaxis->setForeColor(Qt::black);
     picYNums->setForeColor(Qt::black);
+    fitYNumbers(L.yTicks);
     for (float y : L.yTicks) {
         picYaxis->line(W - 100, y, W, y);
         picYNums->setTextPosition(50, y);

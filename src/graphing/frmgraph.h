@@ -53,6 +53,7 @@ protected:
 
 private:
     void DrawGraph();
+    void fitYNumbers(const std::vector<float>& values);
     void hideLegend();
     void showMaximumMessage();
     void setFinalDistanceEnabled(bool enabled);

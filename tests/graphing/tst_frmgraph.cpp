@@ -94,6 +94,7 @@ private slots:
     void addPlotHidesAndKeepsLines();
     void degenerateLinesDrawWithoutFailing();
     void zeroLineAndLineColourPixels();
+    void longHeightNumbersFitTheirStrip();
     void plotCommands();
     void plotRefusalChangesNothing();
     void printFitsLandscapePage();
@@ -343,6 +344,25 @@ void tst_frmGraph::zeroLineAndLineColourPixels()
     // A grid line in light cyan at 50 yards.
     const int grid = static_cast<int>(box->toPixels(50, 0).x() * ratio);
     QCOMPARE(img.pixelColor(grid, rowOf(-3)), QColor(0, 255, 255));
+}
+
+void tst_frmGraph::longHeightNumbersFitTheirStrip()
+{
+    // Four-digit heights (a 1000-yard drop) were cut off at the strip's right edge.
+    frmGraph* w = graph();
+    std::vector<double> drop(201);
+    for (int k = 0; k <= 200; ++k)
+        drop[k] = -0.0125 * k * k;
+    w->AddALine(drop, "1000 yards");
+    auto* box = w->findChild<PictureBox*>("picYNums");
+    const QImage img = box->image().convertToFormat(QImage::Format_RGB32);
+    int inked = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x)
+            inked += qGray(img.pixel(x, y)) < 128;
+        QVERIFY2(qGray(img.pixel(img.width() - 1, y)) >= 128, "a number reaches the strip's edge");
+    }
+    QVERIFY(inked > 0);
 }
 
 void tst_frmGraph::plotCommands()
