@@ -7,11 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardPaths>
 
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace bulletdata {
 
@@ -113,6 +117,38 @@ bool& reported()
     return r;
 }
 
+// Which file a name stands for: a file put in place of another under the same name (a backup
+// restored, a copy moved over it) is a different file to write to.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity identityOf(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+#else
+    Q_UNUSED(path);
+#endif
+    return {};
+}
+
+FileIdentity& openedFile()
+{
+    static FileIdentity id;
+    return id;
+}
+
+bool& reopenWanted()
+{
+    static bool wanted = false;
+    return wanted;
+}
+
 QStringList readList(const QString& sql, bool* ok)
 {
     QStringList items;
@@ -148,7 +184,19 @@ int sqliteCode(const QSqlError& error)
         return 13;
     if (text.contains(QLatin1String("constraint")))
         return 19;
+    if (text.contains(QLatin1String("malformed")) || text.contains(QLatin1String("not a database")))
+        return 11;
     return -1;
+}
+
+// The name after SQLite's "no such table: " or "no such column: ", or empty.
+QString missingName(const QString& text, const char* what)
+{
+    const QString lead = QStringLiteral("no such %1: ").arg(QLatin1String(what));
+    const qsizetype at = text.indexOf(lead, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return {};
+    return text.mid(at + lead.size()).section(QLatin1Char(' '), 0, 0).section(QLatin1Char('.'), -1);
 }
 
 QString refusalReason(const QSqlError& error)
@@ -164,6 +212,11 @@ QString refusalReason(const QSqlError& error)
         return tr("the disk is full.");
     case 14: // SQLITE_CANTOPEN
         return tr("the file cannot be opened for writing.");
+    case 10: // SQLITE_IOERR
+        return tr("the file could not be written (%1).").arg(text);
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return tr("the file is damaged (%1). Put back a copy from a backup, then try again.").arg(text);
     case 19: // SQLITE_CONSTRAINT
         if (text.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
             return tr("loads are recorded for this bullet (delete them first), or the bullet of this load is "
@@ -176,6 +229,11 @@ QString refusalReason(const QSqlError& error)
             "a value does not fit its field (text in a number field, an empty caliber or cartridge, or a "
             "number out of range).");
     default:
+        // Another program changed the file's tables while this one ran.
+        if (const QString table = missingName(text, "table"); !table.isEmpty())
+            return tr("the file no longer holds the table \"%1\"; another program changed it.").arg(table);
+        if (const QString field = missingName(text, "column"); !field.isEmpty())
+            return tr("the file no longer holds the field \"%1\"; another program changed it.").arg(field);
         return text.isEmpty() ? error.text() : text;
     }
 }
@@ -235,13 +293,15 @@ QSqlDatabase connection()
     }
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (db.databaseName() == path && db.isOpen())
+        if (db.databaseName() == path && db.isOpen() && !reopenWanted() && identityOf(path) == openedFile())
             return db;
     }
     closeConnection();
+    reopenWanted() = false;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+    openedFile() = identityOf(path);
     if (db.open()) {
         QSqlQuery pragma(db);
         pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -259,6 +319,23 @@ void closeConnection()
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+void writeWasRefused(const QSqlError& error)
+{
+    // SQLite keeps a file it opened read-only, or found damaged, in that state: the next write
+    // opens it afresh, so a file the user has made writable or put back is used at once.
+    switch (sqliteCode(error)) {
+    case 8:  // SQLITE_READONLY, also a file moved or deleted under the connection
+    case 10: // SQLITE_IOERR
+    case 11: // SQLITE_CORRUPT
+    case 14: // SQLITE_CANTOPEN
+    case 26: // SQLITE_NOTADB
+        reopenWanted() = true;
+        break;
+    default:
+        break;
+    }
 }
 
 RowSource allBullets()
@@ -306,8 +383,7 @@ QString writeRefusedMessage(const QSqlError& error)
 
 QString readFailedMessage(const QSqlError& error)
 {
-    const QString why = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return tr("The bullet database %1 could not be read (%2).").arg(databasePath(), why);
+    return tr("The bullet database %1 could not be read: %2").arg(databasePath(), refusalReason(error));
 }
 
 QString quoted(const QString& identifier)

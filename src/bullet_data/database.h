@@ -34,6 +34,9 @@ void reportDatabaseProblem(QWidget* parent);
 QSqlDatabase connection();
 // Closes the connection (tests, before they remove their copy of the file).
 void closeConnection();
+// Told of every refused write: after a refusal that a fresh connection may not meet (read-only,
+// damaged, moved), the next use opens the file again.
+void writeWasRefused(const QSqlError& error);
 
 // How long a write waits for another copy of the program to release the file.
 constexpr int busyTimeoutMs = 3000;

@@ -429,6 +429,7 @@ bool SqlGridModel::readRow(Row& row)
 void SqlGridModel::refused(const QSqlError& error)
 {
     m_lastError = error;
+    writeWasRefused(error);
     emit writeRefused(error);
 }
 
