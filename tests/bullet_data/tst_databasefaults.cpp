@@ -257,6 +257,7 @@ private slots:
         QFETCH(QString, how);
         toolkit::MessageRecorder recorder; // outlives the windows, which close with the file
         TempDatabase db;
+        QVERIFY(db.ok());
         const QStringList before = storedRows(db.path());
         if (how == QLatin1String("mount")) {
             if (!privateMounts() || !mountReadOnly(db.path()))
@@ -537,6 +538,31 @@ private slots:
         QCOMPARE(recorder.texts(), QStringList{});
         QCOMPARE(db.scalar(QStringLiteral("SELECT Name FROM bullets WHERE \"ID#\" = 3")).toString(),
                  QStringLiteral("Written while locked"));
+    }
+
+    void readWhileLockedByAnotherProgram()
+    {
+        toolkit::MessageRecorder recorder; // outlives the windows, which close with the file
+        TempDatabase db;
+        FindCoeff* w = lookupWindow();
+        auto* combo = w->findChild<QComboBox*>(QStringLiteral("cboCaliber"));
+        OtherProgram other({QStringLiteral("lock"), db.path()});
+        QCOMPARE(other.nextLine(), QStringLiteral("locked"));
+        recorder.clear();
+        combo->setEditText(QStringLiteral(".224"));
+        w->cboCaliber_Click();
+        QCOMPARE(recorder.messages().size(), 1);
+        QVERIFY2(
+            recorder.texts().first().contains(QLatin1String("could not be read: another program kept the "
+                                                            "file locked for more than 3 seconds")),
+            qPrintable(recorder.texts().first()));
+        other.tell("release");
+        QVERIFY(other.finish());
+        // Choosing the caliber again reads it.
+        recorder.clear();
+        w->cboCaliber_Click();
+        QCOMPARE(recorder.texts(), QStringList{});
+        QCOMPARE(gridOf(w)->gridModel()->cellText(0, colName), QStringLiteral("V-MAX"));
     }
 
     void lockedBrieflyByAnotherProgram()
