@@ -189,6 +189,11 @@ FindCoeff::FindCoeff(QWidget* parent) : GridWindow(parent)
     }
 }
 
+FindCoeff::~FindCoeff()
+{
+    detachFromChildren();
+}
+
 void FindCoeff::Form_Load()
 {
     if (!Data1->select(allBullets()))

@@ -14,6 +14,7 @@ class FindCoeff : public GridWindow {
     Q_OBJECT
 public:
     explicit FindCoeff(QWidget* parent = nullptr);
+    ~FindCoeff() override;
 
 public slots:
     void cboCaliber_Click();

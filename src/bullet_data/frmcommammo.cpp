@@ -170,6 +170,11 @@ frmCommAmmo::frmCommAmmo(QWidget* parent) : GridWindow(parent)
     }
 }
 
+frmCommAmmo::~frmCommAmmo()
+{
+    detachFromChildren();
+}
+
 void frmCommAmmo::Form_Load()
 {
     if (!Data1->select(allCartridges()))

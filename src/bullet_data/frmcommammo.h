@@ -13,6 +13,7 @@ class frmCommAmmo : public GridWindow {
     Q_OBJECT
 public:
     explicit frmCommAmmo(QWidget* parent = nullptr);
+    ~frmCommAmmo() override;
 
 public slots:
     void cboCartridge_Click();

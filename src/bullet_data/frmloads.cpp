@@ -164,6 +164,11 @@ frmLoads::frmLoads(QWidget* parent) : GridWindow(parent)
     m_shownBullet = {txtCaliber->text(), txtWeight->text(), txtName->text(), txtBrand->text(), txtID->text()};
 }
 
+frmLoads::~frmLoads()
+{
+    detachFromChildren();
+}
+
 void frmLoads::setCaliber(const QString& vNewValue)
 {
     txtCaliber->setText(vNewValue);

@@ -15,6 +15,7 @@ class frmLoads : public GridWindow, public toolkit::LoadsWindowPort {
     Q_OBJECT
 public:
     explicit frmLoads(QWidget* parent = nullptr);
+    ~frmLoads() override;
 
     // Set properties; BullID last, which shows that bullet's loads.
     void setCaliber(const QString& vNewValue) override;

@@ -76,6 +76,12 @@ void GridWindow::setGrid(GridView* grid)
     });
 }
 
+void GridWindow::detachFromChildren()
+{
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
+
 void GridWindow::hideEvent(QHideEvent* event)
 {
     commitPending();

@@ -44,6 +44,10 @@ public slots:
 protected:
     // Called once the subclass has made its grid.
     void setGrid(GridView* grid);
+    // Called first in a subclass's destructor: closing the window moves the focus and may make its
+    // children signal (a caliber box taking its typed text as a choice), and nothing of a window
+    // being taken apart may run.
+    void detachFromChildren();
     GridView* grid() const { return m_grid; }
     void hideEvent(QHideEvent* event) override;
 

@@ -681,6 +681,25 @@ private slots:
                  0);
     }
 
+    void windowTakenApartRunsNothing()
+    {
+        // Broke: closing the window took the caliber typed in its box as a choice, which ran the
+        // half-destroyed window's caliber query (and tried, and reported, the unwritten row).
+        toolkit::MessageRecorder recorder;
+        TempDatabase db;
+        FindCoeff* w = lookupWindow();
+        SqlGridModel* m = gridOf(w)->gridModel();
+        QVERIFY(m->setData(m->index(0, colWeight), QStringLiteral("heavy")));
+        auto* combo = w->findChild<QComboBox*>(QStringLiteral("cboCaliber"));
+        QApplication::setActiveWindow(w);
+        combo->setFocus();
+        QTRY_VERIFY(combo->hasFocus());
+        combo->setEditText(QStringLiteral(".224"));
+        recorder.clear();
+        toolkit::resetWindows();
+        QCOMPARE(recorder.texts(), QStringList{});
+    }
+
     void hostileTexts_data()
     {
         QTest::addColumn<QString>("text");
