@@ -33,6 +33,9 @@ BallCoefOutcome CalcBallCoef(std::string_view muzzleVel, std::string_view finalV
         return refuse(refusal::BallCoefMuzzleLow);
     if (FV < 1)
         return refuse(refusal::BallCoefFinalLow);
+    // A distance of 0 or below gives a coefficient of 0 or below, which "#.###" shows as "." or "-.3".
+    if (!(D > 0))
+        return refuse(refusal::BallCoefDistanceLow);
 
     double V = MV;
     double sum = 0;
@@ -56,6 +59,8 @@ BallCoefOutcome CalcBallCoef(std::string_view muzzleVel, std::string_view finalV
     std::string text = formatNumber(coefficient, "#.###");
     if (text.size() > MaxCellChars)
         return refuse(refusal::BallCoefDistance);
+    if (text == ".") // below .0005: a distance too short to show a coefficient
+        return refuse(refusal::BallCoefDistanceLow);
 
     BallCoefOutcome outcome;
     outcome.ran = true;

@@ -339,6 +339,16 @@ void frmGraph::DrawGraph()
         p.setColor(QPalette::WindowText, colour);
         label->setPalette(p);
         label->adjustSize();
+        // A name longer than the graph is wide would lay its background over the lines.
+        const int room = picGraph->drawingArea().right() - label->x();
+        const QFontMetrics metrics(label->font());
+        const bool cut = label->width() > room;
+        if (cut) {
+            const int frame = label->width() - metrics.horizontalAdvance(m_LineNames[j]);
+            label->setText(metrics.elidedText(m_LineNames[j], Qt::ElideRight, std::max(0, room - frame)));
+            label->adjustSize();
+        }
+        label->setToolTip(cut ? m_LineNames[j] : QString());
         label->show();
         label->raise();
 

@@ -136,6 +136,18 @@ double Printer::currentColumn() const
     return avg > 0 ? m_x / avg + 1.0 : 1.0;
 }
 
+void Printer::renewDevice()
+{
+    // A QPrinter whose document would not begin stays marked active and refuses every later
+    // setting, so every later print would fail too; the next one starts on a fresh printer.
+    auto fresh = std::make_unique<Device>();
+    if (!m_device->printer.printerName().isEmpty())
+        fresh->printer.setPrinterName(m_device->printer.printerName());
+    fresh->printer.setPageLayout(m_device->printer.pageLayout());
+    fresh->font = m_device->font;
+    m_device = std::move(fresh);
+}
+
 void Printer::failDocument(const QString& why)
 {
     m_failed = true;
@@ -171,14 +183,16 @@ bool Printer::ensureBegun()
     m_device->line.reset();
     if (!m_device->painter.begin(&p)) {
         const bool toFile = p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty();
-        failDocument(toFile ? QCoreApplication::translate("toolkit::Printer",
-                                                          "Korvane could not print into the file\n%1\n"
-                                                          "Check that its folder exists and may be written to.")
-                                  .arg(QDir::toNativeSeparators(p.outputFileName()))
-                            : QCoreApplication::translate("toolkit::Printer",
-                                                          "Korvane could not print: no printer is available.\n"
-                                                          "Choose a printer, or printing into a PDF file, in the "
-                                                          "printer set-up dialog."));
+        const QString why = toFile ? QCoreApplication::translate("toolkit::Printer",
+                                                                 "Korvane could not print into the file\n%1\n"
+                                                                 "Check that its folder exists and may be written to.")
+                                         .arg(QDir::toNativeSeparators(p.outputFileName()))
+                                   : QCoreApplication::translate("toolkit::Printer",
+                                                                 "Korvane could not print: no printer is available.\n"
+                                                                 "Choose a printer, or printing into a PDF file, in the "
+                                                                 "printer set-up dialog.");
+        renewDevice();
+        failDocument(why);
         return false;
     }
     m_device->painter.setFont(m_device->font);

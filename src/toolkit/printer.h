@@ -90,6 +90,7 @@ public:
 private:
     bool ensureBegun();
     void failDocument(const QString& why);
+    void renewDevice();
     double averageCharWidth() const; // device units
     double lineHeight() const;       // device units
     double twipsToDevice(double twips) const;

@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -600,9 +601,25 @@ void Form1::mnuCalculateTrajectory_Click()
     m_table = std::move(*outcome.table);
     m_NumRows = m_table->NumRows;
     m_model->setTable(&*m_table);
+    fitColumns();
     if (m_table->txtPBR)
         m_txtPBR->setText(QString::fromStdString(*m_table->txtPBR));
     m_SSTab1->setCurrentIndex(1);
+}
+
+void Form1::fitColumns()
+{
+    // A column keeps its design width unless a number is wider (a muzzle velocity of a few ft/s
+    // drops millions of inches): a right-aligned number cut at its left edge reads as another
+    // number, so the column widens and the grid scrolls sideways.
+    const QFontMetrics metrics(m_GridMain->font());
+    const int margins = 2 * (m_GridMain->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_GridMain) + 1);
+    for (int c = 0; c < int(std::size(gridColumns)); ++c) {
+        int width = toolkit::twipsToPixelsX(gridColumns[c].widthTwips);
+        for (const engine::GridRow& row : m_table->grid)
+            width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(row[size_t(c)])) + margins);
+        m_GridMain->setColumnWidth(c, width);
+    }
 }
 
 void Form1::txtfindist_Change()

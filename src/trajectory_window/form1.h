@@ -96,6 +96,7 @@ private:
     void createTableTab(QWidget* page);
     void placeOnTabs();
     void txtfindist_Change();
+    void fitColumns();
     void CalcGraphLine(int PlotKind);
     void writeBack(const engine::TrajectoryInputs& inputs);
     void showNamedWindow(const char* name, const QString& missing);

@@ -108,6 +108,12 @@ void TestBallCoef::refusals_data()
     QTest::newRow("negative final velocity") << "2910" << "-50" << "100" << refusal::BallCoefFinalLow;
     QTest::newRow("distance too large") << "2910" << "2617" << "1e308" << refusal::BallCoefDistance;
     QTest::newRow("coefficient too wide for its box") << "1992.9" << "9" << "2e92" << refusal::BallCoefDistance;
+    // A distance of 0 or below showed its coefficient as "." or "-.315".
+    QTest::newRow("distance 0") << "2910" << "2617" << "0" << refusal::BallCoefDistanceLow;
+    QTest::newRow("distance -0") << "2910" << "2617" << "-0" << refusal::BallCoefDistanceLow;
+    QTest::newRow("negative distance") << "2910" << "2617" << "-100" << refusal::BallCoefDistanceLow;
+    QTest::newRow("distance too short to show a coefficient") << "2910" << "2617" << "0.0001"
+                                                              << refusal::BallCoefDistanceLow;
 }
 
 void TestBallCoef::refusals()

@@ -1,0 +1,396 @@
+// Hostile texts typed into every box of every window, then every command of that window run:
+// each command ends in its result (a table, a graph line, a coefficient, a hand-over, a window) or
+// in a message; no cell, box or legend shows "nan", "inf" or a text wider than its place; and
+// nothing but the documented corrections changes anywhere else.
+#include "hostilesupport.h"
+
+#include "bullet_data/gridview.h"
+#include "bullet_data/sqlgridmodel.h"
+#include "engine/numbers.h"
+#include "graphing/frmgraph.h"
+#include "toolkit/handover.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/printer.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace hostile;
+
+namespace {
+
+// Form1's boxes with a computation that works, so the hostile text is the only fault.
+const QList<QPair<QString, QString>> form1Baseline = {
+    {"txtFinDist", "500"},     {"txtDistInt", "25"}, {"txtMuzVel", "2700"},    {"txtBallCoef", "0.45"},
+    {"txtBulWt", "150"},       {"txtTemp", "59"},    {"txtAtmPress", "29.92"}, {"txtElev", "0"},
+    {"txtPBD", "6"},           {"txtSiteIn", "200"}, {"txtShootAngle", "0"},   {"txtCrossWindVel", "10"},
+    {"txtCrossWindAng", "90"}, {"txtSiteHt", "1.5"},
+};
+
+const QList<Command> form1Commands = {
+    {"mnuFilePrint", nullptr, "printed"},
+    {"mnuFileExit", nullptr, "exit"},
+    {"mnuCalculateTrajectory", nullptr, "table"},
+    {"mnuBallisticsCalculate", nullptr, "frmBallCoef"},
+    {"mnuBallisticsLookUp", nullptr, "FindCoeff"},
+    {"mnuGraphPlotLOSerr", nullptr, "graph line"},
+    {"mnuGraphPlotDrop", nullptr, "graph line"},
+    {"mnuGraphRedisplay", nullptr, "frmGraph"},
+    {"mnuHelpAbout", nullptr, "SplashForm"},
+    {"mnuHelpHelp", nullptr, "help"},
+    {nullptr, "Exit", "exit"},
+    {nullptr, "Print", "printed"},
+    {nullptr, "Path", "table"},
+    {nullptr, "Find", "FindCoeff"},
+    {nullptr, "CalcCoeff", "frmBallCoef"},
+};
+
+const QList<QPair<QString, QString>> coefBaseline = {
+    {"txtMuzVel", "2910"}, {"txtFinVel", "2617"}, {"txtFinDist", "100"}};
+
+const QList<Command> coefCommands = {
+    {"mnuUse", nullptr, "hand-over"},        {"mnuExit", nullptr, "hidden"},
+    {"mnuCalcBC", nullptr, "coefficient"},   {"mnuFind", nullptr, "frmCommAmmo"},
+    {"mnuHelpAbout", nullptr, "SplashForm"}, {"mnuHelpHelp", nullptr, "help"},
+    {nullptr, "Use", "hand-over"},           {nullptr, "Exit", "hidden"},
+    {nullptr, "Calc", "coefficient"},        {nullptr, "Find", "frmCommAmmo"},
+};
+
+QString shortName(const QString& text)
+{
+    return text.size() > 40 ? text.left(20) + QStringLiteral("...(%1 characters)").arg(text.size()) : text;
+}
+
+QLineEdit* boxOf(QWidget* window, const QString& name)
+{
+    return window->findChild<QLineEdit*>(name);
+}
+
+// The grid's cells, row by row.
+QStringList gridTexts(const QTableView* grid)
+{
+    QStringList out;
+    const QAbstractItemModel* m = grid->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            out << m->index(r, c).data().toString();
+    return out;
+}
+
+} // namespace
+
+class tst_HostileInput : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void form1_data();
+    void form1();
+    void coefficientWindow_data();
+    void coefficientWindow();
+
+private:
+    void resetForm1();
+    void checkForm1After(const Command& c, const QString& box, const QString& typed,
+                         const QList<QPair<QString, QString>>& before, const QStringList& gridBefore,
+                         const QString& pbrBefore, int documentsBefore);
+    void checkLegend(const QString& typed);
+
+    std::unique_ptr<Program> m_program;
+    std::unique_ptr<toolkit::MessageRecorder> m_messages;
+    std::unique_ptr<toolkit::PrintRecorder> m_printed;
+    QTemporaryDir m_out;
+    int m_cases = 0;
+};
+
+void tst_HostileInput::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+    toolkit::installHelpKey();
+    QVERIFY(m_out.isValid());
+    toolkit::setPrintToFile(m_out.filePath(QStringLiteral("hostile.pdf")));
+    toolkit::setPrintDialogAnswer(true);
+}
+
+void tst_HostileInput::init()
+{
+    m_messages = std::make_unique<toolkit::MessageRecorder>();
+    m_printed = std::make_unique<toolkit::PrintRecorder>();
+    m_program = std::make_unique<Program>();
+    QVERIFY(m_program->ok());
+    QVERIFY(bulletdata::databaseStatus().usable);
+}
+
+void tst_HostileInput::cleanup()
+{
+    m_program.reset();
+    m_printed.reset();
+    m_messages.reset();
+    QVERIFY(!toolkit::pointerIsBusy());
+}
+
+// --- Form1 ---------------------------------------------------------------------------------------
+
+void tst_HostileInput::form1_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("text");
+    for (const auto& [box, value] : form1Baseline) {
+        int i = 0;
+        for (const HostileText& h : hostileTexts())
+            QTest::newRow(qPrintable(box + QStringLiteral(" / ") + QLatin1String(h.name))) << box << i++;
+    }
+}
+
+void tst_HostileInput::resetForm1()
+{
+    trajectorywindow::Form1* form = m_program->form1();
+    if (auto* graph = toolkit::existingWindow(QStringLiteral("frmGraph")))
+        graph->close(); // empties the graph, as its Exit does
+    hideAllBut(QStringLiteral("Form1"));
+    form->setFinalDistanceEnabled(true);
+    for (const auto& [name, text] : form1Baseline)
+        boxOf(form, name)->setText(text);
+    form->setBulletName(QStringLiteral("Maker A Match"));
+    form->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    toolkit::showWindow(form);
+    m_messages->clear();
+    toolkit::clearHelpRequests();
+    m_program->exitCode.reset();
+}
+
+void tst_HostileInput::form1()
+{
+    QFETCH(QString, box);
+    QFETCH(int, text);
+    const HostileText h = hostileTexts().at(text);
+    trajectorywindow::Form1* form = m_program->form1();
+    QVERIFY(form);
+    toolkit::showWindow(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    for (const Command& c : form1Commands) {
+        resetForm1();
+        QLineEdit* target = boxOf(form, box);
+        typeInto(target, h);
+        // Typing itself either keeps the text or corrects it with a message (the 2000-yard limit).
+        QVERIFY2(target->text() == h.text || !m_messages->messages().isEmpty(),
+                 qPrintable(QStringLiteral("typing changed the box silently: ") + shortName(target->text())));
+        QList<QPair<QString, QString>> before;
+        for (const auto& [name, value] : form1Baseline)
+            before.append({name, boxOf(form, name)->text()});
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("GridMain"));
+        const QStringList gridBefore = gridTexts(grid);
+        const QString pbrBefore = boxOf(form, QStringLiteral("txtPBR"))->text();
+        const int documentsBefore = int(m_printed->documents().size());
+        m_messages->clear();
+
+        QVERIFY2(run(form, c), qPrintable(c.label() + QStringLiteral(" cannot be reached")));
+        ++m_cases;
+        checkForm1After(c, box, target->text() == h.text ? h.text : before.value(0).second, before,
+                        gridBefore, pbrBefore, documentsBefore);
+        if (QTest::currentTestFailed()) {
+            qWarning() << "after" << c.label() << "with" << shortName(h.text) << "in" << box << "messages"
+                       << m_messages->texts();
+            return;
+        }
+    }
+}
+
+void tst_HostileInput::checkForm1After(const Command& c, const QString& box, const QString&,
+                                       const QList<QPair<QString, QString>>& before,
+                                       const QStringList& gridBefore, const QString& pbrBefore,
+                                       int documentsBefore)
+{
+    trajectorywindow::Form1* form = m_program->form1();
+    const QString result = QString::fromLatin1(c.result);
+    const bool messaged = !m_messages->messages().isEmpty();
+    auto* grid = form->findChild<QTableView*>(QStringLiteral("GridMain"));
+    const int cellMargins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const bool tabled = form->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex() == 1;
+
+    bool gave = false;
+    if (result == QLatin1String("table"))
+        gave = tabled && form->table() && grid->model()->rowCount() > 0;
+    else if (result == QLatin1String("printed"))
+        gave = m_printed->documents().size() == documentsBefore + 1 && m_printed->documents().last().printed;
+    else if (result == QLatin1String("exit"))
+        gave = m_program->exitCode == 0;
+    else if (result == QLatin1String("help"))
+        gave = toolkit::lastHelpRequest().has_value();
+    else if (result == QLatin1String("graph line"))
+        gave = shown("frmGraph") &&
+               qobject_cast<graphing::frmGraph*>(toolkit::existingWindow(QStringLiteral("frmGraph")))
+                       ->NumLines() == 1;
+    else
+        gave = shown(c.result);
+    QVERIFY2(gave || messaged,
+             qPrintable(c.label() + QStringLiteral(" ended in neither its result nor a message")));
+    QVERIFY(!toolkit::pointerIsBusy());
+
+    // The boxes: only the documented corrections, each a plain number that fits.
+    for (const auto& [name, was] : before) {
+        const QString now = boxOf(form, name)->text();
+        if (now == was)
+            continue;
+        const QString why =
+            name + QStringLiteral(": ") + shortName(was) + QStringLiteral(" became ") + shortName(now);
+        bool allowed = false;
+        if (name == QLatin1String("txtMuzVel") && name == box)
+            allowed = now == QLatin1String("4400") && messaged;
+        else if (name == QLatin1String("txtSiteIn") && (box == name || box == QLatin1String("txtDistInt")))
+            allowed = messaged;
+        else if ((name == QLatin1String("txtAtmPress") || name == QLatin1String("txtTemp")) && name == box)
+            allowed = engine::leadingNumber(was.toStdString()) == 0; // the standard value for the elevation
+        QVERIFY2(allowed, qPrintable(QStringLiteral("changed: ") + why));
+        const std::optional<double> value = engine::strictNumber(now.toStdString());
+        QVERIFY2(!looksNonFinite(now) && value && std::isfinite(*value),
+                 qPrintable(QStringLiteral("not a usable number: ") + why));
+    }
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblBullName"))->text(),
+             QStringLiteral("Maker A Match"));
+
+    // The grid and the point-blank range change only with a new table, and then hold plain numbers.
+    const QString pbr = boxOf(form, QStringLiteral("txtPBR"))->text();
+    if (!(result == QLatin1String("table") && tabled)) {
+        QVERIFY2(gridTexts(grid) == gridBefore, "the table changed without a computation");
+        QCOMPARE(pbr, pbrBefore);
+    } else {
+        const QAbstractItemModel* m = grid->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int col = 0; col < m->columnCount(); ++col) {
+                const QString cell = m->index(r, col).data().toString();
+                // A cut number at its left edge read as another: -1091044.90 showed as 1044.90.
+                QVERIFY2(!looksNonFinite(cell) && cell.size() <= int(engine::MaxCellChars) &&
+                             fitsWidth(grid->font(), cell, grid->columnWidth(col) - cellMargins),
+                         qPrintable(QStringLiteral("cell (%1, %2) holds %3").arg(r).arg(col).arg(cell)));
+            }
+        QVERIFY2(!looksNonFinite(pbr) && pbr.size() <= int(engine::MaxCellChars), qPrintable(pbr));
+    }
+
+    if (result == QLatin1String("printed") && m_printed->documents().size() > documentsBefore) {
+        // The heading prints the boxes as typed; the rows are the program's own numbers.
+        const QList<toolkit::PrintedLine>& lines = m_printed->documents().last().lines;
+        for (qsizetype i = 12; i < lines.size(); ++i)
+            QVERIFY2(!looksNonFinite(lines[i].text()), qPrintable(lines[i].text()));
+    }
+    if (result == QLatin1String("graph line") && gave)
+        checkLegend(boxOf(form, box)->text());
+}
+
+// The legend names the line in its own colour inside the graph; the heights it draws are numbers.
+void tst_HostileInput::checkLegend(const QString& typed)
+{
+    auto* graph = qobject_cast<graphing::frmGraph*>(toolkit::existingWindow(QStringLiteral("frmGraph")));
+    QVERIFY(graph);
+    auto* area = graph->findChild<QWidget*>(QStringLiteral("picGraph"));
+    for (int j = 1; j <= graph->NumLines(); ++j) {
+        for (double v : graph->LineValues(j))
+            QVERIFY(std::isfinite(v));
+        auto* label = graph->findChild<QLabel*>(QStringLiteral("labLinLeg%1").arg(j));
+        QVERIFY(label && label->isVisible());
+        if (!looksNonFinite(typed))
+            QVERIFY2(!looksNonFinite(label->text()), qPrintable(label->text()));
+        // A 10,000-character name laid the legend's background across the whole graph.
+        QVERIFY2(label->geometry().right() <= area->contentsRect().right() &&
+                     fitsWidth(label->font(), label->text(), area->width() - label->x()),
+                 qPrintable(QStringLiteral("legend %1 pixels wide at %2 in a graph %3 wide")
+                                .arg(label->width())
+                                .arg(label->x())
+                                .arg(area->width())));
+    }
+}
+
+// --- frmBallCoef ---------------------------------------------------------------------------------
+
+void tst_HostileInput::coefficientWindow_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("text");
+    for (const auto& [box, value] : coefBaseline) {
+        int i = 0;
+        for (const HostileText& h : hostileTexts())
+            QTest::newRow(qPrintable(box + QStringLiteral(" / ") + QLatin1String(h.name))) << box << i++;
+    }
+}
+
+void tst_HostileInput::coefficientWindow()
+{
+    QFETCH(QString, box);
+    QFETCH(int, text);
+    const HostileText h = hostileTexts().at(text);
+    trajectorywindow::Form1* form = m_program->form1();
+    QWidget* coef = toolkit::window(QStringLiteral("frmBallCoef"));
+    QVERIFY(form && coef);
+
+    for (const Command& c : coefCommands) {
+        hideAllBut(QString());
+        for (const auto& [name, value] : form1Baseline)
+            boxOf(form, name)->setText(value);
+        toolkit::showWindow(form);
+        toolkit::showWindow(coef);
+        for (const auto& [name, value] : coefBaseline)
+            boxOf(coef, name)->setText(value);
+        QLineEdit* result = boxOf(coef, QStringLiteral("txtBallCoef"));
+        result->setText(QStringLiteral("Text1"));
+        QLineEdit* target = boxOf(coef, box);
+        typeInto(target, h);
+        QCOMPARE(target->text(), h.text);
+        m_messages->clear();
+        toolkit::clearHelpRequests();
+
+        QVERIFY2(run(coef, c), qPrintable(c.label() + QStringLiteral(" cannot be reached")));
+        ++m_cases;
+        const QString outcome = QString::fromLatin1(c.result);
+        const bool messaged = !m_messages->messages().isEmpty();
+        bool gave = false;
+        if (outcome == QLatin1String("coefficient"))
+            gave = result->text() != QLatin1String("Text1");
+        else if (outcome == QLatin1String("hand-over"))
+            gave = !coef->isVisible() &&
+                   boxOf(form, QStringLiteral("txtBallCoef"))->text() == result->text() &&
+                   boxOf(form, QStringLiteral("txtMuzVel"))->text() ==
+                       boxOf(coef, QStringLiteral("txtMuzVel"))->text();
+        else if (outcome == QLatin1String("hidden"))
+            gave = !coef->isVisible();
+        else if (outcome == QLatin1String("help"))
+            gave = toolkit::lastHelpRequest().has_value();
+        else
+            gave = shown(c.result);
+        QVERIFY2(gave || messaged,
+                 qPrintable(c.label() +
+                            QStringLiteral(" ended in neither its result nor a message; messages ") +
+                            m_messages->texts().join(QLatin1String(" / "))));
+        QVERIFY(!toolkit::pointerIsBusy());
+
+        // The typed boxes keep their texts; a coefficient is a plain number that fits its box.
+        for (const auto& [name, value] : coefBaseline)
+            QCOMPARE(shortName(boxOf(coef, name)->text()), shortName(name == box ? h.text : value));
+        if (result->text() != QLatin1String("Text1")) {
+            const QString bc = result->text();
+            const std::optional<double> v = engine::strictNumber(bc.toStdString());
+            // A distance of -0 gave the coefficient ".".
+            QVERIFY2(v && std::isfinite(*v) && *v > 0 && !looksNonFinite(bc) &&
+                         bc.size() <= int(engine::MaxCellChars) &&
+                         fitsWidth(result->font(), bc, result->width() - 4),
+                     qPrintable(QStringLiteral("coefficient box holds ") + shortName(bc)));
+        }
+        // Form1 changes only by a hand-over, and then only the coefficient and the muzzle velocity.
+        for (const auto& [name, value] : form1Baseline) {
+            if (outcome == QLatin1String("hand-over") &&
+                (name == QLatin1String("txtBallCoef") || name == QLatin1String("txtMuzVel")))
+                continue;
+            QCOMPARE(shortName(boxOf(form, name)->text()), shortName(value));
+        }
+    }
+}
+
+QTEST_MAIN(tst_HostileInput)
+#include "tst_hostileinput.moc"
