@@ -17,10 +17,11 @@ QSqlError missingFileError()
 }
 
 // What the user typed: blanks around it dropped, an empty cell is no value. The file's column
-// types turn number texts into numbers and its checks refuse what is not one.
+// types turn number texts into numbers and its checks refuse what is not one. A NUL goes: SQLite's
+// case-blind comparison stops at one, which would make a caliber equal to others of its length.
 QVariant typedValue(const QVariant& value)
 {
-    const QString text = value.toString().trimmed();
+    const QString text = value.toString().remove(QChar(0)).trimmed();
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 

@@ -208,11 +208,11 @@ public:
         QElapsedTimer t;
         t.start();
         while (!m_process.canReadLine()) {
-            if (t.elapsed() > ms || !m_process.waitForReadyRead(static_cast<int>(ms - t.elapsed())))
-                if (!m_process.canReadLine())
-                    return {};
+            const qint64 left = ms - t.elapsed();
+            if (left <= 0 || !m_process.waitForReadyRead(static_cast<int>(left)))
+                break;
         }
-        return QString::fromUtf8(m_process.readLine()).trimmed();
+        return m_process.canReadLine() ? QString::fromUtf8(m_process.readLine()).trimmed() : QString();
     }
     void tell(const QByteArray& line)
     {
@@ -773,8 +773,12 @@ private slots:
     void hostileTextsStoredVerbatim()
     {
         // Typed into the grid as a new bullet's caliber and name: stored as typed (blanks around it
-        // aside), nothing else changes, and choosing that caliber lists that bullet alone.
+        // and NULs aside), nothing else changes, and choosing that caliber lists that bullet alone.
         QFETCH(QString, text);
+        QFETCH(int, bullets);
+        const QString stored = QString(text).remove(QChar(0)).trimmed();
+        if (stored.isEmpty())
+            QSKIP("nothing is left to store");
         toolkit::MessageRecorder recorder; // outlives the windows, which close with the file
         TempDatabase db;
         const QStringList before = storedRows(db.path());
@@ -792,9 +796,9 @@ private slots:
         QCOMPARE(recorder.texts(), QStringList{});
         const QVariant key = m->rowKey(line);
         QCOMPARE(db.scalar(QStringLiteral("SELECT Caliber FROM bullets WHERE \"ID#\" = ?"), {key}).toString(),
-                 text);
+                 stored);
         QCOMPARE(db.scalar(QStringLiteral("SELECT Name FROM bullets WHERE \"ID#\" = ?"), {key}).toString(),
-                 text);
+                 stored);
         QStringList after = storedRows(db.path());
         QCOMPARE(after.size(), before.size() + 1);
         after.removeIf([&](const QString& row) {
@@ -802,12 +806,32 @@ private slots:
         });
         QCOMPARE(after, before);
 
-        QFETCH(int, bullets);
         auto* combo = w->findChild<QComboBox*>(QStringLiteral("cboCaliber"));
-        combo->setEditText(text);
+        combo->setEditText(stored);
         w->cboCaliber_Click();
         QCOMPARE(m->dataRowCount(), bullets + 1);
-        QVERIFY(rowOfName(m, text) >= 0);
+        QVERIFY(rowOfName(m, stored) >= 0);
+    }
+
+    void nulInACaliberMatchesNoOther()
+    {
+        // Broke: a caliber typed with a NUL was stored with it, and SQLite's case-blind comparison
+        // stops at a NUL, so choosing ".308<NUL>B" listed the bullet of ".308<NUL>A".
+        toolkit::MessageRecorder recorder;
+        TempDatabase db;
+        FindCoeff* w = lookupWindow(QStringLiteral(".224"));
+        GridView* grid = gridOf(w);
+        SqlGridModel* m = grid->gridModel();
+        const int line = m->dataRowCount();
+        QVERIFY(
+            m->setData(m->index(line, colCaliber), QStringLiteral(".308") + QChar(0) + QStringLiteral("A")));
+        QVERIFY(m->setData(m->index(line, colWeight), QStringLiteral("99")));
+        QVERIFY(m->submitRow(line));
+        w->findChild<QComboBox*>(QStringLiteral("cboCaliber"))
+            ->setEditText(QStringLiteral(".308") + QChar(0) + QStringLiteral("B"));
+        w->cboCaliber_Click();
+        QCOMPARE(m->dataRowCount(), 0);
+        QCOMPARE(recorder.texts(), QStringList{});
     }
 };
 
