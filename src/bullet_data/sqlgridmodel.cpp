@@ -3,7 +3,13 @@
 #include "engine/numbers.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cmath>
+#include <cstdlib>
 
 namespace bulletdata {
 
@@ -23,6 +29,17 @@ QVariant typedValue(const QVariant& value)
 {
     const QString text = value.toString().remove(QChar(0)).trimmed();
     return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// A number field takes a text that reads as a number too large for a double as Inf, which
+// reads back as 0: the user's figure would be lost without a word.
+bool overflowsNumber(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return false;
+    static const QRegularExpression literal(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    const QString text = value.toString().trimmed();
+    return literal.match(text).hasMatch() && !std::isfinite(std::strtod(text.toLatin1().constData(), nullptr));
 }
 
 bool isNumeric(const QVariant& value)
@@ -351,6 +368,17 @@ bool SqlGridModel::submitRow(int r)
     if (!connection().isOpen()) {
         refused(missingFileError());
         return false;
+    }
+    const QSqlRecord record = connection().record(m_table);
+    for (int c = 0; c < m_fields.size(); ++c) {
+        const int type = record.field(m_fields[c]).metaType().id();
+        const bool numberField = type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong;
+        if (row.edited[c] && numberField && overflowsNumber(row.values[c])) {
+            // Refused as the file refuses a number out of range.
+            refused(QSqlError(QString(), QStringLiteral("number out of range"), QSqlError::StatementError,
+                              QStringLiteral("19")));
+            return false;
+        }
     }
     if (!row.key.isValid()) {
         if (!insertRow(row, false))

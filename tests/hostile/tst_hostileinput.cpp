@@ -12,8 +12,10 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/printer.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QMap>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -88,6 +90,7 @@ class tst_HostileInput : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -95,6 +98,10 @@ private slots:
     void form1();
     void coefficientWindow_data();
     void coefficientWindow();
+    void bulletWindows_data();
+    void bulletWindows();
+    void splashForm_data();
+    void splashForm();
 
 private:
     void resetForm1();
@@ -390,6 +397,287 @@ void tst_HostileInput::coefficientWindow()
             QCOMPARE(shortName(boxOf(form, name)->text()), shortName(value));
         }
     }
+}
+
+// --- FindCoeff, frmLoads, frmCommAmmo: the caliber and cartridge fields and every grid cell ----
+
+namespace {
+
+struct GridWindowSpec {
+    const char* window;
+    const char* table;
+    const char* key;
+    const char* combo; // nullptr: none
+    QStringList cells; // the grid's columns, by field
+    QList<Command> commands;
+};
+
+const QList<GridWindowSpec>& gridWindows()
+{
+    static const QList<GridWindowSpec> specs = {
+        {"FindCoeff",
+         "bullets",
+         "ID#",
+         "cboCaliber",
+         {"Brand", "Name", "Caliber", "Diameter", "Weight", "Bal Coef"},
+         {{"mnuExitandUse", nullptr, "hand-over"},
+          {"mnuExit", nullptr, "hidden"},
+          {"mnuShowLoads", nullptr, "frmLoads"},
+          {"mnuHelpAbout", nullptr, "SplashForm"},
+          {"mnuHelpHelp", nullptr, "help"},
+          {nullptr, "Use", "hand-over"},
+          {nullptr, "Exit", "hidden"},
+          {nullptr, "Loads", "frmLoads"}}},
+        {"frmLoads",
+         "Loads",
+         "LoadID",
+         nullptr,
+         {"BulletID", "Powder", "gm Powder", "Muzzle Velocity"},
+         {{"mnuUse", nullptr, "hand-over"},
+          {"mnuExit", nullptr, "hidden"},
+          {"mnuHelpAbout", nullptr, "SplashForm"},
+          {"mnuHelpHelp", nullptr, "help"},
+          {nullptr, "UseThisMuzVel", "hand-over"},
+          {nullptr, "Exit", "hidden"}}},
+        {"frmCommAmmo",
+         "CommAmmo",
+         "ID",
+         "cboCartridge",
+         {"Brand", "Cartridge", "Type", "Weight", "MuzVel", "Vel100", "Vel200", "Vel300", "Vel400", "Vel500"},
+         {{"mnuFileUse", nullptr, "hand-over"},
+          {"mnuFileExit", nullptr, "hidden"},
+          {"mnuHelpAbout", nullptr, "SplashForm"},
+          {"mnuHelpHelp", nullptr, "help"},
+          {nullptr, "Use", "hand-over"},
+          {nullptr, "Exit", "hidden"}}},
+    };
+    return specs;
+}
+
+// The file's rows by key; the edited row without its edited field.
+QMap<QString, QString> rowsByKey(const QString& db, const GridWindowSpec& spec, const QString& editedKey,
+                                 const QString& editedField)
+{
+    QMap<QString, QString> out;
+    const QString keyPrefix = QString::fromLatin1(spec.key) + QLatin1Char('=');
+    for (const QString& row : tableDump(db, QString::fromLatin1(spec.table), QString::fromLatin1(spec.key))) {
+        QStringList fields = row.split(QLatin1Char('|'));
+        const QString key = fields.value(0).mid(keyPrefix.size());
+        if (key == editedKey)
+            fields.removeIf([&](const QString& f) { return f.startsWith(editedField + QLatin1Char('=')); });
+        out.insert(key, fields.join(QLatin1Char('|')));
+    }
+    return out;
+}
+
+} // namespace
+
+void tst_HostileInput::bulletWindows_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("text");
+    int w = 0;
+    for (const GridWindowSpec& spec : gridWindows()) {
+        QStringList boxes = spec.cells;
+        if (spec.combo)
+            boxes.prepend(QString::fromLatin1(spec.combo));
+        for (const QString& box : boxes) {
+            int i = 0;
+            for (const HostileText& h : hostileTexts())
+                QTest::newRow(qPrintable(QLatin1String(spec.window) + QLatin1Char(' ') + box +
+                                         QStringLiteral(" / ") + QLatin1String(h.name)))
+                    << w << box << i++;
+        }
+        ++w;
+    }
+}
+
+void tst_HostileInput::bulletWindows()
+{
+    QFETCH(int, window);
+    QFETCH(QString, box);
+    QFETCH(int, text);
+    const GridWindowSpec& spec = gridWindows().at(window);
+    const HostileText h = hostileTexts().at(text);
+    const bool isCombo = spec.combo && box == QLatin1String(spec.combo);
+    trajectorywindow::Form1* form = m_program->form1();
+    QWidget* win = toolkit::window(QString::fromLatin1(spec.window));
+    QVERIFY(form && win);
+    auto* grid = win->findChild<bulletdata::GridView*>(QStringLiteral("DBGrid1"));
+    QVERIFY(grid);
+    bulletdata::SqlGridModel* model = grid->gridModel();
+    const int column = model->fieldColumn(box);
+
+    for (const Command& c : spec.commands) {
+        hideAllBut(QString());
+        for (const auto& [name, value] : form1Baseline)
+            boxOf(form, name)->setText(value);
+        form->setBulletName(QStringLiteral("Maker A Match"));
+        toolkit::showWindow(form);
+        toolkit::showWindow(win);
+        if (auto* loads = dynamic_cast<toolkit::LoadsWindowPort*>(win); loads && model->dataRowCount() == 0) {
+            // The loads of bullet 1, handed over as the look-up window's Loads command does.
+            loads->setCaliber(QStringLiteral(".308"));
+            loads->setWeight(QStringLiteral("168"));
+            loads->setBullName(QStringLiteral("Match"));
+            loads->setBrand(QStringLiteral("Maker A"));
+            loads->setBullID(QStringLiteral("1"));
+        }
+        QVERIFY(model->dataRowCount() > 0);
+        const QString key = model->rowKey(0).toString();
+        const QMap<QString, QString> fileBefore = rowsByKey(m_program->dbPath(), spec, key, box);
+        QStringList cellsBefore;
+        for (int r = 0; r < model->dataRowCount(); ++r)
+            for (int col = 0; col < model->columnCount(); ++col)
+                if (r != 0 || col != column)
+                    cellsBefore << model->cellText(r, col);
+        m_messages->clear();
+
+        QComboBox* combo = isCombo ? win->findChild<QComboBox*>(box) : nullptr;
+        if (combo) {
+            QLineEdit* field = combo->lineEdit();
+            QVERIFY(field);
+            typeInto(field, h);
+            QTest::keyClick(field, Qt::Key_Return);
+        } else {
+            QVERIFY(column >= 0);
+            grid->setFocus();
+            grid->setCurrentIndex(model->index(0, column));
+            QTest::keyClick(grid, Qt::Key_F2);
+            auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+            QVERIFY2(editor, "no cell editor");
+            typeInto(editor, h);
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        // Typing is no command: nothing is said and nothing is written yet.
+        QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('|'))));
+        toolkit::clearHelpRequests();
+
+        QVERIFY2(run(win, c), qPrintable(c.label() + QStringLiteral(" cannot be reached")));
+        ++m_cases;
+        QCoreApplication::processEvents(); // a refused row is made current again from the event loop
+        const QString outcome = QString::fromLatin1(c.result);
+        const bool messaged = !m_messages->messages().isEmpty();
+        bool gave = false;
+        if (outcome == QLatin1String("hand-over")) {
+            const QString handed = spec.window == QLatin1String("frmLoads")
+                                       ? boxOf(form, QStringLiteral("txtMuzVel"))->text()
+                                       : boxOf(form, QStringLiteral("txtBulWt"))->text();
+            const QString field = spec.window == QLatin1String("frmLoads") ? QStringLiteral("Muzzle Velocity")
+                                                                           : QStringLiteral("Weight");
+            gave = !win->isVisible() && handed == model->cellText(0, field);
+        } else if (outcome == QLatin1String("hidden")) {
+            gave = !win->isVisible();
+        } else if (outcome == QLatin1String("help")) {
+            gave = toolkit::lastHelpRequest().has_value();
+        } else {
+            gave = shown(c.result);
+        }
+        const QString context = c.label() + QStringLiteral(" with ") + shortName(h.text) +
+                                QStringLiteral(" in ") + box + QStringLiteral("; messages: ") +
+                                m_messages->texts().join(QLatin1String(" / "));
+        QVERIFY2(gave || messaged, qPrintable(QStringLiteral("neither result nor message: ") + context));
+        QVERIFY(!toolkit::pointerIsBusy());
+
+        // The typed text is kept: in the grid as typed (held for correction, or written as text)
+        // or as the number the file made of it. A number too large for the file once became Inf
+        // there and showed as 0.
+        if (combo) {
+            QCOMPARE(shortName(combo->currentText()), shortName(h.text));
+        } else {
+            const QString cell = model->cellText(0, column);
+            // A NUL is dropped on purpose: SQLite's case-blind comparison would stop at it.
+            const QString typed = QString(h.text).remove(QChar(0)).trimmed();
+            bool kept = cell == typed;
+            if (!kept) {
+                const std::optional<double> a = engine::strictNumber(cell.toStdString());
+                const std::optional<double> b = engine::strictNumber(typed.toStdString());
+                kept = a && b && std::isfinite(*a) && std::abs(*a - *b) <= 1e-12 * std::abs(*b);
+            }
+            QVERIFY2(kept, qPrintable(QStringLiteral("the cell shows ") + shortName(cell) +
+                                      QStringLiteral("; ") + context));
+        }
+        // Nothing else changed: the other cells, the file's other rows and fields, Form1's other boxes.
+        QStringList cellsAfter;
+        for (int r = 0; r < model->dataRowCount(); ++r)
+            for (int col = 0; col < model->columnCount(); ++col)
+                if (r != 0 || col != column)
+                    cellsAfter << model->cellText(r, col);
+        QVERIFY2(cellsAfter == cellsBefore, qPrintable(QStringLiteral("other cells changed; ") + context));
+        QVERIFY2(rowsByKey(m_program->dbPath(), spec, key, box) == fileBefore,
+                 qPrintable(QStringLiteral("the file changed elsewhere; ") + context));
+        for (const auto& [name, value] : form1Baseline) {
+            if (outcome == QLatin1String("hand-over") && gave &&
+                (name == QLatin1String("txtBallCoef") || name == QLatin1String("txtMuzVel") ||
+                 name == QLatin1String("txtBulWt")))
+                continue;
+            QCOMPARE(shortName(boxOf(form, name)->text()), shortName(value));
+        }
+        if (QTest::currentTestFailed())
+            return;
+
+        // A bullet's name handed over names the graph's line: it must fit the graph.
+        if (outcome == QLatin1String("hand-over") && gave && spec.window == QLatin1String("FindCoeff")) {
+            m_messages->clear();
+            form->mnuGraphPlotLOSerr_Click();
+            auto* graph =
+                qobject_cast<graphing::frmGraph*>(toolkit::existingWindow(QStringLiteral("frmGraph")));
+            QVERIFY2((graph && graph->isVisible() && graph->NumLines() == 1) ||
+                         !m_messages->messages().isEmpty(),
+                     qPrintable(QStringLiteral("plot after the hand-over: ") + context));
+            if (graph && graph->NumLines() == 1)
+                checkLegend(form->CurBulletName());
+            if (graph)
+                graph->close();
+            form->setFinalDistanceEnabled(true);
+        }
+    }
+}
+
+// --- SplashForm: its one box is the version, which typing cannot change ------------------------
+
+void tst_HostileInput::splashForm_data()
+{
+    QTest::addColumn<int>("text");
+    int i = 0;
+    for (const HostileText& h : hostileTexts())
+        QTest::newRow(h.name) << i++;
+}
+
+void tst_HostileInput::splashForm()
+{
+    QFETCH(int, text);
+    const HostileText h = hostileTexts().at(text);
+    m_program->form1()->mnuHelpAbout_Click();
+    auto* splash =
+        qobject_cast<trajectorywindow::SplashForm*>(toolkit::existingWindow(QStringLiteral("SplashForm")));
+    QVERIFY(splash && splash->isVisible());
+    QLineEdit* version = splash->txtVer();
+    // What no keyboard types is pasted.
+    QApplication::clipboard()->setText(h.text);
+    const auto enter = [&](QWidget* target) {
+        if (!h.typed)
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        else if (h.text.isEmpty())
+            QTest::keyClick(target, Qt::Key_Delete);
+        else
+            typeText(target, h.text);
+    };
+    enter(version);
+    ++m_cases;
+    QCOMPARE(version->text(), trajectorywindow::versionText());
+    // Typing into the window itself does nothing either; Escape puts it away.
+    enter(splash);
+    QVERIFY(splash->isVisible());
+    QTest::keyClick(splash, Qt::Key_Escape);
+    QVERIFY(!splash->isVisible());
+    QVERIFY(m_messages->messages().isEmpty());
+}
+
+void tst_HostileInput::cleanupTestCase()
+{
+    qInfo("%d commands run, each after a hostile text in one box", m_cases);
 }
 
 QTEST_MAIN(tst_HostileInput)
