@@ -343,9 +343,13 @@ RowSource allBullets()
     return {{}, {}, QStringLiteral("Diameter, Brand")};
 }
 
+// The case-blind comparison (which the index serves) stops at a NUL, so ".308<NUL>A" would equal
+// ".308<NUL>B"; the second, whole-text comparison settles it.
 RowSource bulletsOfCaliber(const QString& caliber)
 {
-    return {QStringLiteral("Caliber = ?"), {caliber}, QStringLiteral("Weight, Brand")};
+    return {QStringLiteral("Caliber = ? AND lower(Caliber) = lower(?)"),
+            {caliber, caliber},
+            QStringLiteral("Weight, Brand")};
 }
 
 RowSource loadsOfBullet(qint64 bulletId)
@@ -360,7 +364,9 @@ RowSource allCartridges()
 
 RowSource cartridgesNamed(const QString& cartridge)
 {
-    return {QStringLiteral("Cartridge = ?"), {cartridge}, QStringLiteral("Weight, Brand")};
+    return {QStringLiteral("Cartridge = ? AND lower(Cartridge) = lower(?)"),
+            {cartridge, cartridge},
+            QStringLiteral("Weight, Brand")};
 }
 
 QStringList caliberList(bool* ok)

@@ -23,11 +23,10 @@ QSqlError missingFileError()
 }
 
 // What the user typed: blanks around it dropped, an empty cell is no value. The file's column
-// types turn number texts into numbers and its checks refuse what is not one. A NUL goes: SQLite's
-// case-blind comparison stops at one, which would make a caliber equal to others of its length.
+// types turn number texts into numbers and its checks refuse what is not one.
 QVariant typedValue(const QVariant& value)
 {
-    const QString text = value.toString().remove(QChar(0)).trimmed();
+    const QString text = value.toString().trimmed();
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
@@ -39,7 +38,8 @@ bool overflowsNumber(const QVariant& value)
         return false;
     static const QRegularExpression literal(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
     const QString text = value.toString().trimmed();
-    return literal.match(text).hasMatch() && !std::isfinite(std::strtod(text.toLatin1().constData(), nullptr));
+    return literal.match(text).hasMatch() &&
+           !std::isfinite(std::strtod(text.toLatin1().constData(), nullptr));
 }
 
 bool isNumeric(const QVariant& value)
@@ -277,9 +277,10 @@ bool SqlGridModel::removeRows(int row, int count, const QModelIndex& parent)
                 return false;
             }
             QSqlQuery q(db);
-            q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), quoted(m_keyField)));
+            const bool prepared = q.prepare(
+                QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), quoted(m_keyField)));
             q.addBindValue(data.key);
-            if (!q.exec()) {
+            if (!prepared || !q.exec()) {
                 refused(q.lastError());
                 return false;
             }
@@ -338,11 +339,12 @@ bool SqlGridModel::insertRow(Row& row, bool allFields)
         values.append(row.values[c]);
     }
     QSqlQuery q(connection());
-    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(quoted(m_table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+    const bool prepared = q.prepare(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(quoted(m_table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
     for (const QVariant& v : values)
         q.addBindValue(v);
-    if (!q.exec()) {
+    if (!prepared || !q.exec()) {
         refused(q.lastError());
         return false;
     }
@@ -372,7 +374,8 @@ bool SqlGridModel::submitRow(int r)
     const QSqlRecord record = connection().record(m_table);
     for (int c = 0; c < m_fields.size(); ++c) {
         const int type = record.field(m_fields[c]).metaType().id();
-        const bool numberField = type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong;
+        const bool numberField =
+            type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong;
         if (row.edited[c] && numberField && overflowsNumber(row.values[c])) {
             // Refused as the file refuses a number out of range.
             refused(QSqlError(QString(), QStringLiteral("number out of range"), QSqlError::StatementError,
@@ -394,12 +397,13 @@ bool SqlGridModel::submitRow(int r)
         }
         if (!sets.isEmpty()) {
             QSqlQuery q(connection());
-            q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                          .arg(quoted(m_table), sets.join(QLatin1String(", ")), quoted(m_keyField)));
+            const bool prepared =
+                q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                              .arg(quoted(m_table), sets.join(QLatin1String(", ")), quoted(m_keyField)));
             for (const QVariant& v : values)
                 q.addBindValue(v);
             q.addBindValue(row.key);
-            if (!q.exec()) {
+            if (!prepared || !q.exec()) {
                 refused(q.lastError());
                 return false;
             }
@@ -445,10 +449,11 @@ bool SqlGridModel::readRow(Row& row)
         columns.append(quoted(f));
     QSqlQuery q(connection());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                  .arg(columns.join(QLatin1String(", ")), quoted(m_table), quoted(m_keyField)));
+    const bool prepared =
+        q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                      .arg(columns.join(QLatin1String(", ")), quoted(m_table), quoted(m_keyField)));
     q.addBindValue(row.key);
-    if (!q.exec() || !q.next())
+    if (!prepared || !q.exec() || !q.next())
         return false;
     for (int c = 0; c < m_fields.size(); ++c)
         row.values[c] = q.value(c);

@@ -434,18 +434,47 @@ private slots:
         QCOMPARE(grid->gridModel()->cellText(0, colName), QStringLiteral("Into a damaged file"));
     }
 
+    void tableDroppedWhileRunning_data()
+    {
+        QTest::addColumn<bool>("readFirst");
+        QTest::newRow("an edit written") << false;
+        // Broke: once the program had read the new schema, the refused statement was run all the
+        // same and the user read "Parameter count mismatch".
+        QTest::newRow("a caliber chosen, then a bullet typed") << true;
+    }
+
     void tableDroppedWhileRunning()
     {
+        QFETCH(bool, readFirst);
         toolkit::MessageRecorder recorder; // outlives the windows, which close with the file
         TempDatabase db;
         FindCoeff* w = lookupWindow();
         GridView* grid = gridOf(w);
+        SqlGridModel* m = grid->gridModel();
         execElsewhere(db.path(), {QStringLiteral("DROP VIEW data"), QStringLiteral("DROP VIEW calibers"),
                                   QStringLiteral("DROP TABLE Loads"), QStringLiteral("DROP TABLE bullets")});
+        const QString reason = QStringLiteral("no longer holds the table \"bullets\"");
         recorder.clear();
-        typeAndLeave(grid, 0, colName, QStringLiteral("Into a dropped table"));
-        expectRefusal(recorder, grid, 0, colName, QStringLiteral("Into a dropped table"),
-                      QStringLiteral("no longer holds the table \"bullets\""), db.path());
+        if (!readFirst) {
+            typeAndLeave(grid, 0, colName, QStringLiteral("Into a dropped table"));
+            expectRefusal(recorder, grid, 0, colName, QStringLiteral("Into a dropped table"), reason,
+                          db.path());
+        } else {
+            w->findChild<QComboBox*>(QStringLiteral("cboCaliber"))->setEditText(QStringLiteral(".224"));
+            w->cboCaliber_Click();
+            QCOMPARE(recorder.messages().size(), 1);
+            const QString message = recorder.texts().first();
+            QVERIFY2(message.contains(QLatin1String("could not be read")) && message.contains(reason),
+                     qPrintable(message));
+            QCOMPARE(m->dataRowCount(), 0);
+            recorder.clear();
+            QVERIFY(m->setData(m->index(0, colBrand), QStringLiteral("Typed after the drop")));
+            QVERIFY(m->setData(m->index(0, colWeight), QStringLiteral("55")));
+            grid->setCurrentIndex(m->index(0, colBrand));
+            grid->setCurrentIndex(m->index(1, colBrand));
+            expectRefusal(recorder, grid, 0, colBrand, QStringLiteral("Typed after the drop"), reason,
+                          db.path());
+        }
         QCOMPARE(integrity(db), QStringLiteral("ok"));
     }
 
@@ -773,12 +802,10 @@ private slots:
     void hostileTextsStoredVerbatim()
     {
         // Typed into the grid as a new bullet's caliber and name: stored as typed (blanks around it
-        // and NULs aside), nothing else changes, and choosing that caliber lists that bullet alone.
+        // aside), nothing else changes, and choosing that caliber lists that bullet alone.
         QFETCH(QString, text);
         QFETCH(int, bullets);
-        const QString stored = QString(text).remove(QChar(0)).trimmed();
-        if (stored.isEmpty())
-            QSKIP("nothing is left to store");
+        const QString stored = text.trimmed();
         toolkit::MessageRecorder recorder; // outlives the windows, which close with the file
         TempDatabase db;
         const QStringList before = storedRows(db.path());
@@ -815,8 +842,8 @@ private slots:
 
     void nulInACaliberMatchesNoOther()
     {
-        // Broke: a caliber typed with a NUL was stored with it, and SQLite's case-blind comparison
-        // stops at a NUL, so choosing ".308<NUL>B" listed the bullet of ".308<NUL>A".
+        // Broke: SQLite's case-blind comparison stops at a NUL, so choosing ".308<NUL>B" listed the
+        // bullet of ".308<NUL>A".
         toolkit::MessageRecorder recorder;
         TempDatabase db;
         FindCoeff* w = lookupWindow(QStringLiteral(".224"));
