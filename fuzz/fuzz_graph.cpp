@@ -117,9 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Heights as arbitrary doubles: the layout must survive whatever a line could hold.
-    // FUZZ_GRAPH_FLOAT_HEIGHTS=1 keeps them within 32-bit floats, so that a long run can look past
-    // a known finding about heights the drawing cannot narrow.
-    static const bool floatHeightsOnly = std::getenv("FUZZ_GRAPH_FLOAT_HEIGHTS") != nullptr;
     const std::size_t count = size / sizeof(double);
     if (count >= 1) {
         std::vector<double> raw(count);
@@ -128,8 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t length = std::max<std::size_t>(1, count / nLines);
         std::vector<std::vector<double>> store(nLines, std::vector<double>(length, 0.0));
         for (std::size_t k = 0; k < count && k / length < nLines; ++k)
-            store[k / length][k % length] =
-                floatHeightsOnly && std::isfinite(raw[k]) ? std::fmod(raw[k], 1e30) : raw[k];
+            store[k / length][k % length] = raw[k];
         checkLayout(store, false);
     }
     return 0;
