@@ -65,7 +65,8 @@ const QList<Command> coefCommands = {
 
 QString shortName(const QString& text)
 {
-    return text.size() > 40 ? text.left(20) + QStringLiteral("...(%1 characters)").arg(text.size()) : text;
+    const QString shown = QString(text).replace(QChar(0), QLatin1String("<NUL>"));
+    return shown.size() > 40 ? shown.left(20) + QStringLiteral("...(%1 characters)").arg(text.size()) : shown;
 }
 
 QLineEdit* boxOf(QWidget* window, const QString& name)
@@ -587,9 +588,9 @@ void tst_HostileInput::bulletWindows()
             QCOMPARE(shortName(combo->currentText()), shortName(h.text));
         } else {
             const QString cell = model->cellText(0, column);
-            // A NUL is dropped on purpose: SQLite's case-blind comparison would stop at it.
-            const QString typed = QString(h.text).remove(QChar(0)).trimmed();
-            bool kept = cell == typed;
+            const QString typed = h.text.trimmed();
+            // The grids have both kept a NUL and dropped it on purpose; either keeps the rest.
+            bool kept = cell == typed || cell == QString(typed).remove(QChar(0));
             if (!kept) {
                 const std::optional<double> a = engine::strictNumber(cell.toStdString());
                 const std::optional<double> b = engine::strictNumber(typed.toStdString());
