@@ -23,10 +23,12 @@ QSqlError missingFileError()
 }
 
 // What the user typed: blanks around it dropped, an empty cell is no value. The file's column
-// types turn number texts into numbers and its checks refuse what is not one.
+// types turn number texts into numbers and its checks refuse what is not one. A NUL, which the
+// user cannot see, goes: the cell holds what the user saw, and SQLite's case-blind comparison
+// would stop at it.
 QVariant typedValue(const QVariant& value)
 {
-    const QString text = value.toString().trimmed();
+    const QString text = value.toString().remove(QChar(0)).trimmed();
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 

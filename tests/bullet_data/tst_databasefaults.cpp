@@ -802,10 +802,13 @@ private slots:
     void hostileTextsStoredVerbatim()
     {
         // Typed into the grid as a new bullet's caliber and name: stored as typed (blanks around it
-        // aside), nothing else changes, and choosing that caliber lists that bullet alone.
+        // and unseen NULs aside), nothing else changes, and choosing that caliber lists that bullet
+        // alone.
         QFETCH(QString, text);
         QFETCH(int, bullets);
-        const QString stored = text.trimmed();
+        const QString stored = QString(text).remove(QChar(0)).trimmed();
+        if (stored.isEmpty())
+            QSKIP("nothing is left to store");
         toolkit::MessageRecorder recorder; // outlives the windows, which close with the file
         TempDatabase db;
         const QStringList before = storedRows(db.path());
@@ -843,21 +846,19 @@ private slots:
     void nulInACaliberMatchesNoOther()
     {
         // Broke: SQLite's case-blind comparison stops at a NUL, so choosing ".308<NUL>B" listed the
-        // bullet of ".308<NUL>A".
+        // bullet of ".308<NUL>A". The grids drop typed NULs; this one reached the file another way.
         toolkit::MessageRecorder recorder;
         TempDatabase db;
-        FindCoeff* w = lookupWindow(QStringLiteral(".224"));
-        GridView* grid = gridOf(w);
-        SqlGridModel* m = grid->gridModel();
-        const int line = m->dataRowCount();
-        QVERIFY(
-            m->setData(m->index(line, colCaliber), QStringLiteral(".308") + QChar(0) + QStringLiteral("A")));
-        QVERIFY(m->setData(m->index(line, colWeight), QStringLiteral("99")));
-        QVERIFY(m->submitRow(line));
-        w->findChild<QComboBox*>(QStringLiteral("cboCaliber"))
-            ->setEditText(QStringLiteral(".308") + QChar(0) + QStringLiteral("B"));
-        w->cboCaliber_Click();
+        execElsewhere(db.path(), {QStringLiteral("INSERT INTO bullets (Name, Caliber, Weight) VALUES "
+                                                 "('NUL A', '.308' || char(0) || 'A', 99)")});
+        FindCoeff* w = lookupWindow(QStringLiteral(".308") + QChar(0) + QStringLiteral("B"));
+        SqlGridModel* m = gridOf(w)->gridModel();
         QCOMPARE(m->dataRowCount(), 0);
+        w->findChild<QComboBox*>(QStringLiteral("cboCaliber"))
+            ->setEditText(QStringLiteral(".308") + QChar(0) + QStringLiteral("a"));
+        w->cboCaliber_Click();
+        QCOMPARE(m->dataRowCount(), 1);
+        QCOMPARE(m->cellText(0, colName), QStringLiteral("NUL A"));
         QCOMPARE(recorder.texts(), QStringList{});
     }
 };
