@@ -123,6 +123,8 @@ bool SqlGridModel::select(const RowSource& source)
             }
             ok = !q.lastError().isValid();
         }
+        if (ok)
+            readFieldTypes();
         if (!ok) {
             m_lastError = q.lastError();
             m_rows.clear();
@@ -130,6 +132,22 @@ bool SqlGridModel::select(const RowSource& source)
     }
     endResetModel();
     return ok;
+}
+
+void SqlGridModel::readFieldTypes()
+{
+    // Read once, while the file is free: asking again on every write would wait out a lock held
+    // by another program twice, once here and once for the write.
+    if (!m_numberFields.isEmpty())
+        return;
+    const QSqlRecord record = connection().record(m_table);
+    if (record.isEmpty())
+        return;
+    for (const QString& field : m_fields) {
+        const int type = record.field(field).metaType().id();
+        m_numberFields.append(type == QMetaType::Double || type == QMetaType::Int ||
+                              type == QMetaType::LongLong);
+    }
 }
 
 void SqlGridModel::clearRows()
@@ -373,12 +391,9 @@ bool SqlGridModel::submitRow(int r)
         refused(missingFileError());
         return false;
     }
-    const QSqlRecord record = connection().record(m_table);
+    readFieldTypes();
     for (int c = 0; c < m_fields.size(); ++c) {
-        const int type = record.field(m_fields[c]).metaType().id();
-        const bool numberField =
-            type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong;
-        if (row.edited[c] && numberField && overflowsNumber(row.values[c])) {
+        if (row.edited[c] && m_numberFields.value(c) && overflowsNumber(row.values[c])) {
             // Refused as the file refuses a number out of range.
             refused(QSqlError(QString(), QStringLiteral("number out of range"), QSqlError::StatementError,
                               QStringLiteral("19")));

@@ -83,6 +83,7 @@ private:
     bool readRow(Row& row);
     bool insertRow(Row& row, bool allFields);
     void refused(const QSqlError& error);
+    void readFieldTypes();
     void rowChanged(int row);
 
     QString m_table;
@@ -94,6 +95,7 @@ private:
     std::function<QVariantMap()> m_defaults;
     int m_currentRow = -1;
     QSqlError m_lastError;
+    QList<bool> m_numberFields; // per column: a number field in the file (read once)
 };
 
 // A value as a grid cell shows it: numbers in the general form (0.523, 168), texts as stored.

@@ -555,7 +555,10 @@ private slots:
         QElapsedTimer waited;
         waited.start();
         typeAndLeave(grid, 0, colName, QStringLiteral("Written while locked"));
-        QVERIFY(waited.elapsed() >= busyTimeoutMs - 200); // it waited for the lock before giving up
+        // It waited for the lock once before giving up. (Broke: it waited twice, reading the
+        // field types again before the write.)
+        QVERIFY(waited.elapsed() >= busyTimeoutMs - 200);
+        QVERIFY(waited.elapsed() < 2 * busyTimeoutMs - 200);
         expectRefusal(recorder, grid, 0, colName, QStringLiteral("Written while locked"),
                       QStringLiteral("locked for more than 3 seconds"), db.path());
         other.tell("release");
