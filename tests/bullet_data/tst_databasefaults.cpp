@@ -185,6 +185,28 @@ void unmount(const QString& path)
     ::umount2(QFile::encodeName(path).constData(), MNT_DETACH);
 }
 
+// Undoes a mount however the test ends, before the temporary folder under it is removed.
+class MountGuard {
+public:
+    MountGuard() = default;
+    MountGuard(const MountGuard&) = delete;
+    MountGuard& operator=(const MountGuard&) = delete;
+    ~MountGuard() { release(); }
+    void hold(const QString& path) { m_path = path; }
+    void release()
+    {
+        if (m_path.isEmpty())
+            return;
+        toolkit::resetWindows();
+        bulletdata::closeConnection();
+        unmount(m_path);
+        m_path.clear();
+    }
+
+private:
+    QString m_path;
+};
+
 // A second copy of the program (dbfaults_helper), spoken to line by line.
 class OtherProgram {
 public:
@@ -259,9 +281,11 @@ private slots:
         TempDatabase db;
         QVERIFY(db.ok());
         const QStringList before = storedRows(db.path());
+        MountGuard mounted;
         if (how == QLatin1String("mount")) {
             if (!privateMounts() || !mountReadOnly(db.path()))
                 QSKIP("no rights to mount here");
+            mounted.hold(db.path());
         } else {
             QVERIFY(QFile::setPermissions(db.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
             if (QFileInfo(db.path()).isWritable())
@@ -281,7 +305,7 @@ private slots:
         // The user makes the file writable again and retries without restarting.
         // (Broke: the connection stayed read-only until the program was restarted.)
         if (how == QLatin1String("mount"))
-            unmount(db.path());
+            unmount(db.path()); // the connection stays open: the program is still running
         else
             QFile::setPermissions(db.path(), QFile::ReadOwner | QFile::WriteOwner);
         recorder.clear();
@@ -493,11 +517,13 @@ private slots:
         QString path = db.path();
         const QString disk = db.folder() + QStringLiteral("/disk");
         const QString filler = disk + QStringLiteral("/filler");
+        MountGuard mounted;
         if (how == QLatin1String("tmpfs")) {
             QVERIFY(QDir(db.folder()).mkdir(QStringLiteral("disk")));
             if (!privateMounts() ||
                 ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=256k") != 0)
                 QSKIP("no rights to mount here");
+            mounted.hold(disk);
             bulletdata::closeConnection();
             path = disk + QStringLiteral("/bullets.mdb");
             QVERIFY(QFile::copy(db.path(), path));
@@ -536,10 +562,6 @@ private slots:
         QCOMPARE(grid->gridModel()->cellText(0, colName), longName);
         QCOMPARE(integrity(db, path), QStringLiteral("ok"));
         QCOMPARE(storedRows(path).size(), before.size());
-        toolkit::resetWindows();
-        bulletdata::closeConnection();
-        if (how == QLatin1String("tmpfs"))
-            unmount(disk);
     }
 
     void lockedByAnotherProgram()
