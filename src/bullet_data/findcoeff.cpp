@@ -71,14 +71,6 @@ const BoundBox boundBoxes[] = {
     {"txtWt", "Weight"}, {"txtCal", "Diameter"}, {"txtBC", "Bal Coef"},
 };
 
-QStringList fieldsOf(const std::vector<GridColumn>& cols)
-{
-    QStringList fields;
-    for (const GridColumn& c : cols)
-        fields.append(QString::fromLatin1(c.field));
-    return fields;
-}
-
 } // namespace
 
 FindCoeff::FindCoeff(QWidget* parent) : GridWindow(parent)
@@ -124,18 +116,8 @@ FindCoeff::FindCoeff(QWidget* parent) : GridWindow(parent)
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("FindCoeffClient"));
     setCentralWidget(central);
-    auto* gridArea = new QWidget(central);
-    toolkit::placeTwips(gridArea, 120, 720 - toolbarTwips, 6735, 4695);
-    auto* layout = new QVBoxLayout(gridArea);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* caption = new QLabel(tr("Bullet Data"), gridArea);
-    caption->setObjectName(QStringLiteral("DBGrid1Caption"));
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setAutoFillBackground(true);
-    caption->setBackgroundRole(QPalette::Button);
-    caption->setFrameShape(QFrame::Box);
-    layout->addWidget(caption);
+    QVBoxLayout* layout = captionedGridArea(central, 120, 720 - toolbarTwips, 6735, 4695, tr("Bullet Data"));
+    QWidget* gridArea = layout->parentWidget();
 
     Data1 = new SqlGridModel(QStringLiteral("bullets"), QStringLiteral("ID#"), fieldsOf(columns()), this);
     Data1->setObjectName(QStringLiteral("Data1"));
@@ -157,7 +139,6 @@ FindCoeff::FindCoeff(QWidget* parent) : GridWindow(parent)
            "caliber, diameter, weight, ballistic coefficient); it is saved when you leave the row."));
     layout->addWidget(DBGrid1, 1);
     setGrid(DBGrid1);
-    caption->setBuddy(DBGrid1);
 
     QLineEdit** boxes[] = {&txtID, &txtName, &txtBrand, &txtWt, &txtCal, &txtBC};
     int i = 0;

@@ -65,14 +65,6 @@ const std::vector<toolkit::ToolbarButton>& buttons()
     return b;
 }
 
-QStringList fieldsOf(const std::vector<GridColumn>& cols)
-{
-    QStringList fields;
-    for (const GridColumn& c : cols)
-        fields.append(QString::fromLatin1(c.field));
-    return fields;
-}
-
 } // namespace
 
 frmCommAmmo::frmCommAmmo(QWidget* parent) : GridWindow(parent)
@@ -119,18 +111,8 @@ frmCommAmmo::frmCommAmmo(QWidget* parent) : GridWindow(parent)
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("frmCommAmmoClient"));
     setCentralWidget(central);
-    auto* gridArea = new QWidget(central);
-    toolkit::placeTwips(gridArea, 0, 960 - toolbarTwips, 8295, 3615);
-    auto* layout = new QVBoxLayout(gridArea);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* caption = new QLabel(tr("Commercial Ammunition"), gridArea);
-    caption->setObjectName(QStringLiteral("DBGrid1Caption"));
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setAutoFillBackground(true);
-    caption->setBackgroundRole(QPalette::Button);
-    caption->setFrameShape(QFrame::Box);
-    layout->addWidget(caption);
+    QVBoxLayout* layout = captionedGridArea(central, 0, 960 - toolbarTwips, 8295, 3615, tr("Commercial Ammunition"));
+    QWidget* gridArea = layout->parentWidget();
 
     Data1 = new SqlGridModel(QStringLiteral("CommAmmo"), QStringLiteral("ID"), fieldsOf(columns()), this);
     Data1->setObjectName(QStringLiteral("Data1"));
@@ -150,7 +132,6 @@ frmCommAmmo::frmCommAmmo(QWidget* parent) : GridWindow(parent)
            "(ft/s at the muzzle and at 100 to 500 yards). It is saved when you leave the row."));
     layout->addWidget(DBGrid1, 1);
     setGrid(DBGrid1);
-    caption->setBuddy(DBGrid1);
 
     resize(toolkit::twipsSize(8415, 4620));
     toolkit::centreOnScreen(this);

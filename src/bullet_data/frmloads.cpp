@@ -70,14 +70,6 @@ const FrameBox frameBoxes[] = {
     {"Label3", "Weight, grains", 1920, "txtWeight", 3240, 480, 735},
 };
 
-QStringList fieldsOf(const std::vector<GridColumn>& cols)
-{
-    QStringList fields;
-    for (const GridColumn& c : cols)
-        fields.append(QString::fromLatin1(c.field));
-    return fields;
-}
-
 } // namespace
 
 frmLoads::frmLoads(QWidget* parent) : GridWindow(parent)

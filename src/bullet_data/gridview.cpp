@@ -13,6 +13,14 @@
 
 namespace bulletdata {
 
+QStringList fieldsOf(const std::vector<GridColumn>& columns)
+{
+    QStringList fields;
+    for (const GridColumn& c : columns)
+        fields.append(QString::fromLatin1(c.field));
+    return fields;
+}
+
 GridView::GridView(SqlGridModel* model, const std::vector<GridColumn>& columns, int headerLines,
                    QWidget* parent)
     : QTableView(parent), m_model(model)

@@ -18,6 +18,9 @@ struct GridColumn {
     int widthTwips;
 };
 
+// The columns' fields, left to right.
+QStringList fieldsOf(const std::vector<GridColumn>& columns);
+
 class GridView : public QTableView {
     Q_OBJECT
 public:

@@ -9,8 +9,12 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/program.h"
 
+#include "toolkit/twips.h"
+
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace bulletdata {
 
@@ -53,6 +57,24 @@ GridWindow::GridWindow(QWidget* parent) : QMainWindow(parent)
     });
 }
 
+QVBoxLayout* GridWindow::captionedGridArea(QWidget* client, int left, int top, int width, int height,
+                                           const QString& caption)
+{
+    auto* area = new QWidget(client);
+    toolkit::placeTwips(area, left, top, width, height);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QLabel(caption, area);
+    bar->setObjectName(QStringLiteral("DBGrid1Caption"));
+    bar->setAlignment(Qt::AlignCenter);
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::Button);
+    bar->setFrameShape(QFrame::Box);
+    layout->addWidget(bar);
+    return layout;
+}
+
 bool GridWindow::commitPending()
 {
     return !m_grid || m_grid->commitPending();
@@ -71,6 +93,9 @@ void GridWindow::mnuHelpHelp_Click()
 void GridWindow::setGrid(GridView* grid)
 {
     m_grid = grid;
+    // A screen reader names the grid by its caption.
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("DBGrid1Caption")))
+        caption->setBuddy(grid);
     connect(grid->gridModel(), &SqlGridModel::writeRefused, this, [this](const QSqlError& error) {
         toolkit::showMessage(this, writeRefusedMessage(error), toolkit::MsgIcon::Warning);
     });

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class QLineEdit;
+class QVBoxLayout;
 
 namespace toolkit {
 class MainWindowPort;
@@ -42,6 +43,10 @@ public slots:
     void mnuHelpHelp_Click();
 
 protected:
+    // A place for the grid (twips, in `client`) with its caption as a bar along the top; the grid
+    // goes into the returned layout, below the caption.
+    QVBoxLayout* captionedGridArea(QWidget* client, int left, int top, int width, int height,
+                                   const QString& caption);
     // Called once the subclass has made its grid.
     void setGrid(GridView* grid);
     // Called first in a subclass's destructor: closing the window moves the focus and may make its
