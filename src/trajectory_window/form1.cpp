@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -612,12 +613,30 @@ void Form1::fitColumns()
     // A column keeps its design width unless a number is wider (a muzzle velocity of a few ft/s
     // drops millions of inches): a right-aligned number cut at its left edge reads as another
     // number, so the column widens and the grid scrolls sideways.
+    // Cells differ mostly in their digits: each shape is measured once, its digits as the font's
+    // widest, so a 2001-row table still fills within a frame and no number is ever cut.
     const QFontMetrics metrics(m_GridMain->font());
     const int margins = 2 * (m_GridMain->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_GridMain) + 1);
+    char widestDigit = '0';
+    for (char d = '1'; d <= '9'; ++d) {
+        if (metrics.horizontalAdvance(QLatin1Char(d)) > metrics.horizontalAdvance(QLatin1Char(widestDigit)))
+            widestDigit = d;
+    }
+    QHash<QString, int> measured;
     for (int c = 0; c < int(std::size(gridColumns)); ++c) {
         int width = toolkit::twipsToPixelsX(gridColumns[c].widthTwips);
-        for (const engine::GridRow& row : m_table->grid)
-            width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(row[size_t(c)])) + margins);
+        for (const engine::GridRow& row : m_table->grid) {
+            std::string shape = row[size_t(c)];
+            for (char& ch : shape) {
+                if (ch >= '0' && ch <= '9')
+                    ch = widestDigit;
+            }
+            const QString key = QString::fromStdString(shape);
+            auto it = measured.constFind(key);
+            if (it == measured.constEnd())
+                it = measured.insert(key, metrics.horizontalAdvance(key));
+            width = std::max(width, *it + margins);
+        }
         m_GridMain->setColumnWidth(c, width);
     }
 }
