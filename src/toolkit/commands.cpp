@@ -17,10 +17,10 @@ QHash<QString, QAction*> buildMenus(QMainWindow* window, const std::vector<MenuS
 {
     QHash<QString, QAction*> actions;
     QMenuBar* bar = window->menuBar();
-    for (const MenuSpec& spec : menus) {
-        QMenu* menu = bar->addMenu(QObject::tr(spec.caption));
-        menu->setObjectName(QString::fromLatin1(spec.name));
-        for (const MenuCommand& command : spec.commands) {
+    for (const MenuSpec& entry : menus) {
+        QMenu* menu = bar->addMenu(QObject::tr(entry.caption));
+        menu->setObjectName(QString::fromLatin1(entry.name));
+        for (const MenuCommand& command : entry.commands) {
             if (QLatin1String(command.caption) == QLatin1String("-")) {
                 QAction* sep = menu->addSeparator();
                 if (command.name && *command.name)

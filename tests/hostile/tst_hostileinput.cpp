@@ -415,7 +415,7 @@ struct GridWindowSpec {
 
 const QList<GridWindowSpec>& gridWindows()
 {
-    static const QList<GridWindowSpec> specs = {
+    static const QList<GridWindowSpec> gridWindows = {
         {"FindCoeff",
          "bullets",
          "ID#",
@@ -452,16 +452,16 @@ const QList<GridWindowSpec>& gridWindows()
           {nullptr, "Use", "hand-over"},
           {nullptr, "Exit", "hidden"}}},
     };
-    return specs;
+    return gridWindows;
 }
 
 // The file's rows by key; the edited row without its edited field.
-QMap<QString, QString> rowsByKey(const QString& db, const GridWindowSpec& spec, const QString& editedKey,
+QMap<QString, QString> rowsByKey(const QString& db, const GridWindowSpec& gw, const QString& editedKey,
                                  const QString& editedField)
 {
     QMap<QString, QString> out;
-    const QString keyPrefix = QString::fromLatin1(spec.key) + QLatin1Char('=');
-    for (const QString& row : tableDump(db, QString::fromLatin1(spec.table), QString::fromLatin1(spec.key))) {
+    const QString keyPrefix = QString::fromLatin1(gw.key) + QLatin1Char('=');
+    for (const QString& row : tableDump(db, QString::fromLatin1(gw.table), QString::fromLatin1(gw.key))) {
         QStringList fields = row.split(QLatin1Char('|'));
         const QString key = fields.value(0).mid(keyPrefix.size());
         if (key == editedKey)
@@ -479,14 +479,14 @@ void tst_HostileInput::bulletWindows_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("text");
     int w = 0;
-    for (const GridWindowSpec& spec : gridWindows()) {
-        QStringList boxes = spec.cells;
-        if (spec.combo)
-            boxes.prepend(QString::fromLatin1(spec.combo));
+    for (const GridWindowSpec& gw : gridWindows()) {
+        QStringList boxes = gw.cells;
+        if (gw.combo)
+            boxes.prepend(QString::fromLatin1(gw.combo));
         for (const QString& box : boxes) {
             int i = 0;
             for (const HostileText& h : hostileTexts())
-                QTest::newRow(qPrintable(QLatin1String(spec.window) + QLatin1Char(' ') + box +
+                QTest::newRow(qPrintable(QLatin1String(gw.window) + QLatin1Char(' ') + box +
                                          QStringLiteral(" / ") + QLatin1String(h.name)))
                     << w << box << i++;
         }
@@ -499,18 +499,18 @@ void tst_HostileInput::bulletWindows()
     QFETCH(int, window);
     QFETCH(QString, box);
     QFETCH(int, text);
-    const GridWindowSpec& spec = gridWindows().at(window);
+    const GridWindowSpec& gw = gridWindows().at(window);
     const HostileText h = hostileTexts().at(text);
-    const bool isCombo = spec.combo && box == QLatin1String(spec.combo);
+    const bool isCombo = gw.combo && box == QLatin1String(gw.combo);
     trajectorywindow::Form1* form = m_program->form1();
-    QWidget* win = toolkit::window(QString::fromLatin1(spec.window));
+    QWidget* win = toolkit::window(QString::fromLatin1(gw.window));
     QVERIFY(form && win);
     auto* grid = win->findChild<bulletdata::GridView*>(QStringLiteral("DBGrid1"));
     QVERIFY(grid);
     bulletdata::SqlGridModel* model = grid->gridModel();
     const int column = model->fieldColumn(box);
 
-    for (const Command& c : spec.commands) {
+    for (const Command& c : gw.commands) {
         hideAllBut(QString());
         for (const auto& [name, value] : form1Baseline)
             boxOf(form, name)->setText(value);
@@ -527,7 +527,7 @@ void tst_HostileInput::bulletWindows()
         }
         QVERIFY(model->dataRowCount() > 0);
         const QString key = model->rowKey(0).toString();
-        const QMap<QString, QString> fileBefore = rowsByKey(m_program->dbPath(), spec, key, box);
+        const QMap<QString, QString> fileBefore = rowsByKey(m_program->dbPath(), gw, key, box);
         QStringList cellsBefore;
         for (int r = 0; r < model->dataRowCount(); ++r)
             for (int col = 0; col < model->columnCount(); ++col)
@@ -562,10 +562,10 @@ void tst_HostileInput::bulletWindows()
         const bool messaged = !m_messages->messages().isEmpty();
         bool gave = false;
         if (outcome == QLatin1String("hand-over")) {
-            const QString handed = spec.window == QLatin1String("frmLoads")
+            const QString handed = gw.window == QLatin1String("frmLoads")
                                        ? boxOf(form, QStringLiteral("txtMuzVel"))->text()
                                        : boxOf(form, QStringLiteral("txtBulWt"))->text();
-            const QString field = spec.window == QLatin1String("frmLoads") ? QStringLiteral("Muzzle Velocity")
+            const QString field = gw.window == QLatin1String("frmLoads") ? QStringLiteral("Muzzle Velocity")
                                                                            : QStringLiteral("Weight");
             gave = !win->isVisible() && handed == model->cellText(0, field);
         } else if (outcome == QLatin1String("hidden")) {
@@ -606,7 +606,7 @@ void tst_HostileInput::bulletWindows()
                 if (r != 0 || col != column)
                     cellsAfter << model->cellText(r, col);
         QVERIFY2(cellsAfter == cellsBefore, qPrintable(QStringLiteral("other cells changed; ") + context));
-        QVERIFY2(rowsByKey(m_program->dbPath(), spec, key, box) == fileBefore,
+        QVERIFY2(rowsByKey(m_program->dbPath(), gw, key, box) == fileBefore,
                  qPrintable(QStringLiteral("the file changed elsewhere; ") + context));
         for (const auto& [name, value] : form1Baseline) {
             if (outcome == QLatin1String("hand-over") && gave &&
@@ -619,7 +619,7 @@ void tst_HostileInput::bulletWindows()
             return;
 
         // A bullet's name handed over names the graph's line: it must fit the graph.
-        if (outcome == QLatin1String("hand-over") && gave && spec.window == QLatin1String("FindCoeff")) {
+        if (outcome == QLatin1String("hand-over") && gave && gw.window == QLatin1String("FindCoeff")) {
             m_messages->clear();
             form->mnuGraphPlotLOSerr_Click();
             auto* graph =
