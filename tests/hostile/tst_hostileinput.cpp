@@ -415,7 +415,7 @@ struct GridWindowSpec {
 
 const QList<GridWindowSpec>& gridWindows()
 {
-    static const QList<GridWindowSpec> gridWindows = {
+    static const QList<GridWindowSpec> windows = {
         {"FindCoeff",
          "bullets",
          "ID#",
@@ -452,7 +452,7 @@ const QList<GridWindowSpec>& gridWindows()
           {nullptr, "Use", "hand-over"},
           {nullptr, "Exit", "hidden"}}},
     };
-    return gridWindows;
+    return windows;
 }
 
 // The file's rows by key; the edited row without its edited field.
