@@ -1,17 +1,16 @@
 // The program: the trajectory window first; other windows join by name as they are registered.
 #include "toolkit/help.h"
 #include "toolkit/program.h"
+#include "trajectory_window/form1.h"
 #include "trajectory_window/helpviewer.h"
 #include "trajectory_window/splashform.h"
 #include "trajectory_window/windows.h"
 #ifdef HAVE_KORVANE_BULLET_DATA
 #include "bullet_data/database.h"
 #include "bullet_data/windows.h"
-#include "trajectory_window/form1.h"
 #endif
 #ifdef HAVE_KORVANE_GRAPHING
 #include "graphing/windows.h"
-#include "trajectory_window/form1.h"
 #endif
 
 int main(int argc, char** argv)
