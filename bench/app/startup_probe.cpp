@@ -1,17 +1,11 @@
 // Starts Korvane exactly as main() does, then prints two moments (CLOCK_REALTIME, nanoseconds):
 // when start-up has shown the main window, and when the main window is exposed on the screen;
 // then ends. bench_startup compares them with the moment it started this process.
+#include "program.h"
+
 #include "toolkit/help.h"
 #include "toolkit/program.h"
 #include "trajectory_window/helpviewer.h"
-#include "trajectory_window/splashform.h"
-#include "trajectory_window/windows.h"
-#ifdef HAVE_KORVANE_BULLET_DATA
-#include "bullet_data/windows.h"
-#endif
-#ifdef HAVE_KORVANE_GRAPHING
-#include "graphing/windows.h"
-#endif
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -31,14 +25,7 @@ int main(int argc, char** argv)
 {
     toolkit::Application app(argc, argv);
     toolkit::installHelpKey();
-    trajectorywindow::registerWindows();
-#ifdef HAVE_KORVANE_BULLET_DATA
-    bulletdata::registerWindows();
-#endif
-#ifdef HAVE_KORVANE_GRAPHING
-    graphing::registerWindows();
-#endif
-    trajectorywindow::registerSplash();
+    app::registerProgramWindows();
     trajectorywindow::installHelpViewer();
     toolkit::window(QStringLiteral("SplashForm"));
     const long long shown = nowNs();

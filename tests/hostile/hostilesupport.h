@@ -2,6 +2,8 @@
 // Shared by the hostile-input and printing-fault tests: the whole program as main() wires it, over
 // a temporary copy of a small bullet database; the hostile texts; typing as a user types; and the
 // checks every shown text must pass.
+#include "program.h"
+
 #include "bullet_data/database.h"
 #include "bullet_data/windows.h"
 #include "graphing/windows.h"
@@ -129,16 +131,7 @@ public:
         toolkit::setExitHandler([this](int code) { exitCode = code; });
         toolkit::setHelpViewer({});
         toolkit::clearHelpRequests();
-        trajectorywindow::registerWindows();
-        bulletdata::registerWindows();
-        trajectorywindow::setBulletLookupAvailable(bulletdata::databaseStatus().usable);
-        graphing::registerWindows();
-        trajectorywindow::setPlotHandler(
-            [](int PlotKind, const engine::TrajectoryInputs& inputs, const QString& CurBulletName) {
-                return graphing::plotCommand(PlotKind, inputs, CurBulletName,
-                                             trajectorywindow::userNumberFormat());
-            });
-        trajectorywindow::registerSplash();
+        app::registerProgramWindows();
     }
     ~Program()
     {
