@@ -13,15 +13,8 @@
 
 namespace {
 
+using fuzz::field;
 using fuzz::require;
-
-std::string* field(engine::TrajectoryInputs& in, std::size_t k)
-{
-    std::string* fields[] = {&in.MuzzleVel, &in.BallCoef,     &in.BulWt,        &in.FinDist, &in.DistInt,
-                             &in.SiteIn,    &in.SiteHt,       &in.ShootAngle,   &in.CrossWindVel,
-                             &in.CrossWindAng, &in.Elev,      &in.AtmPress,     &in.Temp,    &in.PBD};
-    return k < 14 ? fields[k] : nullptr;
-}
 
 std::string allTexts(const engine::TrajectoryInputs& in)
 {
