@@ -1,0 +1,197 @@
+#include "rangecard.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+constexpr double MinutesPerRadian = 60 * 180 / std::numbers::pi;
+constexpr double MilsPerRadian = 1000;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<double> wholeNumber(std::string_view text)
+{
+    text = trimmed(text);
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool withinBounds(double amount)
+{
+    return std::isfinite(amount) && amount >= MinClickAmount && amount <= MaxClickAmount;
+}
+
+// The angle (radians) under which `inches` is seen at `yards`; 0 where there is none.
+double trueAngle(double inches, double yards)
+{
+    if (!std::isfinite(inches) || !std::isfinite(yards) || !(yards > 0))
+        return 0;
+    const double angle = std::atan(inches / (yards * 36));
+    return std::isfinite(angle) ? angle : 0;
+}
+
+bool sameLetters(std::string_view a, std::string_view lowerCase)
+{
+    if (a.size() != lowerCase.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const char c = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        if (c != lowerCase[i])
+            return false;
+    }
+    return true;
+}
+
+Correction correction(double inches, double yards, const ClickValue& click)
+{
+    Correction c;
+    // A column the engine vouches for is finite; a card must hold numbers whatever it is handed.
+    c.inches = std::isfinite(inches) ? inches + 0.0 : 0.0;
+    if (!std::isfinite(inches) || !std::isfinite(yards) || !(yards > 0))
+        return c;
+    c.moa = inchesToMOA(inches, yards);
+    c.mil = inchesToMIL(inches, yards);
+    c.clicks = clickCount(click.unit == AngleUnit::MOA ? *c.moa : *c.mil, click);
+    return c;
+}
+
+std::string clickText(const std::optional<std::int64_t>& clicks, const char* positive, const char* negative)
+{
+    if (!clicks)
+        return {};
+    if (*clicks == 0)
+        return "0";
+    const std::int64_t count = *clicks;
+    return std::to_string(count > 0 ? count : -count) + " " + (count > 0 ? positive : negative);
+}
+
+std::string angleText(const std::optional<double>& angle)
+{
+    return angle ? formatNumber(*angle, "0.00") : std::string{};
+}
+
+} // namespace
+
+std::optional<double> parseClickAmount(std::string_view text, NumberFormat format)
+{
+    std::optional<double> amount;
+    if (const auto slash = text.find('/'); slash != std::string_view::npos) {
+        const std::optional<double> a = wholeNumber(text.substr(0, slash));
+        const std::optional<double> b = wholeNumber(text.substr(slash + 1));
+        if (a && b && *b != 0)
+            amount = *a / *b;
+    } else {
+        // The decimal separator doubling as the group one switches grouping off.
+        amount = strictNumber(text, NumberFormat{format.decimal, format.decimal});
+    }
+    if (!amount || !withinBounds(*amount))
+        return std::nullopt;
+    return amount;
+}
+
+std::optional<ClickValue> parseClickValue(std::string_view text)
+{
+    text = trimmed(text);
+    struct Unit {
+        std::string_view name;
+        AngleUnit unit;
+    };
+    static constexpr Unit units[] = {{"moa", AngleUnit::MOA}, {"mil", AngleUnit::MIL}, {"mrad", AngleUnit::MIL}};
+    for (const Unit& u : units) {
+        if (text.size() <= u.name.size() || !sameLetters(text.substr(text.size() - u.name.size()), u.name))
+            continue;
+        const std::optional<double> amount = parseClickAmount(text.substr(0, text.size() - u.name.size()));
+        if (!amount)
+            return std::nullopt;
+        return ClickValue{*amount, u.unit};
+    }
+    return std::nullopt;
+}
+
+std::string clickValueText(const ClickValue& click)
+{
+    if (click.unit == AngleUnit::MOA) {
+        if (click.amount == 0.125)
+            return "1/8 MOA";
+        if (click.amount == 0.25)
+            return "1/4 MOA";
+        if (click.amount == 0.5)
+            return "1/2 MOA";
+    }
+    return generalText(click.amount) + (click.unit == AngleUnit::MOA ? " MOA" : " MIL");
+}
+
+double inchesToMOA(double inches, double yards)
+{
+    return trueAngle(inches, yards) * MinutesPerRadian;
+}
+
+double inchesToMIL(double inches, double yards)
+{
+    return trueAngle(inches, yards) * MilsPerRadian;
+}
+
+std::optional<std::int64_t> clickCount(double angle, const ClickValue& click)
+{
+    if (!std::isfinite(angle) || !withinBounds(click.amount))
+        return std::nullopt;
+    const double clicks = angle / click.amount;
+    // Far beyond any angle a card shows (a quarter turn is 5400 MOA), but llround must not overflow.
+    if (!std::isfinite(clicks) || std::abs(clicks) > 1e15)
+        return std::nullopt;
+    return static_cast<std::int64_t>(std::llround(clicks));
+}
+
+std::vector<RangeCardRow> RangeCard(const TrajectoryResult& table, const ClickValue& click)
+{
+    std::vector<RangeCardRow> card;
+    if (table.NumRows < 0)
+        return card;
+    const std::size_t rows = std::min({static_cast<std::size_t>(table.NumRows) + 1, table.grid.size(),
+                                       table.TrajDist.size(), table.TrajPath.size(), table.TrajDrift.size()});
+    card.reserve(rows);
+    for (std::size_t k = 0; k < rows; ++k) {
+        // The angle is seen over the row's true distance, not its rounded text.
+        const double yards = table.TrajDist[k] / 3;
+        card.push_back({table.grid[k][0], correction(-table.TrajPath[k], yards, click),
+                        correction(-table.TrajDrift[k], yards, click)});
+    }
+    return card;
+}
+
+RangeCardCells rangeCardCells(const RangeCardRow& row)
+{
+    return {row.distance,
+            formatNumber(row.comeUp.inches, "0.00"),
+            angleText(row.comeUp.moa),
+            angleText(row.comeUp.mil),
+            clickText(row.comeUp.clicks, "U", "D"),
+            formatNumber(row.windHold.inches, "0.00"),
+            angleText(row.windHold.moa),
+            angleText(row.windHold.mil),
+            clickText(row.windHold.clicks, "R", "L")};
+}
+
+} // namespace engine

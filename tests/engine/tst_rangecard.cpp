@@ -1,0 +1,379 @@
+// The range card: true angles in MOA and MIL, whole clicks and their directions, the card's rows
+// against a computed table, and the click values a user may type.
+#include "engine/rangecard.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace engine;
+
+Q_DECLARE_METATYPE(engine::AngleUnit)
+Q_DECLARE_METATYPE(engine::TrajectoryInputs)
+Q_DECLARE_METATYPE(engine::RangeCardCells)
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+// The worked example with the main window's defaults for everything else.
+TrajectoryInputs example(const char* windMph = "0")
+{
+    TrajectoryInputs in;
+    in.MuzzleVel = "2700";
+    in.BallCoef = "0.4";
+    in.BulWt = "150";
+    in.CrossWindVel = windMph;
+    in.CrossWindAng = "90";
+    return in;
+}
+
+TrajectoryResult table(const TrajectoryInputs& in)
+{
+    TrajectoryOutcome outcome = CalcTrajectory(in);
+    if (!outcome.table)
+        qFatal("refused: %s", outcome.messages.empty() ? "" : outcome.messages.front().text.c_str());
+    return *outcome.table;
+}
+
+// The grid's text of the opposite number: "-1.50" -> "1.50", "0.85" -> "-0.85", "0.00" stays.
+std::string negated(const std::string& cell)
+{
+    if (cell.starts_with('-'))
+        return cell.substr(1);
+    return cell.find_first_not_of("0.") == std::string::npos ? cell : "-" + cell;
+}
+
+} // namespace
+
+class TestRangeCard : public QObject {
+    Q_OBJECT
+private slots:
+    void angles_data();
+    void angles();
+    void clicks_data();
+    void clicks();
+    void cells_data();
+    void cells();
+    void cardFollowsTheGrid_data();
+    void cardFollowsTheGrid();
+    void exampleAt300Yards_data();
+    void exampleAt300Yards();
+    void clickValues_data();
+    void clickValues();
+    void clickAmounts_data();
+    void clickAmounts();
+};
+
+void TestRangeCard::angles_data()
+{
+    QTest::addColumn<double>("inches");
+    QTest::addColumn<double>("yards");
+    QTest::addColumn<double>("moa");
+    QTest::addColumn<double>("mil");
+    QTest::addColumn<QString>("moaText");
+    QTest::addColumn<QString>("milText");
+    QTest::newRow("10.47 in at 1000 yd is 1 MOA") << 10.47 << 1000.0 << 0.999811324 << 0.290833325 << "1.00" << "0.29";
+    QTest::newRow("1.047 in at 100 yd is 1 MOA") << 1.047 << 100.0 << 0.999811324 << 0.290833325 << "1.00" << "0.29";
+    QTest::newRow("3.6 in at 100 yd is 1 MIL") << 3.6 << 100.0 << 3.437745625 << 0.999999667 << "3.44" << "1.00";
+    QTest::newRow("below the line is negative") << -7.2 << 200.0 << -3.437745625 << -0.999999667 << "-3.44" << "-1.00";
+    // The small-angle rule would give 1000 MIL here.
+    QTest::newRow("the true angle, not the small-angle one") << 3600.0 << 100.0 << 2700.0 << 250 * M_PI << "2700.00"
+                                                             << "785.40";
+    QTest::newRow("on the line") << 0.0 << 300.0 << 0.0 << 0.0 << "0.00" << "0.00";
+    QTest::newRow("a hair below the line shows no minus") << -0.0001 << 300.0 << -0.0000318 << -0.00000926 << "0.00"
+                                                          << "0.00";
+    QTest::newRow("no distance has no angle") << 1.5 << 0.0 << 0.0 << 0.0 << "0.00" << "0.00";
+    QTest::newRow("a negative distance has none") << 1.5 << -100.0 << 0.0 << 0.0 << "0.00" << "0.00";
+    QTest::newRow("NaN inches") << NaN << 100.0 << 0.0 << 0.0 << "0.00" << "0.00";
+    QTest::newRow("infinite distance") << 1.0 << Inf << 0.0 << 0.0 << "0.00" << "0.00";
+    QTest::newRow("a vanishing distance stays finite") << 1.0 << 1e-310 << 5400.0 << 500 * M_PI << "5400.00"
+                                                       << "1570.80";
+}
+
+void TestRangeCard::angles()
+{
+    QFETCH(double, inches);
+    QFETCH(double, yards);
+    QFETCH(double, moa);
+    QFETCH(double, mil);
+    QFETCH(QString, moaText);
+    QFETCH(QString, milText);
+    const double gotMoa = inchesToMOA(inches, yards);
+    const double gotMil = inchesToMIL(inches, yards);
+    QVERIFY2(std::abs(gotMoa - moa) < 1e-7, qPrintable(QString::number(gotMoa, 'g', 17)));
+    QVERIFY2(std::abs(gotMil - mil) < 1e-7, qPrintable(QString::number(gotMil, 'g', 17)));
+    QCOMPARE(QString::fromStdString(formatNumber(gotMoa, "0.00")), moaText);
+    QCOMPARE(QString::fromStdString(formatNumber(gotMil, "0.00")), milText);
+}
+
+void TestRangeCard::clicks_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("expected"); // -999: no clicks
+    QTest::newRow("two and a half clicks up are three") << 0.625 << 0.25 << 3;
+    QTest::newRow("two and a half clicks down are three") << -0.625 << 0.25 << -3;
+    QTest::newRow("half a click is one") << 0.125 << 0.25 << 1;
+    QTest::newRow("half a click down is one") << -0.125 << 0.25 << -1;
+    QTest::newRow("just under a half is none") << 0.1249999 << 0.25 << 0;
+    QTest::newRow("just under a half down is none") << -0.1249999 << 0.25 << 0;
+    QTest::newRow("an eighth-minute turret") << 2.82 << 0.125 << 23;
+    QTest::newRow("a whole-unit turret") << 2.5 << 1.0 << 3;
+    QTest::newRow("the finest click") << 1.0 << MinClickAmount << 100;
+    QTest::newRow("the coarsest click") << 15.0 << MaxClickAmount << 2;
+    QTest::newRow("a quarter turn of the finest click") << 5400.0 << MinClickAmount << 540000;
+    QTest::newRow("finer than the finest click") << 1.0 << 0.005 << -999;
+    QTest::newRow("coarser than the coarsest") << 1.0 << 10.5 << -999;
+    QTest::newRow("no click") << 1.0 << 0.0 << -999;
+    QTest::newRow("a negative click") << 1.0 << -0.25 << -999;
+    QTest::newRow("a NaN click") << 1.0 << NaN << -999;
+    QTest::newRow("a NaN angle") << NaN << 0.25 << -999;
+    QTest::newRow("an infinite angle") << -Inf << 0.25 << -999;
+}
+
+void TestRangeCard::clicks()
+{
+    QFETCH(double, angle);
+    QFETCH(double, amount);
+    QFETCH(int, expected);
+    // The count does not depend on the unit; only the angle in it does.
+    for (const AngleUnit unit : {AngleUnit::MOA, AngleUnit::MIL}) {
+        const std::optional<std::int64_t> got = clickCount(angle, ClickValue{amount, unit});
+        if (expected == -999)
+            QVERIFY(!got);
+        else
+            QCOMPARE(got, std::optional<std::int64_t>(expected));
+    }
+}
+
+void TestRangeCard::cells_data()
+{
+    QTest::addColumn<double>("inches");
+    QTest::addColumn<double>("angle"); // NaN: the correction has no angle
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QStringList>("comeUp");   // in, MOA, MIL, clicks
+    QTest::addColumn<QStringList>("windHold"); // the same correction as a wind hold
+    QTest::newRow("up and right") << 8.874 << 2.825 << 11 << QStringList{"8.87", "2.83", "2.83", "11 U"}
+                                  << QStringList{"8.87", "2.83", "2.83", "11 R"};
+    QTest::newRow("down and left") << -8.3976 << -2.673 << -11 << QStringList{"-8.40", "-2.67", "-2.67", "11 D"}
+                                   << QStringList{"-8.40", "-2.67", "-2.67", "11 L"};
+    QTest::newRow("no click either way") << 0.05 << 0.02 << 0 << QStringList{"0.05", "0.02", "0.02", "0"}
+                                         << QStringList{"0.05", "0.02", "0.02", "0"};
+    QTest::newRow("a hair below shows no minus") << -0.004 << -0.001 << 0 << QStringList{"0.00", "0.00", "0.00", "0"}
+                                                 << QStringList{"0.00", "0.00", "0.00", "0"};
+    QTest::newRow("halves of a cent away from zero") << -0.125 << 0.005 << 0
+                                                     << QStringList{"-0.13", "0.01", "0.01", "0"}
+                                                     << QStringList{"-0.13", "0.01", "0.01", "0"};
+    QTest::newRow("the muzzle has inches only") << 1.5 << NaN << 0 << QStringList{"1.50", "", "", ""}
+                                                << QStringList{"1.50", "", "", ""};
+}
+
+void TestRangeCard::cells()
+{
+    QFETCH(double, inches);
+    QFETCH(double, angle);
+    QFETCH(int, clicks);
+    QFETCH(QStringList, comeUp);
+    QFETCH(QStringList, windHold);
+    Correction c;
+    c.inches = inches;
+    if (!std::isnan(angle)) {
+        c.moa = angle;
+        c.mil = angle;
+        c.clicks = clicks;
+    }
+    const RangeCardCells cells = rangeCardCells(RangeCardRow{"125", c, c});
+    QCOMPARE(cells[0], std::string("125"));
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(QString::fromStdString(cells[std::size_t(1 + i)]), comeUp[i]);
+        QCOMPARE(QString::fromStdString(cells[std::size_t(5 + i)]), windHold[i]);
+    }
+}
+
+void TestRangeCard::cardFollowsTheGrid_data()
+{
+    QTest::addColumn<TrajectoryInputs>("in");
+    QTest::newRow("worked example, no wind") << example();
+    QTest::newRow("worked example, 10 mph from the left") << example("10");
+    TrajectoryInputs far = example("10");
+    far.FinDist = "2000";
+    far.DistInt = "1";
+    QTest::newRow("2001 rows at 1-yard steps") << far;
+    TrajectoryInputs angled = example("5");
+    angled.ShootAngle = "30";
+    angled.CrossWindAng = "300";
+    angled.DistInt = "7";
+    angled.SiteIn = "0";
+    QTest::newRow("uphill, wind from the right, odd interval") << angled;
+    TrajectoryInputs stopped = example("10");
+    stopped.MuzzleVel = "10";
+    stopped.CrossWindAng = "180";
+    QTest::newRow("a march that stopped at the first row") << stopped;
+}
+
+// Every card row is its grid row: the same distance text, the come-up the line-of-sight cell
+// with its sign turned, the wind hold the drift cell turned; angles only where the bullet got to.
+void TestRangeCard::cardFollowsTheGrid()
+{
+    QFETCH(TrajectoryInputs, in);
+    const TrajectoryResult t = table(in);
+    for (const ClickValue click : {ClickValue{}, ClickValue{0.1, AngleUnit::MIL}}) {
+        const std::vector<RangeCardRow> card = RangeCard(t, click);
+        QCOMPARE(card.size(), std::size_t(t.NumRows) + 1);
+        for (std::size_t k = 0; k < card.size(); ++k) {
+            const RangeCardCells cells = rangeCardCells(card[k]);
+            const std::string row = "row " + std::to_string(k);
+            QVERIFY2(cells[0] == t.grid[k][0], row.c_str());
+            QVERIFY2(cells[1] == negated(t.grid[k][5]), (row + ": " + cells[1] + " " + t.grid[k][5]).c_str());
+            QVERIFY2(cells[5] == negated(t.grid[k][6]), (row + ": " + cells[5] + " " + t.grid[k][6]).c_str());
+            const bool reached = t.TrajDist[k] > 0;
+            for (const Correction* c : {&card[k].comeUp, &card[k].windHold}) {
+                QVERIFY2(c->moa.has_value() == reached && c->mil.has_value() == reached &&
+                             c->clicks.has_value() == reached,
+                         row.c_str());
+                if (!reached)
+                    continue;
+                const double yards = t.TrajDist[k] / 3;
+                QCOMPARE(*c->moa, inchesToMOA(c->inches, yards));
+                QCOMPARE(*c->mil, inchesToMIL(c->inches, yards));
+                const double angle = click.unit == AngleUnit::MOA ? *c->moa : *c->mil;
+                QVERIFY2(std::abs(double(*c->clicks) - angle / click.amount) <= 0.5, row.c_str());
+            }
+            for (std::size_t i : {2, 3, 4, 6, 7, 8})
+                QVERIFY2(cells[i].empty() != reached, row.c_str());
+        }
+    }
+}
+
+void TestRangeCard::exampleAt300Yards_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<AngleUnit>("unit");
+    QTest::addColumn<QString>("windMph");
+    QTest::addColumn<RangeCardCells>("expected");
+    QTest::newRow("quarter-minute clicks, 10 mph from the left")
+        << 0.25 << AngleUnit::MOA << "10"
+        << RangeCardCells{"300", "8.87", "2.82", "0.82", "11 U", "-8.40", "-2.67", "-0.78", "11 L"};
+    QTest::newRow("tenth-mil clicks") << 0.1 << AngleUnit::MIL << "10"
+                                      << RangeCardCells{"300", "8.87", "2.82", "0.82", "8 U",
+                                                        "-8.40", "-2.67", "-0.78", "8 L"};
+    QTest::newRow("whole-minute clicks") << 1.0 << AngleUnit::MOA << "10"
+                                         << RangeCardCells{"300", "8.87", "2.82", "0.82", "3 U",
+                                                           "-8.40", "-2.67", "-0.78", "3 L"};
+    QTest::newRow("no wind holds nothing") << 0.25 << AngleUnit::MOA << "0"
+                                           << RangeCardCells{"300", "8.87", "2.82", "0.82", "11 U",
+                                                             "0.00", "0.00", "0.00", "0"};
+}
+
+void TestRangeCard::exampleAt300Yards()
+{
+    QFETCH(double, amount);
+    QFETCH(AngleUnit, unit);
+    QFETCH(QString, windMph);
+    QFETCH(RangeCardCells, expected);
+    const std::string wind = windMph.toStdString();
+    const TrajectoryResult t = table(example(wind.c_str()));
+    const std::vector<RangeCardRow> card = RangeCard(t, ClickValue{amount, unit});
+    QCOMPARE(card.size(), std::size_t(13));
+    const RangeCardCells got = rangeCardCells(card.back());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        QVERIFY2(got[i] == expected[i], (RangeCardHeaders[i] + ": " + got[i]).c_str());
+    // The muzzle row: the sight height below the line, no angle.
+    QVERIFY((rangeCardCells(card.front()) ==
+             RangeCardCells{"0", "1.50", "", "", "", "0.00", "", "", ""}));
+}
+
+void TestRangeCard::clickValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<AngleUnit>("unit");
+    QTest::addColumn<QString>("shown"); // clickValueText of the value read
+    QTest::newRow("quarter minute") << "0.25MOA" << true << 0.25 << AngleUnit::MOA << "1/4 MOA";
+    QTest::newRow("fraction, small letters") << "1/4 moa" << true << 0.25 << AngleUnit::MOA << "1/4 MOA";
+    QTest::newRow("blanks everywhere") << "  1 / 8\tMoA " << true << 0.125 << AngleUnit::MOA << "1/8 MOA";
+    QTest::newRow("half minute") << ".5 MOA" << true << 0.5 << AngleUnit::MOA << "1/2 MOA";
+    QTest::newRow("tenth mil") << "0.1MIL" << true << 0.1 << AngleUnit::MIL << "0.1 MIL";
+    QTest::newRow("mrad is a mil") << "0.1 mrad" << true << 0.1 << AngleUnit::MIL << "0.1 MIL";
+    QTest::newRow("a quarter mil is no fraction") << "1/4 MIL" << true << 0.25 << AngleUnit::MIL << "0.25 MIL";
+    QTest::newRow("whole minute") << "1MOA" << true << 1.0 << AngleUnit::MOA << "1 MOA";
+    QTest::newRow("a third of a minute") << "1/3MOA" << true << 1.0 / 3 << AngleUnit::MOA
+                                         << "0.333333333333333 MOA";
+    QTest::newRow("exponent") << "2.5e-1 MOA" << true << 0.25 << AngleUnit::MOA << "1/4 MOA";
+    QTest::newRow("finest") << "0.01 MIL" << true << 0.01 << AngleUnit::MIL << "0.01 MIL";
+    QTest::newRow("coarsest") << "10 MOA" << true << 10.0 << AngleUnit::MOA << "10 MOA";
+
+    QTest::newRow("no unit") << "0.25" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("no amount") << "MOA" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("empty") << "" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("unknown unit") << "0.25 MRA" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("unit first") << "MOA 0.25" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("split unit") << "0.25 M OA" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("trailing letters") << "0.25 MOAs" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("zero") << "0 MOA" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("finer than the finest") << "0.005 MIL" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("coarser than the coarsest") << "11 MOA" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("negative") << "-0.25MOA" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("divided by zero") << "1/0 MOA" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("negative denominator") << "1/-4 MOA" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("decimal fraction") << "1.5/2 MOA" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("two slashes") << "1/2/2 MOA" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("a comma is no decimal point here") << "0,1MIL" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("nan") << "nan MOA" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("inf") << "inf MIL" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("too large for a double") << "1e400 MOA" << false << 0.0 << AngleUnit::MOA << "";
+    QTest::newRow("huge fraction") << "99999999999999999999999/1 MOA" << false << 0.0 << AngleUnit::MOA << "";
+}
+
+void TestRangeCard::clickValues()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(double, amount);
+    QFETCH(AngleUnit, unit);
+    QFETCH(QString, shown);
+    const std::optional<ClickValue> got = parseClickValue(text.toStdString());
+    QCOMPARE(got.has_value(), valid);
+    if (!valid)
+        return;
+    QCOMPARE(got->amount, amount);
+    QCOMPARE(got->unit, unit);
+    QCOMPARE(QString::fromStdString(clickValueText(*got)), shown);
+    // What the card shows as its click value reads back as the same click.
+    const std::optional<ClickValue> again = parseClickValue(clickValueText(*got));
+    QVERIFY(again && again->unit == unit && std::abs(again->amount - amount) <= 1e-15 * amount);
+}
+
+void TestRangeCard::clickAmounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<double>("expected"); // 0: refused
+    QTest::newRow("point decimal") << " .25 " << QChar('.') << 0.25;
+    QTest::newRow("comma decimal") << "0,25" << QChar(',') << 0.25;
+    QTest::newRow("fraction in a comma locale") << "1/8" << QChar(',') << 0.125;
+    QTest::newRow("a point in a comma locale is no decimal") << "0.25" << QChar(',') << 0.0;
+    QTest::newRow("a comma in a point locale is no grouping") << "0,1" << QChar('.') << 0.0;
+    QTest::newRow("words") << "quarter" << QChar('.') << 0.0;
+    QTest::newRow("unit belongs to the other box") << "0.25 MOA" << QChar('.') << 0.0;
+}
+
+void TestRangeCard::clickAmounts()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, decimal);
+    QFETCH(double, expected);
+    const char d = decimal.toLatin1();
+    const std::optional<double> got = parseClickAmount(text.toStdString(), NumberFormat{d, d == ',' ? '.' : ','});
+    if (expected == 0)
+        QVERIFY(!got);
+    else
+        QCOMPARE(got, std::optional<double>(expected));
+}
+
+QTEST_GUILESS_MAIN(TestRangeCard)
+#include "tst_rangecard.moc"
