@@ -3,6 +3,7 @@
 #include "engine/ballcoef.h"
 #include "engine/checks.h"
 #include "engine/numbers.h"
+#include "engine/rangecard.h"
 #include "engine/trajectory.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ constexpr std::array<CoefficientField, 3> CoefficientFields = {{
     {"Distance", &CoefficientTexts::Distance},
 }};
 
-enum class Format { Text, Csv, Json };
+enum class Format { Text, Csv, Json, Card };
 
 struct UsageFault {
     std::string text;
@@ -91,15 +92,31 @@ std::vector<Option> parseOptions(const std::vector<std::string>& args, std::size
     return options;
 }
 
-Format parseFormat(const std::string& value, bool csvAllowed)
+// A table has every format; a coefficient is one number, so only text and JSON.
+Format parseFormat(const std::string& value, bool forTable)
 {
     if (value == "text")
         return Format::Text;
     if (value == "json")
         return Format::Json;
-    if (value == "csv" && csvAllowed)
+    if (value == "csv" && forTable)
         return Format::Csv;
+    if (value == "card" && forTable)
+        return Format::Card;
     throw UsageFault{"unknown format \"" + value + "\""};
+}
+
+std::string clickBounds()
+{
+    return engine::generalText(engine::MinClickAmount) + " to " + engine::generalText(engine::MaxClickAmount);
+}
+
+engine::ClickValue parseClick(const std::string& value)
+{
+    if (const std::optional<engine::ClickValue> click = engine::parseClickValue(value))
+        return *click;
+    throw UsageFault{"bad click value \"" + value + "\": give an amount from " + clickBounds() +
+                     " (a decimal or a fraction) and MOA or MIL, as in 0.25MOA, 1/4MOA or 0.1MIL"};
 }
 
 // ---- writing -------------------------------------------------------------------------------
@@ -188,31 +205,58 @@ std::string csvField(const std::string& text)
     return out + "\"";
 }
 
-void writeText(const engine::TrajectoryResult& t, const TrajectoryInputs& before, std::ostream& out)
+// Columns right-aligned under their headers, two blanks apart.
+template <std::size_t N>
+void writeAligned(const std::array<std::string, N>& headers, const std::vector<std::array<std::string, N>>& rows,
+                  std::ostream& out)
 {
-    std::array<std::size_t, 7> width{};
-    for (std::size_t c = 0; c < 7; ++c) {
-        width[c] = engine::GridHeaders[c].size();
-        for (const engine::GridRow& row : t.grid)
+    std::array<std::size_t, N> width{};
+    for (std::size_t c = 0; c < N; ++c) {
+        width[c] = headers[c].size();
+        for (const auto& row : rows)
             width[c] = std::max(width[c], row[c].size());
     }
-    auto line = [&](const std::array<std::string, 7>& cells) {
+    auto line = [&](const std::array<std::string, N>& cells) {
         std::string text;
-        for (std::size_t c = 0; c < 7; ++c) {
+        for (std::size_t c = 0; c < N; ++c) {
             if (c)
                 text += "  ";
             text += std::string(width[c] - cells[c].size(), ' ') + cells[c];
         }
+        // Empty cells at the end of a row (the card's muzzle row) leave no trailing blanks.
+        text.erase(text.find_last_not_of(' ') + 1);
         out << text << '\n';
     };
-    line(engine::GridHeaders);
-    for (const engine::GridRow& row : t.grid)
+    line(headers);
+    for (const auto& row : rows)
         line(row);
+}
+
+// What the window shows beside the grid: the point-blank range and any box the computation rewrote.
+void writeTrailer(const engine::TrajectoryResult& t, const TrajectoryInputs& before, std::ostream& out)
+{
     out << '\n' << "Point Blank Range, yd: " << t.txtPBR.value_or("") << '\n';
     if (t.AtmPress != before.AtmPress)
         out << "Barometer, in Hg: " << t.AtmPress << '\n';
     if (t.Temp != before.Temp)
         out << "Temperature, °F: " << t.Temp << '\n';
+}
+
+void writeText(const engine::TrajectoryResult& t, const TrajectoryInputs& before, std::ostream& out)
+{
+    writeAligned(engine::GridHeaders, t.grid, out);
+    writeTrailer(t, before, out);
+}
+
+void writeCard(const engine::TrajectoryResult& t, const engine::ClickValue& click, const TrajectoryInputs& before,
+               std::ostream& out)
+{
+    std::vector<engine::RangeCardCells> rows;
+    for (const engine::RangeCardRow& row : engine::RangeCard(t, click))
+        rows.push_back(engine::rangeCardCells(row));
+    out << "Range card, click value " << engine::clickValueText(click) << "\n\n";
+    writeAligned(engine::RangeCardHeaders, rows, out);
+    writeTrailer(t, before, out);
 }
 
 void writeCsv(const engine::TrajectoryResult& t, std::ostream& out)
@@ -259,9 +303,14 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
 {
     TrajectoryInputs inputs;
     Format format = Format::Text;
+    std::optional<engine::ClickValue> click;
     for (const Option& o : options) {
         if (o.name == "format") {
             format = parseFormat(o.value, true);
+            continue;
+        }
+        if (o.name == "click") {
+            click = parseClick(o.value);
             continue;
         }
         const auto field = std::find_if(TrajectoryFields.begin(), TrajectoryFields.end(),
@@ -270,6 +319,9 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
             throw UsageFault{"unknown option --" + o.name};
         inputs.*(field->member) = o.value;
     }
+    // A click given to a table that has none is more likely a slip than a wish.
+    if (click && format != Format::Card)
+        throw UsageFault{"--click applies to --format card only"};
 
     // The final distance corrects itself as it is typed into its box, before the command runs.
     engine::Messages typed;
@@ -292,6 +344,10 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
     case Format::Text:
         if (outcome.table)
             writeText(*outcome.table, inputs, out);
+        break;
+    case Format::Card:
+        if (outcome.table)
+            writeCard(*outcome.table, click.value_or(engine::ClickValue{}), inputs, out);
         break;
     }
     return outcome.table ? Computed : Refused;
@@ -334,13 +390,19 @@ std::string usage()
                   "default \"" + defaults.*(f.member) + "\"\n";
     }
     return "Usage:\n"
-           "  korvane-cli trajectory [--FIELD TEXT]... [--format text|csv|json]\n"
+           "  korvane-cli trajectory [--FIELD TEXT]... [--format text|csv|json|card] [--click VALUE]\n"
            "  korvane-cli bc [--MuzzleVelocity TEXT] [--Velocity TEXT] [--Distance TEXT] [--format text|json]\n"
            "  korvane-cli --help\n"
            "\n"
            "trajectory: the Calculate Trajectory command of the main window. Each FIELD is one input box,\n"
            "given as the text you would type into it:\n" +
            fields +
+           "\n"
+           "--format card prints the range card: for every row the come-up and the wind hold in inches,\n"
+           "true minutes of angle (MOA), milliradians (MIL) and whole clicks (U/D, L/R) of the turret.\n"
+           "--click VALUE (card only) is one click of the turret: an amount from " + clickBounds() +
+           ", a decimal\n"
+           "or a fraction, then MOA or MIL (or mrad), as in 0.25MOA, 1/4MOA or 0.1MIL; default 1/4MOA.\n"
            "\n"
            "bc: the ballistic coefficient from a muzzle velocity (ft/s), the velocity left (ft/s) and\n"
            "the distance (yards); defaults \"2910\", \"2617\", \"100\".\n"

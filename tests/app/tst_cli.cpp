@@ -1,5 +1,5 @@
-// korvane-cli: exit codes, where messages go, the text, CSV and JSON forms, and numbers that read
-// back to the engine's own doubles.
+// korvane-cli: exit codes, where messages go, the text, CSV, JSON and range-card forms, and numbers
+// that read back to the engine's own doubles.
 #include "app/cli.h"
 
 #include "engine/checks.h"
@@ -67,6 +67,8 @@ private slots:
     void exitCodes();
     void textTable();
     void csvTable();
+    void rangeCard_data();
+    void rangeCard();
     void jsonTable();
     void jsonRefusal();
     void jsonCoefficient();
@@ -106,6 +108,22 @@ void TestCli::exitCodes_data()
     QTest::newRow("bare argument") << QStringList{"trajectory", "2700"} << 2 << "" << "unexpected argument";
     QTest::newRow("unknown format") << QStringList{"trajectory", "--format", "xml"} << 2 << "" << "unknown format";
     QTest::newRow("no CSV for a coefficient") << QStringList{"bc", "--format", "csv"} << 2 << "" << "unknown format";
+    QTest::newRow("range card") << (QStringList(example) << "--format" << "card") << 0
+                                << "Range card, click value 1/4 MOA\n" << "";
+    QTest::newRow("range card, click before the format")
+        << (QStringList(example) << "--click=0.1mil" << "--format=card") << 0 << "click value 0.1 MIL\n" << "";
+    QTest::newRow("range card refused like the table") << QStringList{"trajectory", "--format", "card"} << 1 << ""
+                                                       << "Muzzle VelocityMust be > 0";
+    QTest::newRow("bad click value") << (QStringList(example) << "--format" << "card" << "--click" << "0.3") << 2 << ""
+                                     << "bad click value \"0.3\": give an amount from 0.01 to 10";
+    QTest::newRow("click out of bounds") << (QStringList(example) << "--format" << "card" << "--click" << "20MOA")
+                                         << 2 << "" << "bad click value \"20MOA\"";
+    QTest::newRow("click without the card") << (QStringList(example) << "--click" << "0.1MIL") << 2 << ""
+                                            << "--click applies to --format card only";
+    QTest::newRow("click with another format") << (QStringList(example) << "--format" << "csv" << "--click"
+                                                                        << "0.25MOA")
+                                               << 2 << "" << "--click applies to --format card only";
+    QTest::newRow("no card for a coefficient") << QStringList{"bc", "--format", "card"} << 2 << "" << "unknown format";
     QTest::newRow("help") << QStringList{"--help"} << 0 << "--CrossWindAng TEXT" << "";
 }
 
@@ -158,6 +176,44 @@ void TestCli::csvTable()
                                "\"Drop, inches\",\"Dist from Line of Site, in\",\"Drift, in\""));
     QCOMPARE(lines[1], QString("0,0.0000,2700,2428,0.00,-1.50,0.00"));
     QCOMPARE(lines.size(), 15);
+}
+
+void TestCli::rangeCard_data()
+{
+    QTest::addColumn<QStringList>("click"); // the --click option, if any
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("row300"); // the 300-yard row, blanks squeezed
+    QTest::newRow("default quarter minute") << QStringList{} << "Range card, click value 1/4 MOA"
+                                            << "300 8.87 2.82 0.82 11 U -8.40 -2.67 -0.78 11 L";
+    QTest::newRow("fraction typed") << QStringList{"--click", "1/4MOA"} << "Range card, click value 1/4 MOA"
+                                    << "300 8.87 2.82 0.82 11 U -8.40 -2.67 -0.78 11 L";
+    QTest::newRow("tenth mil") << QStringList{"--click", "0.1MIL"} << "Range card, click value 0.1 MIL"
+                               << "300 8.87 2.82 0.82 8 U -8.40 -2.67 -0.78 8 L";
+    QTest::newRow("whole minute, blanks inside") << QStringList{"--click", " 1 moa"} << "Range card, click value 1 MOA"
+                                                 << "300 8.87 2.82 0.82 3 U -8.40 -2.67 -0.78 3 L";
+}
+
+void TestCli::rangeCard()
+{
+    QFETCH(QStringList, click);
+    QFETCH(QString, title);
+    QFETCH(QString, row300);
+    const Run r = runCli(QStringList(example) << "--format" << "card" << click);
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, std::string());
+    const QStringList lines = QString::fromStdString(r.out).split('\n');
+    QCOMPARE(lines.size(), 19); // title, blank, header, 13 rows, blank, range, end
+    QCOMPARE(lines[0], title);
+    QCOMPARE(lines[1], QString());
+    QCOMPARE(lines[2], QString("Distance, yards  Come-up, in  Come-up, MOA  Come-up, MIL  Come-up, clicks  Wind hold, in"
+                               "  Wind hold, MOA  Wind hold, MIL  Wind hold, clicks"));
+    // The muzzle row has inches only, and no blanks trail it; every other row lines up with the header.
+    QCOMPARE(lines[3], QString("              0         1.50                                                        0.00"));
+    for (int i = 4; i <= 15; ++i)
+        QCOMPARE(lines[i].size(), lines[2].size());
+    QVERIFY(lines[11].startsWith("            200         0.00          0.00          0.00                0"));
+    QCOMPARE(lines[15].simplified(), row300);
+    QCOMPARE(lines[17], QString("Point Blank Range, yd: 265"));
 }
 
 void TestCli::jsonTable()
