@@ -1,6 +1,7 @@
-// Cost of a table and of a coefficient. A table's cost must grow linearly with its rows: compare
-// the per-row times of the three tables.
+// Cost of a table, of its range card and of a coefficient. A table's cost must grow linearly with
+// its rows: compare the per-row times of the three tables.
 #include "engine/ballcoef.h"
+#include "engine/rangecard.h"
 #include "engine/trajectory.h"
 
 #include <benchmark/benchmark.h>
@@ -33,6 +34,23 @@ void table(benchmark::State& state, const char* finalDistance, const char* inter
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+// The card of the largest table, cells included, as the window and korvane-cli build it after
+// every computation.
+void rangeCard(benchmark::State& state)
+{
+    const engine::TrajectoryResult t = *engine::CalcTrajectory(bullet("2000", "1")).table;
+    const engine::ClickValue click{0.25, engine::AngleUnit::MOA};
+    for (auto _ : state) {
+        std::vector<engine::RangeCardCells> cells;
+        cells.reserve(t.grid.size());
+        for (const engine::RangeCardRow& row : engine::RangeCard(t, click))
+            cells.push_back(engine::rangeCardCells(row));
+        benchmark::DoNotOptimize(cells);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(t.grid.size()));
+    state.counters["rows"] = static_cast<double>(t.grid.size());
+}
+
 void coefficient(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -47,6 +65,7 @@ void coefficient(benchmark::State& state)
 BENCHMARK_CAPTURE(table, 300_yd_at_25, "300", "25");
 BENCHMARK_CAPTURE(table, 1000_yd_at_100, "1000", "100");
 BENCHMARK_CAPTURE(table, 2000_yd_at_1, "2000", "1");
+BENCHMARK(rangeCard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(coefficient);
 
 BENCHMARK_MAIN();
