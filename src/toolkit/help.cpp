@@ -53,6 +53,11 @@ void setHelpTopic(QWidget* window, int topic)
     window->setProperty(topicProperty, topic);
 }
 
+void clearHelpTopic(QWidget* window)
+{
+    window->setProperty(topicProperty, QVariant());
+}
+
 std::optional<int> helpTopic(const QWidget* window)
 {
     const QVariant v = window ? window->property(topicProperty) : QVariant();

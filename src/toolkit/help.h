@@ -22,6 +22,7 @@ QString helpFile();
 
 // The window's topic number, if it carries one.
 void setHelpTopic(QWidget* window, int topic);
+void clearHelpTopic(QWidget* window);
 std::optional<int> helpTopic(const QWidget* window);
 
 // What opens the viewer; without one, requests are only remembered.

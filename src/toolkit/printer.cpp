@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include <algorithm>
@@ -25,6 +26,7 @@ struct Hooks {
     // a document is open takes its record with it.
     PrintRecorder* recording = nullptr;
     PrintedDocument* record = nullptr;
+    std::function<void(QPrintPreviewDialog&)> previewInspector;
 };
 
 Hooks& hooks()
@@ -163,14 +165,16 @@ bool Printer::ensureBegun()
 
     QPrinter& p = m_device->printer;
     QString file = hooks().file;
-    if (file.isEmpty() && hooks().recorder)
+    if (m_previewing)
+        file.clear(); // the preview's engine draws the pages, or the printer chosen from the preview
+    else if (file.isEmpty() && hooks().recorder)
         file = QDir::temp().filePath(QStringLiteral("korvane-print-%1.pdf").arg(QCoreApplication::applicationPid()));
     const QPageLayout layout = p.pageLayout();
     if (!file.isEmpty()) {
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(file);
         m_device->forcedFile = true;
-    } else if (m_device->forcedFile) {
+    } else if (m_device->forcedFile && !m_previewing) {
         p.setOutputFileName(QString());
         p.setOutputFormat(QPrinter::NativeFormat);
         m_device->forcedFile = false;
@@ -336,6 +340,32 @@ Printer& printer()
         });
     }
     return *instance;
+}
+
+void showPrintPreview(QWidget* parent, const std::function<void()>& print)
+{
+    Printer& surface = printer();
+    // The preview draws on the surface's own printer, so its pages are the printed ones and a
+    // printer chosen from the preview stays chosen.
+    QPrintPreviewDialog dialog(surface.qprinter(), parent);
+    dialog.setWindowTitle(QCoreApplication::translate("toolkit::Printer", "Print Preview"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter*) {
+        surface.m_previewing = true;
+        print();
+        surface.m_previewing = false;
+    });
+    if (hooks().previewInspector) {
+        dialog.open();
+        hooks().previewInspector(dialog);
+        dialog.close();
+        return;
+    }
+    dialog.exec();
+}
+
+void setPrintPreviewInspector(std::function<void(QPrintPreviewDialog&)> inspect)
+{
+    hooks().previewInspector = std::move(inspect);
 }
 
 void setPrintToFile(const QString& pdfPath)

@@ -10,11 +10,13 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -88,6 +90,7 @@ public:
     QPrinter* qprinter();
 
 private:
+    friend void showPrintPreview(QWidget*, const std::function<void()>&);
     bool ensureBegun();
     void failDocument(const QString& why);
     void renewDevice();
@@ -103,6 +106,7 @@ private:
     double m_fontSize = 10.0;
     std::optional<PrintOrientation> m_pendingOrientation;
     bool m_failed = false; // the current document could not begin; its output is dropped
+    bool m_previewing = false; // drawing for the preview window: its pages, or a print started there
     bool m_lineStarted = false;
     double m_x = 0; // device units within the printable area
     double m_y = 0;
@@ -112,6 +116,11 @@ private:
 // The printer surface of the program.
 Printer& printer();
 
+// Shows the pages `print` writes through the surface in a preview window, exactly as they would
+// print; the user may print them from there. `print` writes a whole document, ending it with
+// endDoc(), and may be called again whenever the preview redraws.
+void showPrintPreview(QWidget* parent, const std::function<void()>& print);
+
 // --- Test hooks --------------------------------------------------------------------------------
 // Prints into this PDF file instead of the printer (empty: back to the printer).
 void setPrintToFile(const QString& pdfPath);
@@ -119,6 +128,10 @@ QString printToFile();
 
 // The set-up dialog's outcome without showing it: true accepted, false cancelled, nullopt shows it.
 void setPrintDialogAnswer(std::optional<bool> accepted);
+
+// The preview window is shown without waiting for the user, handed to `inspect` once its pages
+// are drawn, and closed (nullptr: the user decides).
+void setPrintPreviewInspector(std::function<void(QPrintPreviewDialog&)> inspect);
 
 // What a recorder saw printed. Columns count from 1 in the font's average character width.
 struct PrintedPiece {

@@ -1,10 +1,14 @@
 #include "form1.h"
 
+#include "cardmodel.h"
+#include "cardpdf.h"
 #include "gridmodel.h"
 #include "report.h"
 
 #include "engine/checks.h"
+#include "korvane/version.h"
 #include "toolkit/commands.h"
+#include "toolkit/filedialog.h"
 #include "toolkit/fonts.h"
 #include "toolkit/help.h"
 #include "toolkit/messagebox.h"
@@ -14,7 +18,9 @@
 #include "toolkit/updown.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
@@ -116,7 +122,10 @@ constexpr int upDownWidth = 195;
 const std::vector<toolkit::MenuSpec> menuSpecs = {
     {"mnuFile", QT_TRANSLATE_NOOP("Form1", "&File"),
      {{"mnuFilePrint", QT_TRANSLATE_NOOP("Form1", "&Print Ballistics Table")}, {"mnuFileSep", "-"},
-      {"mnuFileExit", QT_TRANSLATE_NOOP("Form1", "E&xit")}}},
+      {"mnuFileExit", QT_TRANSLATE_NOOP("Form1", "E&xit")}, {"mnuFileSepExport", "-"},
+      {"mnuFileExportCSV", QT_TRANSLATE_NOOP("Form1", "Export Table as CSV...")},
+      {"mnuFileExportCard", QT_TRANSLATE_NOOP("Form1", "Export Range Card as PDF...")},
+      {"mnuFilePrintPreview", QT_TRANSLATE_NOOP("Form1", "Print Preview...")}}},
     {"mnuCalculate", QT_TRANSLATE_NOOP("Form1", "&Calculate"),
      {{"mnuCalculateTrajectory", QT_TRANSLATE_NOOP("Form1", "Calculate &Trajectory")}}},
     {"mnuBallistics", QT_TRANSLATE_NOOP("Form1", "&Ballistics Coefficient"),
@@ -135,6 +144,9 @@ using Handler = void (Form1::*)();
 const std::pair<const char*, Handler> menuHandlers[] = {
     {"mnuFilePrint", &Form1::mnuFilePrint_Click},
     {"mnuFileExit", &Form1::mnuFileExit_Click},
+    {"mnuFileExportCSV", &Form1::mnuFileExportCSV_Click},
+    {"mnuFileExportCard", &Form1::mnuFileExportCard_Click},
+    {"mnuFilePrintPreview", &Form1::mnuFilePrintPreview_Click},
     {"mnuCalculateTrajectory", &Form1::mnuCalculateTrajectory_Click},
     {"mnuBallisticsCalculate", &Form1::mnuBallisticsCalculate_Click},
     {"mnuBallisticsLookUp", &Form1::mnuBallisticsLookUp_Click},
@@ -173,6 +185,23 @@ struct ColumnSpec {
 const ColumnSpec gridColumns[] = {{780}, {600}, {800}, {800}, {700}, {1000}, {700}};
 constexpr int headerRowHeight = 400;
 constexpr int dataRowHeight = 240;
+
+// The Range Card tab: distance, then four columns each for the come-up and the wind hold.
+const ColumnSpec cardColumns[] = {{735}, {600}, {600}, {600}, {600}, {600}, {600}, {600}, {600}};
+constexpr int cardHeaderHeight = 480;
+constexpr int rangeCardTab = 2;
+constexpr int rangeCardHelpTopic = 11;
+
+// The click box's text a unit starts from; switching units swaps one for the other.
+struct ClickUnitSpec {
+    const char* caption;
+    engine::AngleUnit unit;
+    const char* defaultAmount;
+};
+const ClickUnitSpec clickUnits[] = {
+    {QT_TRANSLATE_NOOP("Form1", "MOA"), engine::AngleUnit::MOA, "1/4"},
+    {QT_TRANSLATE_NOOP("Form1", "MIL"), engine::AngleUnit::MIL, "0.1"},
+};
 
 // The tab control: both tabs in one row, sharing the control's width. The table tab's first
 // controls stand 420 twips below the control's top, so the tabs must stay lower than that.
@@ -367,12 +396,17 @@ void Form1::createTabs()
     bulletData->setObjectName(QStringLiteral("tabBulletData"));
     auto* tableTab = new QWidget;
     tableTab->setObjectName(QStringLiteral("tabTrajectoryTable"));
+    auto* cardTab = new QWidget;
+    cardTab->setObjectName(QStringLiteral("tabRangeCard"));
     m_SSTab1->addTab(bulletData, tr("Bullet Data"));
     m_SSTab1->addTab(tableTab, tr("Trajectory Table"));
+    m_SSTab1->addTab(cardTab, tr("Range Card"));
 
     createInputs(bulletData);
     createTableTab(tableTab);
+    createRangeCardTab(cardTab);
     placeOnTabs();
+    connect(m_SSTab1, &QTabWidget::currentChanged, this, &Form1::SSTab1_Click);
 }
 
 void Form1::createInputs(QWidget* page)
@@ -475,6 +509,56 @@ void Form1::createTableTab(QWidget* page)
     m_tabPlacements.append({m_GridMain, QRect(120, 720, 5775, 3615)});
 }
 
+void Form1::createRangeCardTab(QWidget* page)
+{
+    auto* clickLabel = new QLabel(tr("Click value"), page);
+    clickLabel->setObjectName(QStringLiteral("lblClickValue"));
+    m_txtClickValue = new QLineEdit(QString::fromLatin1(clickUnits[0].defaultAmount), page);
+    m_txtClickValue->setObjectName(QStringLiteral("txtClickValue"));
+    m_txtClickValue->setToolTip(tr("What one click of the turret moves, such as 1/4 MOA or 0.1 MIL"));
+    m_txtClickValue->setAccessibleName(clickLabel->text());
+    clickLabel->setBuddy(m_txtClickValue);
+    m_cboClickUnit = new QComboBox(page);
+    m_cboClickUnit->setObjectName(QStringLiteral("cboClickUnit"));
+    for (const ClickUnitSpec& u : clickUnits)
+        m_cboClickUnit->addItem(translated(u.caption));
+    m_cboClickUnit->setAccessibleName(tr("Click unit"));
+    setTabOrder(m_txtClickValue, m_cboClickUnit);
+    m_lblCardBullName = new QLabel(page);
+    m_lblCardBullName->setObjectName(QStringLiteral("lblCardBullName"));
+    m_lblCardNote = new QLabel(page);
+    m_lblCardNote->setObjectName(QStringLiteral("lblCardNote"));
+    m_tabPlacements.append({clickLabel, QRect(240, 480, 885, 255)});
+    m_tabPlacements.append({m_txtClickValue, QRect(1140, 420, 615, 285)});
+    m_tabPlacements.append({m_cboClickUnit, QRect(1815, 420, 855, 285)});
+    m_tabPlacements.append({m_lblCardBullName, QRect(2850, 480, 3045, 255)});
+    m_tabPlacements.append({m_lblCardNote, QRect(240, 780, 5655, 255)});
+
+    m_cardModel = new RangeCardModel(this);
+    m_GridCard = new QTableView(page);
+    m_GridCard->setHorizontalHeader(new CardHeader(m_GridCard));
+    m_GridCard->setObjectName(QStringLiteral("GridCard"));
+    m_GridCard->setAccessibleName(tr("Range Card"));
+    m_GridCard->setFont(m_GridMain->font());
+    m_GridCard->horizontalHeader()->setFont(m_GridMain->font());
+    m_GridCard->setTextElideMode(Qt::ElideNone);
+    m_GridCard->setModel(m_cardModel);
+    m_GridCard->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_GridCard->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_GridCard->setWordWrap(false);
+    m_GridCard->verticalHeader()->hide();
+    m_GridCard->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_GridCard->verticalHeader()->setDefaultSectionSize(toolkit::twipsToPixelsY(dataRowHeight));
+    m_GridCard->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_GridCard->horizontalHeader()->setHighlightSections(false);
+    m_GridCard->horizontalHeader()->setFixedHeight(toolkit::twipsToPixelsY(cardHeaderHeight));
+    m_tabPlacements.append({m_GridCard, QRect(120, 1080, 5775, 3255)});
+
+    connect(m_txtClickValue, &QLineEdit::textChanged, this, &Form1::fillRangeCard);
+    connect(m_cboClickUnit, &QComboBox::currentIndexChanged, this, &Form1::cboClickUnit_Click);
+    fillRangeCard();
+}
+
 void Form1::placeOnTabs()
 {
     // Places are given from the tab control's corner; the pages start below the tabs.
@@ -493,6 +577,8 @@ void Form1::Form_Load()
     // Alignment of the data cells is the model's; widths and the header row are the view's.
     for (int c = 0; c < int(std::size(gridColumns)); ++c)
         m_GridMain->setColumnWidth(c, toolkit::twipsToPixelsX(gridColumns[c].widthTwips));
+    for (int c = 0; c < int(std::size(cardColumns)); ++c)
+        m_GridCard->setColumnWidth(c, toolkit::twipsToPixelsX(cardColumns[c].widthTwips));
     m_GridMain->horizontalHeader()->setFixedHeight(toolkit::twipsToPixelsY(headerRowHeight));
     m_SSTab1->setCurrentIndex(0);
     m_boxes.value(QStringLiteral("txtFinDist"))->setFocus(); // first in the tab order
@@ -605,28 +691,37 @@ void Form1::mnuCalculateTrajectory_Click()
     fitColumns();
     if (m_table->txtPBR)
         m_txtPBR->setText(QString::fromStdString(*m_table->txtPBR));
+    keepTableInputs();
+    fillRangeCard();
     m_SSTab1->setCurrentIndex(1);
 }
 
-void Form1::fitColumns()
+namespace {
+
+// A column keeps its design width unless a number is wider (a muzzle velocity of a few ft/s
+// drops millions of inches): a right-aligned number cut at its left edge reads as another
+// number, so the column widens and the grid scrolls sideways.
+// Cells differ mostly in their digits: each shape is measured once, its digits as the font's
+// widest, so a 2001-row table still fills within a frame and no number is ever cut.
+template <std::size_t Columns>
+void widenColumnsToFit(QTableView* view, const ColumnSpec (&design)[Columns],
+                       const std::vector<std::array<std::string, Columns>>& rows, const QAbstractItemModel& model)
 {
-    // A column keeps its design width unless a number is wider (a muzzle velocity of a few ft/s
-    // drops millions of inches): a right-aligned number cut at its left edge reads as another
-    // number, so the column widens and the grid scrolls sideways.
-    // Cells differ mostly in their digits: each shape is measured once, its digits as the font's
-    // widest, so a 2001-row table still fills within a frame and no number is ever cut.
-    const QFontMetrics metrics(m_GridMain->font());
-    const int margins = 2 * (m_GridMain->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_GridMain) + 1);
-    char widestDigit = '0';
-    for (char d = '1'; d <= '9'; ++d) {
-        if (metrics.horizontalAdvance(QLatin1Char(d)) > metrics.horizontalAdvance(QLatin1Char(widestDigit)))
-            widestDigit = d;
-    }
-    QHash<QString, int> measured;
-    for (int c = 0; c < int(std::size(gridColumns)); ++c) {
-        int width = toolkit::twipsToPixelsX(gridColumns[c].widthTwips);
-        for (const engine::GridRow& row : m_table->grid) {
-            std::string shape = row[size_t(c)];
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (std::size_t c = 0; c < Columns; ++c) {
+        QFont font = view->font();
+        if (const QVariant f = model.index(0, int(c)).data(Qt::FontRole); f.isValid())
+            font = f.value<QFont>().resolve(font);
+        const QFontMetrics metrics(font);
+        char widestDigit = '0';
+        for (char d = '1'; d <= '9'; ++d) {
+            if (metrics.horizontalAdvance(QLatin1Char(d)) > metrics.horizontalAdvance(QLatin1Char(widestDigit)))
+                widestDigit = d;
+        }
+        QHash<QString, int> measured;
+        int width = toolkit::twipsToPixelsX(design[c].widthTwips);
+        for (const std::array<std::string, Columns>& row : rows) {
+            std::string shape = row[c];
             for (char& ch : shape) {
                 if (ch >= '0' && ch <= '9')
                     ch = widestDigit;
@@ -637,8 +732,74 @@ void Form1::fitColumns()
                 it = measured.insert(key, metrics.horizontalAdvance(key));
             width = std::max(width, *it + margins);
         }
-        m_GridMain->setColumnWidth(c, width);
+        view->setColumnWidth(int(c), width);
     }
+}
+
+} // namespace
+
+void Form1::fitColumns()
+{
+    widenColumnsToFit(m_GridMain, gridColumns, m_table->grid, *m_model);
+}
+
+// --- The range card ------------------------------------------------------------------------------
+
+std::optional<engine::ClickValue> Form1::clickValue() const
+{
+    const std::optional<double> amount =
+        engine::parseClickAmount(m_txtClickValue->text().toStdString(), userNumberFormat());
+    if (!amount)
+        return std::nullopt;
+    return engine::ClickValue{*amount, clickUnits[std::max(0, m_cboClickUnit->currentIndex())].unit};
+}
+
+void Form1::cboClickUnit_Click()
+{
+    // A click box left at the other unit's usual value follows the unit; one the user typed stays.
+    const int chosen = std::max(0, m_cboClickUnit->currentIndex());
+    const QString other = QString::fromLatin1(clickUnits[1 - chosen].defaultAmount);
+    if (m_txtClickValue->text().trimmed() == other)
+        m_txtClickValue->setText(QString::fromLatin1(clickUnits[chosen].defaultAmount));
+    else
+        fillRangeCard();
+}
+
+void Form1::fillRangeCard()
+{
+    m_lblCardBullName->setText(m_table ? m_tableHeading.CurBulletName : QString());
+    QPalette notePalette = m_lblCardNote->palette();
+    notePalette.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+    if (!m_table) {
+        m_cardModel->setRows({}, true);
+        m_lblCardNote->setText(tr("Calculate Trajectory (the Path button) fills the card from the table."));
+        m_lblCardNote->setPalette(notePalette);
+        return;
+    }
+    const std::optional<engine::ClickValue> click = clickValue();
+    std::vector<engine::RangeCardCells> cells;
+    cells.reserve(m_table->grid.size());
+    for (const engine::RangeCardRow& row : engine::RangeCard(*m_table, click.value_or(engine::ClickValue{})))
+        cells.push_back(engine::rangeCardCells(row));
+    m_cardModel->setRows(std::move(cells), click.has_value());
+    widenColumnsToFit(m_GridCard, cardColumns, m_cardModel->rows(), *m_cardModel);
+    if (click) {
+        m_lblCardNote->setText(tr("One click is %1.  Dial U up or D down; dial or hold R right or L left.")
+                                   .arg(QString::fromStdString(engine::clickValueText(*click))));
+    } else {
+        m_lblCardNote->setText(tr("The click value must be a number from 0.01 to 10, such as 1/4 or 0.1."));
+        notePalette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+    }
+    m_lblCardNote->setPalette(notePalette);
+}
+
+void Form1::SSTab1_Click()
+{
+    // F1 on the card explains the card; elsewhere the window keeps its help.
+    if (m_SSTab1->currentIndex() == rangeCardTab)
+        toolkit::setHelpTopic(this, rangeCardHelpTopic);
+    else
+        toolkit::clearHelpTopic(this);
 }
 
 void Form1::txtfindist_Change()
@@ -707,14 +868,8 @@ void Form1::mnuHelpHelp_Click()
 
 // --- The printed report --------------------------------------------------------------------------
 
-void Form1::PrintTable()
+ReportHeading Form1::reportHeading() const
 {
-    toolkit::Printer& printer = toolkit::printer();
-    printer.setFont(QStringLiteral("Times New Roman"), 8);
-    // A cancelled set-up dialog means the user does not want the report.
-    if (!printer.showSetupDialog(this))
-        return;
-
     const auto text = [this](const char* name) { return m_boxes.value(QString::fromLatin1(name))->text(); };
     ReportHeading heading;
     heading.CurBulletName = m_CurBulletName;
@@ -733,10 +888,138 @@ void Form1::PrintTable()
     heading.txtBulWt = text("txtBulWt");
     heading.temperatureLabel = findChild<QLabel*>(QStringLiteral("lblTemp"))->text();
     heading.barometerLabel = findChild<QLabel*>(QStringLiteral("lblAtmPress"))->text();
+    return heading;
+}
 
-    for (const ReportLine& line : reportLines(heading, table()))
+void Form1::PrintTable()
+{
+    // A cancelled set-up dialog means the user does not want the report.
+    if (!toolkit::printer().showSetupDialog(this))
+        return;
+    printReport();
+}
+
+void Form1::printReport()
+{
+    toolkit::Printer& printer = toolkit::printer();
+    printer.setFont(QStringLiteral("Times New Roman"), 8);
+    for (const ReportLine& line : reportLines(reportHeading(), table()))
         printer.printLine(line);
     printer.endDoc();
+}
+
+void Form1::mnuFilePrintPreview_Click()
+{
+    toolkit::showPrintPreview(this, [this] { printReport(); });
+}
+
+// --- Exports -------------------------------------------------------------------------------------
+
+void Form1::keepTableInputs()
+{
+    m_tableHeading = reportHeading();
+    m_tableInputs.clear();
+    m_tableInputs.push_back({tr("Korvane %1.%2.%3 trajectory table")
+                                 .arg(korvane::versionMajor)
+                                 .arg(korvane::versionMinor)
+                                 .arg(korvane::versionRevision),
+                             QString()});
+    if (!m_CurBulletName.isEmpty())
+        m_tableInputs.push_back({tr("Bullet"), m_CurBulletName});
+    for (const InputSpec& in : inputSpecs) {
+        const QString name = QString::fromLatin1(in.name);
+        m_tableInputs.push_back({findChild<QLabel*>(QStringLiteral("lbl") + name.mid(3))->text(),
+                                 m_boxes.value(name)->text()});
+    }
+    m_tableInputs.push_back({findChild<QLabel*>(QStringLiteral("lblPBR"))->text(), m_txtPBR->text()});
+}
+
+bool Form1::haveTableToExport(const QString& what)
+{
+    if (m_table)
+        return true;
+    toolkit::showMessage(this,
+                         tr("There is no %1 to export yet.\nCalculate Trajectory first (menu Calculate, or the "
+                            "Path button), then export it.")
+                             .arg(what),
+                         toolkit::MsgIcon::Information);
+    return false;
+}
+
+namespace {
+
+QString suggestedName(const QString& bulletName, const QString& what, const QString& suffix)
+{
+    const QString base = bulletName.trimmed().isEmpty() ? what : bulletName + QLatin1Char(' ') + what;
+    return toolkit::safeFileName(base, what) + QLatin1Char('.') + suffix;
+}
+
+void reportWriteFailure(QWidget* parent, const QString& path, const QString& why)
+{
+    toolkit::showMessage(parent,
+                         QCoreApplication::translate("Form1",
+                                                     "Korvane could not write the file\n%1\n%2\n\n"
+                                                     "Nothing was saved. Choose another folder or file name.")
+                             .arg(QDir::toNativeSeparators(path), why),
+                         toolkit::MsgIcon::Warning);
+}
+
+} // namespace
+
+void Form1::mnuFileExportCSV_Click()
+{
+    if (!haveTableToExport(tr("table")))
+        return;
+    const std::optional<QString> path =
+        toolkit::askSaveFileName(this, tr("Export Table as CSV"),
+                                 suggestedName(m_tableHeading.CurBulletName, tr("trajectory"), QStringLiteral("csv")),
+                                 tr("CSV files (*.csv);;All files (*)"), QStringLiteral("csv"));
+    if (!path)
+        return;
+    QString why;
+    bool written = false;
+    {
+        toolkit::BusyPointer busy;
+        written = writeWholeFile(*path, tableCsv(m_tableInputs, *m_model), &why);
+    }
+    if (!written)
+        reportWriteFailure(this, *path, why);
+}
+
+void Form1::mnuFileExportCard_Click()
+{
+    if (!haveTableToExport(tr("range card")))
+        return;
+    const std::optional<engine::ClickValue> click = clickValue();
+    if (!click) {
+        m_SSTab1->setCurrentIndex(rangeCardTab);
+        toolkit::showMessage(this,
+                             tr("The card's clicks need a click value: \"Click value\" must hold a number from "
+                                "0.01 to 10, such as 1/4 or 0.1."),
+                             toolkit::MsgIcon::Warning);
+        m_txtClickValue->setFocus();
+        return;
+    }
+    const std::optional<QString> path =
+        toolkit::askSaveFileName(this, tr("Export Range Card as PDF"),
+                                 suggestedName(m_tableHeading.CurBulletName, tr("range card"), QStringLiteral("pdf")),
+                                 tr("PDF files (*.pdf);;All files (*)"), QStringLiteral("pdf"));
+    if (!path)
+        return;
+    RangeCardDocument document;
+    document.bulletName = m_tableHeading.CurBulletName;
+    document.clickText = QString::fromStdString(engine::clickValueText(*click));
+    document.report = reportLines(m_tableHeading, table());
+    document.card = m_cardModel->rows();
+    document.pageSize = localPageSize();
+    QString why;
+    bool written = false;
+    {
+        toolkit::BusyPointer busy;
+        written = writeRangeCardPdf(*path, document, &why);
+    }
+    if (!written)
+        reportWriteFailure(this, *path, why);
 }
 
 } // namespace trajectorywindow

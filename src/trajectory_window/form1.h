@@ -2,10 +2,15 @@
 // The main window: the inputs of a trajectory computation, the table it gives and the point-blank
 // range. Form1 reads its boxes into a TrajectoryInputs record, asks the engine for the checks and
 // the computation, and shows what comes back; TrajectoryTableModel shows the engine's grid texts;
-// PrintTable (report.h) prints the last table. Other windows hand values over through the
-// MainWindowPort properties and are reached by name.
+// PrintTable (report.h) prints the last table. The Range Card tab shows the same table as
+// corrections to dial and hold, and the File menu exports the table as CSV and the card as PDF.
+// Other windows hand values over through the MainWindowPort properties and are reached by name.
+#include "export.h"
+#include "report.h"
+
 #include "engine/inputs.h"
 #include "engine/numbers.h"
+#include "engine/rangecard.h"
 #include "engine/trajectory.h"
 #include "toolkit/handover.h"
 
@@ -17,6 +22,7 @@
 #include <optional>
 
 class QAction;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -29,6 +35,7 @@ class UpDown;
 
 namespace trajectorywindow {
 
+class RangeCardModel;
 class TrajectoryTableModel;
 
 // The plot commands of the Graph menu: given the kind (1 line of sight, 2 drop), the boxes'
@@ -68,11 +75,18 @@ public:
     const engine::TrajectoryResult* table() const { return m_table ? &*m_table : nullptr; }
     QString CurBulletName() const { return m_CurBulletName; }
 
+    // The Range Card tab's click value, or nullopt while its box holds none.
+    std::optional<engine::ClickValue> clickValue() const;
+    const RangeCardModel* rangeCardModel() const { return m_cardModel; }
+
     void PrintTable();
 
 public slots:
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
+    void mnuFileExportCSV_Click();
+    void mnuFileExportCard_Click();
+    void mnuFilePrintPreview_Click();
     void mnuCalculateTrajectory_Click();
     void mnuBallisticsCalculate_Click();
     void mnuBallisticsLookUp_Click();
@@ -94,9 +108,17 @@ private:
     void createTabs();
     void createInputs(QWidget* page);
     void createTableTab(QWidget* page);
+    void createRangeCardTab(QWidget* page);
     void placeOnTabs();
     void txtfindist_Change();
     void fitColumns();
+    void fillRangeCard();
+    void cboClickUnit_Click();
+    void SSTab1_Click();
+    ReportHeading reportHeading() const;
+    void printReport();
+    void keepTableInputs();
+    bool haveTableToExport(const QString& what);
     void CalcGraphLine(int PlotKind);
     void writeBack(const engine::TrajectoryInputs& inputs);
     void showNamedWindow(const char* name, const QString& missing);
@@ -110,8 +132,18 @@ private:
     QLineEdit* m_txtPBR = nullptr;
     QLabel* m_lblBullName = nullptr;
     QList<QPair<QWidget*, QRect>> m_tabPlacements; // widgets placed in twips relative to SSTab1
+    QLineEdit* m_txtClickValue = nullptr;
+    QComboBox* m_cboClickUnit = nullptr;
+    QLabel* m_lblCardNote = nullptr;
+    QLabel* m_lblCardBullName = nullptr;
+    QTableView* m_GridCard = nullptr;
+    RangeCardModel* m_cardModel = nullptr;
 
     std::optional<engine::TrajectoryResult> m_table;
+    // What the latest table was computed from, as the window showed it then: the exports
+    // describe that table, whatever the boxes have been changed to since.
+    std::vector<LabelledInput> m_tableInputs;
+    ReportHeading m_tableHeading;
     std::int32_t m_NumRows = 0;
     QString m_CurBulletName;
 };

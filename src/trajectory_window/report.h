@@ -21,7 +21,10 @@ struct ReportHeading {
 
 using ReportLine = std::vector<toolkit::PrintItem>;
 
-// The nine heading lines, the three table-heading lines and, when a table exists, its rows.
+// The nine heading lines (the bullet's name first), the three table-heading lines and, when a
+// table exists, its rows.
+inline constexpr std::size_t ReportHeadingLines = 9;
+inline constexpr std::size_t ReportTableHeadingLines = 3;
 std::vector<ReportLine> reportLines(const ReportHeading& heading, const engine::TrajectoryResult* table);
 
 // The six texts of one row and the column each ends in, left to right.

@@ -178,9 +178,10 @@ void TestForm1::windowAsLoaded()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("External Ballistics ......Press F1 for help"));
     auto* tabs = m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     QVERIFY(tabs);
-    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Bullet Data"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Trajectory Table"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Range Card"));
     QCOMPARE(tabs->currentIndex(), 0);
 
     QLineEdit* pbr = box(QStringLiteral("txtPBR"));
@@ -271,7 +272,9 @@ void TestForm1::tabOrderFollowsTheInputs()
 void TestForm1::menus()
 {
     const QList<QPair<QString, QStringList>> expected = {
-        {"&File", {"&Print Ballistics Table", "-", "E&xit"}},
+        {"&File",
+         {"&Print Ballistics Table", "-", "E&xit", "-", "Export Table as CSV...", "Export Range Card as PDF...",
+          "Print Preview..."}},
         {"&Calculate", {"Calculate &Trajectory"}},
         {"&Ballistics Coefficient", {"Calculate", "Look up in Table"}},
         {"&Graph", {"Plot Distance form Line of Sight", "Plot Drop from Level Fire", "Redisplay Current Graph"}},
@@ -286,7 +289,8 @@ void TestForm1::menus()
             captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(captions, expected[m].second);
     }
-    for (const char* name : {"mnuFilePrint", "mnuFileExit", "mnuCalculateTrajectory", "mnuBallisticsCalculate",
+    for (const char* name : {"mnuFilePrint", "mnuFileExit", "mnuFileExportCSV", "mnuFileExportCard",
+                             "mnuFilePrintPreview", "mnuCalculateTrajectory", "mnuBallisticsCalculate",
                              "mnuBallisticsLookUp", "mnuGraphPlotLOSerr", "mnuGraphPlotDrop", "mnuGraphRedisplay",
                              "mnuHelpAbout", "mnuHelpHelp"})
         QVERIFY2(m_form->findChild<QAction*>(QString::fromLatin1(name)), name);

@@ -1,0 +1,82 @@
+#include "filedialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace toolkit {
+
+namespace {
+
+struct SaveState {
+    std::optional<QString> answer;
+    std::optional<SaveFileRequest> last;
+    QString folder; // where the user saved last in this run
+};
+
+SaveState& state()
+{
+    static SaveState s;
+    return s;
+}
+
+} // namespace
+
+QString safeFileName(const QString& text, const QString& fallback)
+{
+    QString name;
+    for (const QChar c : text.simplified()) {
+        const bool plain = c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') ||
+                           c == QLatin1Char('_') || c == QLatin1Char('.') || c == QLatin1Char('(') ||
+                           c == QLatin1Char(')');
+        name += plain ? c : QLatin1Char('_');
+    }
+    // A leading dot would hide the file, and "." or ".." would name a folder.
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    name = name.trimmed();
+    return name.isEmpty() ? fallback : name;
+}
+
+std::optional<QString> askSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,
+                                       const QString& filter, const QString& defaultSuffix)
+{
+    SaveState& s = state();
+    if (s.folder.isEmpty() || !QFileInfo(s.folder).isDir()) {
+        s.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (s.folder.isEmpty() || !QFileInfo(s.folder).isDir())
+            s.folder = QDir::homePath();
+    }
+    const QString suggested = QDir(s.folder).filePath(suggestedName);
+    s.last = SaveFileRequest{caption, suggested, filter};
+
+    QString chosen;
+    if (s.answer) {
+        chosen = *s.answer;
+    } else {
+        QFileDialog dialog(parent, caption, suggested, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(defaultSuffix);
+        dialog.selectFile(suggested);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            chosen = dialog.selectedFiles().constFirst();
+    }
+    if (chosen.isEmpty())
+        return std::nullopt;
+    s.folder = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+void setSaveFileAnswer(std::optional<QString> answer)
+{
+    state().answer = std::move(answer);
+}
+
+std::optional<SaveFileRequest> lastSaveFileRequest()
+{
+    return state().last;
+}
+
+} // namespace toolkit

@@ -1,0 +1,55 @@
+#pragma once
+// The Range Card tab's grid: the card's rows as texts, and a header that shows "Come-up" and
+// "Wind hold" once over their four columns each.
+#include "engine/rangecard.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+
+#include <vector>
+
+namespace trajectorywindow {
+
+class RangeCardModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The rows to show; without clicks (no valid click value) the two clicks columns stay empty.
+    void setRows(std::vector<engine::RangeCardCells> rows, bool withClicks);
+    const std::vector<engine::RangeCardCells>& rows() const { return m_rows; }
+    bool withClicks() const { return m_withClicks; }
+    // The text a cell shows.
+    QString cellText(int row, int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<engine::RangeCardCells> m_rows;
+    bool m_withClicks = true;
+};
+
+// Whether a card column counts clicks, the figure a shooter dials.
+bool isClicksColumn(int column);
+
+// A header text split at its comma: "Come-up, MOA" is group "Come-up", unit "MOA"; a text
+// without a group ("Distance, yards") keeps both lines in `unit`'s place.
+struct HeaderParts {
+    QString group;
+    QString unit;
+};
+HeaderParts headerParts(int column);
+
+class CardHeader : public QHeaderView {
+public:
+    explicit CardHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace trajectorywindow

@@ -1,0 +1,65 @@
+#include "export.h"
+
+#include <QAbstractItemModel>
+#include <QSaveFile>
+
+namespace trajectorywindow {
+
+QString csvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
+        !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QByteArray tableCsv(const std::vector<LabelledInput>& comments, const QAbstractItemModel& grid)
+{
+    const QLatin1String lineEnd("\r\n");
+    const auto oneLine = [](QString text) {
+        text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return text;
+    };
+    QString out;
+    for (const LabelledInput& c : comments) {
+        out += QLatin1String("# ") + oneLine(c.label);
+        if (!c.text.isNull())
+            out += QLatin1String(": ") + oneLine(c.text);
+        out += lineEnd;
+    }
+    const int columns = grid.columnCount();
+    for (int c = 0; c < columns; ++c)
+        out += (c ? QLatin1String(",") : QLatin1String()) + csvField(grid.headerData(c, Qt::Horizontal).toString());
+    out += lineEnd;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        for (int c = 0; c < columns; ++c)
+            out += (c ? QLatin1String(",") : QLatin1String()) + csvField(grid.index(r, c).data().toString());
+        out += lineEnd;
+    }
+    return out.toUtf8();
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* why)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *why = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        *why = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *why = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace trajectorywindow

@@ -1,0 +1,30 @@
+#pragma once
+// The table leaving the program as files: the grid as CSV, and the writing of any exported file
+// so that a failed write never leaves half a file in the user's place.
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+class QAbstractItemModel;
+
+namespace trajectorywindow {
+
+// One input as the window showed it when the table was computed.
+struct LabelledInput {
+    QString label; // "Muzzle Velocity, ft/s"
+    QString text;  // "2700"
+};
+
+// RFC 4180 CSV, UTF-8, CRLF line ends: first the comment lines "# label: text" (line breaks in a
+// text become blanks), then the model's horizontal headers and every cell, as the grid shows them.
+QByteArray tableCsv(const std::vector<LabelledInput>& comments, const QAbstractItemModel& grid);
+
+// One CSV field, quoted only when it holds a comma, a quote or a line break.
+QString csvField(const QString& text);
+
+// Writes `bytes` to `path` in one piece: into a temporary file beside it, renamed over the
+// target once complete. False, with the reason in `why`, when it could not be written.
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* why);
+
+} // namespace trajectorywindow

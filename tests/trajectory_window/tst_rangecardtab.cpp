@@ -1,0 +1,533 @@
+// The Range Card tab and the File menu's exports, driven from the main window: the card follows
+// each computation, the click value changes only the clicks, and the CSV, the PDF and the print
+// preview carry what the window computed.
+#include "engine/rangecard.h"
+#include "toolkit/filedialog.h"
+#include "toolkit/help.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/printer.h"
+#include "toolkit/program.h"
+#include "trajectory_window/cardmodel.h"
+#include "trajectory_window/cardpdf.h"
+#include "trajectory_window/form1.h"
+#include "trajectory_window/windows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using trajectorywindow::Form1;
+
+namespace {
+
+QString runTool(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& file)
+{
+    static const QRegularExpression pages(QStringLiteral(R"(Pages:\s+(\d+))"));
+    const auto m = pages.match(runTool(QStringLiteral("pdfinfo"), {file}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// A reader written from RFC 4180 alone, independent of the writer: quoted fields may hold
+// commas, doubled quotes and line breaks; records end in CRLF. Lines starting with "#" outside
+// a record are comments.
+struct Csv {
+    QStringList comments;
+    QList<QStringList> records;
+    bool wellFormed = true;
+};
+
+Csv readCsv(const QString& text)
+{
+    Csv csv;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text.at(i) == QLatin1Char('#')) {
+            const qsizetype end = text.indexOf(QLatin1String("\r\n"), i);
+            csv.comments << text.mid(i, end < 0 ? -1 : end - i);
+            i = end < 0 ? text.size() : end + 2;
+            continue;
+        }
+        QStringList record;
+        QString field;
+        bool quoted = false;
+        bool inQuotes = false;
+        for (; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (inQuotes) {
+                if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                    field += c;
+                    ++i;
+                } else if (c == QLatin1Char('"')) {
+                    inQuotes = false;
+                } else {
+                    field += c;
+                }
+            } else if (c == QLatin1Char('"') && field.isEmpty() && !quoted) {
+                inQuotes = quoted = true;
+            } else if (c == QLatin1Char(',')) {
+                record << field;
+                field.clear();
+                quoted = false;
+            } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+                i += 2;
+                break;
+            } else if (c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+                csv.wellFormed = false;
+                field += c;
+            } else {
+                field += c;
+            }
+        }
+        record << field;
+        if (inQuotes)
+            csv.wellFormed = false;
+        csv.records << record;
+    }
+    return csv;
+}
+
+} // namespace
+
+class TestRangeCardTab : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cardSaysHowToFillItBeforeAComputation();
+    void cardFollowsEachComputation();
+    void clickValueChangesOnlyTheClicks_data();
+    void clickValueChangesOnlyTheClicks();
+    void refusedComputationKeepsTheCard();
+
+    void csvRoundTripsThroughACsvReader();
+    void exportsBeforeAComputationSaySo_data();
+    void exportsBeforeAComputationSaySo();
+    void cancelledSaveWritesNothing();
+    void failedWriteIsReportedAndLeavesNoFile_data();
+    void failedWriteIsReportedAndLeavesNoFile();
+
+    void pdfIsOneReadablePageWithTheCard_data();
+    void pdfIsOneReadablePageWithTheCard();
+    void pdfOfALongTableRunsOnWithItsHeadings();
+    void pdfNeedsAClickValue();
+
+    void printPreviewShowsThePrintedReport();
+    void helpOnTheCardExplainsTheCard();
+
+private:
+    QLineEdit* box(const QString& name) const { return m_form->findChild<QLineEdit*>(name); }
+    QComboBox* unitBox() const { return m_form->findChild<QComboBox*>(QStringLiteral("cboClickUnit")); }
+    const trajectorywindow::RangeCardModel* card() const { return m_form->rangeCardModel(); }
+    QString noteText() const { return m_form->findChild<QLabel*>(QStringLiteral("lblCardNote"))->text(); }
+    void trigger(const QString& name);
+    void calculate(const QString& finalDistance = QStringLiteral("300"), const QString& interval = QStringLiteral("25"));
+    int rowAt(const QString& yards) const;
+
+    Form1* m_form = nullptr;
+    std::unique_ptr<toolkit::MessageRecorder> m_messages;
+    QTemporaryDir m_dir;
+};
+
+void TestRangeCardTab::initTestCase()
+{
+    toolkit::installHelpKey();
+    QVERIFY(m_dir.isValid());
+}
+
+void TestRangeCardTab::init()
+{
+    QLocale::setDefault(QLocale::c());
+    toolkit::setExitHandler([](int) {});
+    trajectorywindow::registerWindows();
+    m_messages = std::make_unique<toolkit::MessageRecorder>();
+    m_form = qobject_cast<Form1*>(toolkit::window(QStringLiteral("Form1")));
+    QVERIFY(m_form);
+    toolkit::showWindow(m_form);
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void TestRangeCardTab::cleanup()
+{
+    toolkit::setSaveFileAnswer(std::nullopt);
+    toolkit::setPrintPreviewInspector({});
+    toolkit::setPrintToFile(QString());
+    toolkit::setPrintDialogAnswer(std::nullopt);
+    toolkit::resetWindows();
+    m_form = nullptr;
+    m_messages.reset();
+    toolkit::setExitHandler({});
+}
+
+void TestRangeCardTab::trigger(const QString& name)
+{
+    QAction* action = m_form->findChild<QAction*>(name);
+    QVERIFY2(action, qPrintable(name));
+    action->trigger();
+}
+
+void TestRangeCardTab::calculate(const QString& finalDistance, const QString& interval)
+{
+    m_form->setBulletName(QStringLiteral("Hornady 168 gr ELD Match"));
+    box(QStringLiteral("txtMuzVel"))->setText(QStringLiteral("2700"));
+    box(QStringLiteral("txtBallCoef"))->setText(QStringLiteral("0.4"));
+    box(QStringLiteral("txtBulWt"))->setText(QStringLiteral("150"));
+    box(QStringLiteral("txtFinDist"))->setText(finalDistance);
+    box(QStringLiteral("txtDistInt"))->setText(interval);
+    trigger(QStringLiteral("mnuCalculateTrajectory"));
+    QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('/'))));
+    QVERIFY(m_form->table());
+}
+
+int TestRangeCardTab::rowAt(const QString& yards) const
+{
+    for (int r = 0; r < card()->rowCount(); ++r)
+        if (card()->cellText(r, 0) == yards)
+            return r;
+    return -1;
+}
+
+// --- The tab -------------------------------------------------------------------------------------
+
+void TestRangeCardTab::cardSaysHowToFillItBeforeAComputation()
+{
+    QCOMPARE(card()->rowCount(), 0);
+    QVERIFY2(noteText().contains(QLatin1String("Calculate Trajectory")), qPrintable(noteText()));
+    QCOMPARE(box(QStringLiteral("txtClickValue"))->text(), QStringLiteral("1/4"));
+    QCOMPARE(unitBox()->currentText(), QStringLiteral("MOA"));
+    auto* grid = m_form->findChild<QTableView*>(QStringLiteral("GridCard"));
+    QVERIFY(grid && grid->model() == card());
+    QCOMPARE(grid->accessibleName(), QStringLiteral("Range Card"));
+    QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("lblClickValue"))->buddy(), box(QStringLiteral("txtClickValue")));
+}
+
+void TestRangeCardTab::cardFollowsEachComputation()
+{
+    calculate();
+    const engine::TrajectoryResult& table = *m_form->table();
+    QCOMPARE(card()->rowCount(), int(table.grid.size()));
+    const std::vector<engine::RangeCardRow> rows = engine::RangeCard(table, engine::ClickValue{0.25, engine::AngleUnit::MOA});
+    for (int r = 0; r < card()->rowCount(); ++r) {
+        QCOMPARE(card()->cellText(r, 0), QString::fromStdString(table.grid[size_t(r)][0]));
+        const engine::RangeCardCells cells = engine::rangeCardCells(rows[size_t(r)]);
+        for (int c = 0; c < card()->columnCount(); ++c)
+            QCOMPARE(card()->cellText(r, c), QString::fromStdString(cells[size_t(c)]));
+    }
+    // The 300-yard come-up: 8.87 in below the line of sight is 2.82 MOA, 0.82 MIL, 11 quarter clicks up.
+    const int r300 = rowAt(QStringLiteral("300"));
+    QVERIFY(r300 >= 0);
+    QCOMPARE(card()->cellText(r300, 1), QStringLiteral("8.87"));
+    QCOMPARE(card()->cellText(r300, 2), QStringLiteral("2.82"));
+    QCOMPARE(card()->cellText(r300, 3), QStringLiteral("0.82"));
+    QCOMPARE(card()->cellText(r300, 4), QStringLiteral("11 U"));
+    QCOMPARE(card()->cellText(0, 2), QString()); // no angle at the muzzle
+    QVERIFY2(noteText().contains(QLatin1String("1/4 MOA")), qPrintable(noteText()));
+
+    // A second computation replaces the card whole.
+    box(QStringLiteral("txtCrossWindVel"))->setText(QStringLiteral("10"));
+    box(QStringLiteral("txtCrossWindAng"))->setText(QStringLiteral("90"));
+    calculate(QStringLiteral("500"), QStringLiteral("50"));
+    QCOMPARE(card()->rowCount(), 11);
+    QCOMPARE(card()->cellText(10, 0), QStringLiteral("500"));
+    QVERIFY2(card()->cellText(10, 8).endsWith(QLatin1String(" L")), qPrintable(card()->cellText(10, 8)));
+}
+
+void TestRangeCardTab::clickValueChangesOnlyTheClicks_data()
+{
+    QTest::addColumn<QString>("typed"); // null: leave the box as it is
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("boxAfter");
+    QTest::addColumn<QString>("clicks300"); // empty: no clicks shown
+    QTest::newRow("eighth MOA") << "1/8" << 0 << "1/8" << "23 U";
+    QTest::newRow("decimal quarter") << "0.25" << 0 << "0.25" << "11 U";
+    QTest::newRow("MIL follows from the default") << QString() << 1 << "0.1" << "8 U";
+    QTest::newRow("typed MIL value stays") << "0.2" << 1 << "0.2" << "4 U";
+    QTest::newRow("not a number") << "x" << 0 << "x" << "";
+    QTest::newRow("zero") << "0" << 0 << "0" << "";
+    QTest::newRow("division by zero") << "1/0" << 0 << "1/0" << "";
+    QTest::newRow("empty") << "" << 1 << "" << "";
+}
+
+void TestRangeCardTab::clickValueChangesOnlyTheClicks()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, unit);
+    QFETCH(QString, boxAfter);
+    QFETCH(QString, clicks300);
+    calculate();
+    const int r300 = rowAt(QStringLiteral("300"));
+    QStringList before;
+    for (int c : {1, 2, 3, 5, 6, 7})
+        before << card()->cellText(r300, c);
+
+    if (!typed.isNull())
+        box(QStringLiteral("txtClickValue"))->setText(typed);
+    unitBox()->setCurrentIndex(unit);
+    QCOMPARE(box(QStringLiteral("txtClickValue"))->text(), boxAfter);
+    QCOMPARE(card()->cellText(r300, 4), clicks300);
+    QStringList after;
+    for (int c : {1, 2, 3, 5, 6, 7})
+        after << card()->cellText(r300, c);
+    QCOMPARE(after, before);
+    if (clicks300.isEmpty())
+        QVERIFY2(noteText().contains(QLatin1String("0.01 to 10")), qPrintable(noteText()));
+    QVERIFY(m_messages->messages().isEmpty());
+}
+
+void TestRangeCardTab::refusedComputationKeepsTheCard()
+{
+    calculate();
+    const std::vector<engine::RangeCardCells> before = card()->rows();
+    box(QStringLiteral("txtDistInt"))->setText(QStringLiteral("0"));
+    trigger(QStringLiteral("mnuCalculateTrajectory"));
+    QVERIFY(!m_messages->messages().isEmpty());
+    QVERIFY(card()->rows() == before);
+}
+
+// --- CSV -----------------------------------------------------------------------------------------
+
+void TestRangeCardTab::csvRoundTripsThroughACsvReader()
+{
+    calculate();
+    // The exports describe the computed table, not boxes edited since.
+    box(QStringLiteral("txtMuzVel"))->setText(QStringLiteral("3100"));
+    const QString path = m_dir.filePath(QStringLiteral("table.csv"));
+    toolkit::setSaveFileAnswer(path);
+    trigger(QStringLiteral("mnuFileExportCSV"));
+    QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('/'))));
+    QVERIFY(toolkit::lastSaveFileRequest());
+    QVERIFY(toolkit::lastSaveFileRequest()->suggestedPath.endsWith(QLatin1String("Hornady 168 gr ELD Match trajectory.csv")));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const Csv csv = readCsv(QString::fromUtf8(file.readAll()));
+    QVERIFY(csv.wellFormed);
+    QVERIFY(csv.comments.contains(QStringLiteral("# Bullet: Hornady 168 gr ELD Match")));
+    QVERIFY(csv.comments.contains(QStringLiteral("# Muzzle Velocity, ft/s: 2700")));
+    QVERIFY(csv.comments.contains(QStringLiteral("# Temperature, °F: 59")));
+    QVERIFY(csv.comments.contains(QStringLiteral("# Point Blank Range, yd: ") + box(QStringLiteral("txtPBR"))->text()));
+
+    auto* grid = m_form->findChild<QTableView*>(QStringLiteral("GridMain"))->model();
+    QCOMPARE(csv.records.size(), grid->rowCount() + 1);
+    QStringList headers;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        headers << grid->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(csv.records.first(), headers); // headers hold commas, so they come back only if quoted
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cells << grid->index(r, c).data().toString();
+        QCOMPARE(csv.records.at(r + 1), cells);
+    }
+}
+
+void TestRangeCardTab::exportsBeforeAComputationSaySo_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("CSV") << "mnuFileExportCSV";
+    QTest::newRow("PDF") << "mnuFileExportCard";
+}
+
+void TestRangeCardTab::exportsBeforeAComputationSaySo()
+{
+    QFETCH(QString, command);
+    const QString path = m_dir.filePath(QStringLiteral("early"));
+    toolkit::setSaveFileAnswer(path);
+    trigger(command);
+    QCOMPARE(m_messages->messages().size(), 1);
+    QCOMPARE(m_messages->messages().first().icon, toolkit::MsgIcon::Information);
+    QVERIFY(m_messages->texts().first().contains(QLatin1String("Calculate Trajectory first")));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestRangeCardTab::cancelledSaveWritesNothing()
+{
+    calculate();
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+    toolkit::setSaveFileAnswer(QString());
+    trigger(QStringLiteral("mnuFileExportCSV"));
+    trigger(QStringLiteral("mnuFileExportCard"));
+    QVERIFY(m_messages->messages().isEmpty());
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+}
+
+void TestRangeCardTab::failedWriteIsReportedAndLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("CSV, missing folder") << "mnuFileExportCSV" << "missing/folder/table.csv";
+    QTest::newRow("PDF, missing folder") << "mnuFileExportCard" << "missing/folder/card.pdf";
+    QTest::newRow("CSV, into /proc") << "mnuFileExportCSV" << "/proc/korvane-table.csv";
+    QTest::newRow("PDF, a folder's name") << "mnuFileExportCard" << ".";
+}
+
+void TestRangeCardTab::failedWriteIsReportedAndLeavesNoFile()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, path);
+    calculate();
+    const QString target = QDir::isAbsolutePath(path) ? path : m_dir.filePath(path);
+    toolkit::setSaveFileAnswer(target);
+    trigger(command);
+    QCOMPARE(m_messages->messages().size(), 1);
+    QCOMPARE(m_messages->messages().first().icon, toolkit::MsgIcon::Warning);
+    QVERIFY2(m_messages->texts().first().contains(QDir::toNativeSeparators(target)), qPrintable(m_messages->texts().first()));
+    QVERIFY(m_messages->texts().first().contains(QLatin1String("Nothing was saved")));
+    QVERIFY(!QFileInfo(target).isFile());
+    QVERIFY(!toolkit::pointerIsBusy());
+}
+
+// --- PDF -----------------------------------------------------------------------------------------
+
+void TestRangeCardTab::pdfIsOneReadablePageWithTheCard_data()
+{
+    QTest::addColumn<bool>("letter");
+    QTest::newRow("A4") << false;
+    QTest::newRow("Letter") << true;
+}
+
+void TestRangeCardTab::pdfIsOneReadablePageWithTheCard()
+{
+    QFETCH(bool, letter);
+    calculate();
+    QString path = m_dir.filePath(letter ? QStringLiteral("letter.pdf") : QStringLiteral("card.pdf"));
+    if (letter) {
+        // The window picks the page from the locale; the layout must fit either size.
+        trajectorywindow::RangeCardDocument document;
+        document.bulletName = m_form->CurBulletName();
+        document.clickText = QStringLiteral("1/4 MOA");
+        trajectorywindow::ReportHeading heading;
+        document.report = trajectorywindow::reportLines(heading, m_form->table());
+        document.card = card()->rows();
+        document.pageSize = QPageSize(QPageSize::Letter);
+        QString why;
+        int pages = 0;
+        QVERIFY2(trajectorywindow::writeRangeCardPdf(path, document, &why, &pages), qPrintable(why));
+        QCOMPARE(pages, 1);
+    } else {
+        toolkit::setSaveFileAnswer(path);
+        trigger(QStringLiteral("mnuFileExportCard"));
+        QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('/'))));
+    }
+    QCOMPARE(pdfPages(path), 1);
+    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    for (const char* expected : {"Range Card", "Hornady 168 gr ELD Match", "1/4 MOA", "Come-up", "Wind hold",
+                                 "clicks", "Trajectory table", "Dist From Line"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    // The 300-yard row of the card, and its row in the report.
+    static const QRegularExpression cardRow(QStringLiteral(R"(\b300\s+8\.87\s+2\.82\s+0\.82\s+11 U\b)"));
+    QVERIFY2(cardRow.match(text).hasMatch(), qPrintable(text));
+    if (!letter)
+        QVERIFY(text.contains(QLatin1String("Muzzle Velocity, ft/s: 2700")));
+}
+
+void TestRangeCardTab::pdfOfALongTableRunsOnWithItsHeadings()
+{
+    calculate(QStringLiteral("1000"), QStringLiteral("10"));
+    const QString path = m_dir.filePath(QStringLiteral("long.pdf"));
+    toolkit::setSaveFileAnswer(path);
+    trigger(QStringLiteral("mnuFileExportCard"));
+    QVERIFY(m_messages->messages().isEmpty());
+    const int pages = pdfPages(path);
+    QVERIFY2(pages > 2, qPrintable(QString::number(pages)));
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
+                                                                   QStringLiteral("-l"), QString::number(page),
+                                                                   QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)), qPrintable(text));
+        // Every page of rows carries the headings of the table it continues.
+        QVERIFY2(text.contains(QLatin1String("clicks")) || text.contains(QLatin1String("Dist From Line")),
+                 qPrintable(text));
+    }
+    const QString all = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    static const QRegularExpression lastCardRow(QStringLiteral(R"(\n\s*1000\s+-?\d+\.\d\d\s+-?\d+\.\d\d)"));
+    QVERIFY(lastCardRow.match(all).hasMatch());
+}
+
+void TestRangeCardTab::pdfNeedsAClickValue()
+{
+    calculate();
+    box(QStringLiteral("txtClickValue"))->setText(QStringLiteral("quarter"));
+    auto* tabs = m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(0);
+    const QString path = m_dir.filePath(QStringLiteral("noclick.pdf"));
+    toolkit::setSaveFileAnswer(path);
+    trigger(QStringLiteral("mnuFileExportCard"));
+    QCOMPARE(m_messages->messages().size(), 1);
+    QCOMPARE(m_messages->messages().first().icon, toolkit::MsgIcon::Warning);
+    QVERIFY(m_messages->texts().first().contains(QLatin1String("\"Click value\"")));
+    QCOMPARE(tabs->currentIndex(), 2);
+    QVERIFY(!QFile::exists(path));
+}
+
+// --- Print preview and help ----------------------------------------------------------------------
+
+void TestRangeCardTab::printPreviewShowsThePrintedReport()
+{
+    calculate(QStringLiteral("1000"), QStringLiteral("5"));
+    toolkit::setPrintToFile(m_dir.filePath(QStringLiteral("printed.pdf")));
+    toolkit::setPrintDialogAnswer(true);
+    toolkit::PrintRecorder printed;
+    trigger(QStringLiteral("mnuFilePrint"));
+    QCOMPARE(printed.documents().size(), 1);
+    const toolkit::PrintedDocument report = printed.documents().first();
+    QVERIFY(report.pages > 1);
+
+    int previewPages = 0;
+    toolkit::setPrintPreviewInspector([&](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        QVERIFY(preview);
+        previewPages = preview->pageCount();
+    });
+    trigger(QStringLiteral("mnuFilePrintPreview"));
+    QCOMPARE(printed.documents().size(), 2);
+    const toolkit::PrintedDocument previewed = printed.documents().last();
+    QCOMPARE(previewPages, report.pages);
+    QCOMPARE(previewed.pages, report.pages);
+    QCOMPARE(previewed.lines.size(), report.lines.size());
+    for (int i = 0; i < report.lines.size(); ++i) {
+        QCOMPARE(previewed.lines[i].page, report.lines[i].page);
+        QCOMPARE(previewed.lines[i].text(), report.lines[i].text());
+    }
+    QCOMPARE(printed.dialogsShown(), 1); // the preview asks for no printer until the user prints from it
+    QVERIFY(m_messages->messages().isEmpty());
+}
+
+void TestRangeCardTab::helpOnTheCardExplainsTheCard()
+{
+    auto* tabs = m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(2);
+    toolkit::clearHelpRequests();
+    trigger(QStringLiteral("mnuHelpHelp"));
+    QVERIFY(toolkit::lastHelpRequest());
+    QCOMPARE(toolkit::lastHelpRequest()->topic, std::optional<int>(11));
+    tabs->setCurrentIndex(1);
+    trigger(QStringLiteral("mnuHelpHelp"));
+    QCOMPARE(toolkit::lastHelpRequest()->topic, std::nullopt);
+}
+
+QTEST_MAIN(TestRangeCardTab)
+#include "tst_rangecardtab.moc"
