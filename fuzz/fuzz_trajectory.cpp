@@ -3,12 +3,16 @@
 // Input: one line per box in TrajectoryInputs order (MuzzleVel, BallCoef, BulWt, FinDist, DistInt,
 // SiteIn, SiteHt, ShootAngle, CrossWindVel, CrossWindAng, Elev, AtmPress, Temp, PBD); a missing
 // line keeps the record's default. A fifteenth line starting with "," selects a comma-decimal
-// user format.
+// user format. A sixteenth line is the range card's click: its leading number, held to the click
+// bounds, makes a card in each unit; read as a typed click value it must give one within them.
 #include "promises.h"
 
 #include "engine/checks.h"
+#include "engine/rangecard.h"
 #include "engine/trajectory.h"
 
+#include <algorithm>
+#include <numbers>
 #include <regex>
 
 namespace {
@@ -77,6 +81,75 @@ void checkTable(const engine::TrajectoryResult& t, const engine::TrajectoryInput
         fuzz::requireCellText(t.Temp, "rewritten temperature box", 24);
 }
 
+// The card of a table: one row per grid row, numbers in every cell and every double, angles only
+// where the bullet got to, within a quarter turn, and clicks that are the angle's nearest count.
+void checkCard(const engine::TrajectoryResult& t, const engine::ClickValue& click, const std::string& typed)
+{
+    const std::vector<engine::RangeCardRow> card = engine::RangeCard(t, click);
+    require(card.size() == t.grid.size(), "the card holds a row per grid row", typed);
+    static const std::regex twoDecimals(R"(-?(0|[1-9][0-9]*)\.[0-9]{2})");
+    static const std::regex angle(R"((-?(0|[1-9][0-9]*)\.[0-9]{2})?)");
+    static const std::regex upDown(R"((0|[1-9][0-9]* [UD])?)");
+    static const std::regex leftRight(R"((0|[1-9][0-9]* [LR])?)");
+    const std::regex* shapes[9] = {nullptr, &twoDecimals, &angle, &angle, &upDown,
+                                   &twoDecimals, &angle, &angle, &leftRight};
+    const double quarterTurn = click.unit == engine::AngleUnit::MOA ? 5400 : 500 * std::numbers::pi;
+    for (std::size_t k = 0; k < card.size(); ++k) {
+        const engine::RangeCardRow& row = card[k];
+        const std::string where = "card row " + std::to_string(k);
+        require(row.distance == t.grid[k][0], "a card row has its grid row's distance", where + "\n" + typed);
+        const bool reached = t.TrajDist[k] > 0;
+        for (const engine::Correction* c : {&row.comeUp, &row.windHold}) {
+            fuzz::requireFinite(c->inches, "card inches");
+            fuzz::requireFinite(c->moa, "card MOA");
+            fuzz::requireFinite(c->mil, "card MIL");
+            require(c->moa.has_value() == reached && c->mil.has_value() == reached &&
+                        c->clicks.has_value() == reached,
+                    "a card row has angles and clicks exactly where the bullet got to", where + "\n" + typed);
+            if (!reached)
+                continue;
+            const double a = click.unit == engine::AngleUnit::MOA ? *c->moa : *c->mil;
+            require(std::abs(a) <= quarterTurn * (1 + 1e-12), "an angle lies within a quarter turn", where);
+            require(std::abs(static_cast<double>(*c->clicks) - a / click.amount) <= 0.5 + 1e-9,
+                    "the clicks are the angle's nearest count", where + "\n" + typed);
+        }
+        const engine::RangeCardCells cells = engine::rangeCardCells(row);
+        for (std::size_t c = 1; c < cells.size(); ++c) {
+            const std::string cellWhere = where + " column " + std::to_string(c);
+            // The come-up and wind hold may carry a minus sign the grid's cell did not.
+            const bool inches = c == 1 || c == 5;
+            fuzz::requireCellText(cells[c], cellWhere.c_str(), fuzz::MaxCellChars + (inches ? 1 : 0));
+            require(std::regex_match(cells[c], *shapes[c]), "a card cell has its column's format",
+                    cellWhere + ": \"" + cells[c] + "\"\n" + typed);
+            require(cells[c] != "-0.00", "no card cell reads -0.00", cellWhere);
+        }
+    }
+}
+
+// Both units at the click the input asks for, held to the bounds.
+void checkCards(const engine::TrajectoryResult& t, double amount, const std::string& typed)
+{
+    for (const engine::AngleUnit unit : {engine::AngleUnit::MOA, engine::AngleUnit::MIL})
+        checkCard(t, engine::ClickValue{amount, unit}, typed);
+}
+
+// A click value as the command line reads it: within the bounds, and what the card shows as its
+// title reads back as the same click.
+void checkClickText(const std::string& text)
+{
+    const std::optional<engine::ClickValue> click = engine::parseClickValue(text);
+    if (!click)
+        return;
+    require(std::isfinite(click->amount) && click->amount >= engine::MinClickAmount &&
+                click->amount <= engine::MaxClickAmount,
+            "a click value read lies within the bounds", text);
+    const std::string shown = engine::clickValueText(*click);
+    fuzz::requireCellText(shown, "click value text", 24);
+    const std::optional<engine::ClickValue> again = engine::parseClickValue(shown);
+    require(again && again->unit == click->unit && std::abs(again->amount - click->amount) <= 1e-14 * click->amount,
+            "a click value's text reads back as the same click", text + " -> " + shown);
+}
+
 // Beside a table only the corrections the window tells about may stand, each matching its box.
 void checkCorrections(const engine::CalculateCommandOutcome& outcome, const std::string& typed)
 {
@@ -112,6 +185,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::NumberFormat format;
     if (lines.size() > 14 && lines[14].starts_with(','))
         format = engine::NumberFormat{',', '.'};
+    double clickAmount = engine::ClickValue{}.amount;
+    if (lines.size() > 15) {
+        clickAmount = std::clamp(engine::leadingNumber(lines[15]), engine::MinClickAmount, engine::MaxClickAmount);
+        checkClickText(lines[15]);
+    }
 
     // The final-distance box corrects itself as it is typed, before any command runs.
     engine::TrajectoryInputs boxes = typed;
@@ -130,6 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!outcome.messages.empty(), "a refused input yields a message", texts);
     else {
         checkTable(*outcome.table, boxes, outcome.inputs, texts);
+        checkCards(*outcome.table, clickAmount, texts);
         checkCorrections(outcome, texts);
     }
 
@@ -148,8 +227,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::requireMessages(raw.messages, rawTexts);
         if (!raw.table)
             require(!raw.messages.empty(), "a refused input yields a message", rawTexts);
-        else
+        else {
             checkTable(*raw.table, typed, raw.inputs, rawTexts);
+            checkCards(*raw.table, clickAmount, rawTexts);
+        }
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,13 @@ inline void requireFinite(double value, const char* what)
 {
     if (!std::isfinite(value))
         broken("no NaN or infinity in an output value", what);
+}
+
+// An absent value is no number to check.
+inline void requireFinite(const std::optional<double>& value, const char* what)
+{
+    if (value)
+        requireFinite(*value, what);
 }
 
 inline void requireFinite(const std::vector<double>& values, const char* what)
