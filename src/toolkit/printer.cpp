@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -349,6 +351,11 @@ void showPrintPreview(QWidget* parent, const std::function<void()>& print)
     // printer chosen from the preview stays chosen.
     QPrintPreviewDialog dialog(surface.qprinter(), parent);
     dialog.setWindowTitle(QCoreApplication::translate("toolkit::Printer", "Print Preview"));
+    // Large enough to read a whole page at once.
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        dialog.resize(std::min(room.width(), room.height() * 3 / 4), room.height() * 9 / 10);
+    }
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter*) {
         surface.m_previewing = true;
         print();
