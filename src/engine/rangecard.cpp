@@ -118,7 +118,8 @@ std::optional<ClickValue> parseClickValue(std::string_view text)
         std::string_view name;
         AngleUnit unit;
     };
-    static constexpr Unit units[] = {{"moa", AngleUnit::MOA}, {"mil", AngleUnit::MIL}, {"mrad", AngleUnit::MIL}};
+    static constexpr Unit units[] = {
+        {"moa", AngleUnit::MOA}, {"mil", AngleUnit::MIL}, {"mrad", AngleUnit::MIL}};
     for (const Unit& u : units) {
         if (text.size() <= u.name.size() || !sameLetters(text.substr(text.size() - u.name.size()), u.name))
             continue;
