@@ -8,14 +8,18 @@
 #include "bullet_data/sqlgridmodel.h"
 #include "engine/numbers.h"
 #include "graphing/frmgraph.h"
+#include "toolkit/filedialog.h"
 #include "toolkit/handover.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/printer.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMap>
+#include <QPrintPreviewDialog>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -31,12 +35,15 @@ const QList<QPair<QString, QString>> form1Baseline = {
     {"txtFinDist", "500"},     {"txtDistInt", "25"}, {"txtMuzVel", "2700"},    {"txtBallCoef", "0.45"},
     {"txtBulWt", "150"},       {"txtTemp", "59"},    {"txtAtmPress", "29.92"}, {"txtElev", "0"},
     {"txtPBD", "6"},           {"txtSiteIn", "200"}, {"txtShootAngle", "0"},   {"txtCrossWindVel", "10"},
-    {"txtCrossWindAng", "90"}, {"txtSiteHt", "1.5"},
+    {"txtCrossWindAng", "90"}, {"txtSiteHt", "1.5"},     {"txtClickValue", "1/4"},
 };
 
 const QList<Command> form1Commands = {
     {"mnuFilePrint", nullptr, "printed"},
     {"mnuFileExit", nullptr, "exit"},
+    {"mnuFileExportCSV", nullptr, "csv"},
+    {"mnuFileExportCard", nullptr, "pdf"},
+    {"mnuFilePrintPreview", nullptr, "preview"},
     {"mnuCalculateTrajectory", nullptr, "table"},
     {"mnuBallisticsCalculate", nullptr, "frmBallCoef"},
     {"mnuBallisticsLookUp", nullptr, "FindCoeff"},
@@ -116,6 +123,8 @@ private:
     std::unique_ptr<toolkit::PrintRecorder> m_printed;
     QTemporaryDir m_out;
     int m_cases = 0;
+    int m_previews = 0;
+    int m_previewsBefore = 0;
 };
 
 void tst_HostileInput::initTestCase()
@@ -125,6 +134,7 @@ void tst_HostileInput::initTestCase()
     QVERIFY(m_out.isValid());
     toolkit::setPrintToFile(m_out.filePath(QStringLiteral("hostile.pdf")));
     toolkit::setPrintDialogAnswer(true);
+    toolkit::setPrintPreviewInspector([this](QPrintPreviewDialog&) { ++m_previews; });
 }
 
 void tst_HostileInput::init()
@@ -198,6 +208,10 @@ void tst_HostileInput::form1()
         const QStringList gridBefore = gridTexts(grid);
         const QString pbrBefore = boxOf(form, QStringLiteral("txtPBR"))->text();
         const int documentsBefore = int(m_printed->documents().size());
+        const QString exported = m_out.filePath(QStringLiteral("export.") + QLatin1String(c.result));
+        QFile::remove(exported);
+        toolkit::setSaveFileAnswer(exported);
+        m_previewsBefore = m_previews;
         m_messages->clear();
 
         QVERIFY2(run(form, c), qPrintable(c.label() + QStringLiteral(" cannot be reached")));
@@ -231,6 +245,10 @@ void tst_HostileInput::checkForm1After(const Command& c, const QString& box, con
         gave = m_printed->documents().size() == documentsBefore + 1 && m_printed->documents().last().printed;
     else if (result == QLatin1String("exit"))
         gave = m_program->exitCode == 0;
+    else if (result == QLatin1String("csv") || result == QLatin1String("pdf"))
+        gave = QFileInfo(m_out.filePath(QStringLiteral("export.") + result)).size() > 0;
+    else if (result == QLatin1String("preview"))
+        gave = m_previews == m_previewsBefore + 1;
     else if (result == QLatin1String("help"))
         gave = toolkit::lastHelpRequest().has_value();
     else if (result == QLatin1String("graph line"))
@@ -281,6 +299,33 @@ void tst_HostileInput::checkForm1After(const Command& c, const QString& box, con
                          qPrintable(QStringLiteral("cell (%1, %2) holds %3").arg(r).arg(col).arg(cell)));
             }
         QVERIFY2(!looksNonFinite(pbr) && pbr.size() <= int(engine::MaxCellChars), qPrintable(pbr));
+
+        // The range card fills from the same table; its numbers are never cut either.
+        auto* card = form->findChild<QTableView*>(QStringLiteral("GridCard"));
+        const QAbstractItemModel* cm = card->model();
+        QCOMPARE(cm->rowCount(), m->rowCount());
+        for (int r = 0; r < cm->rowCount(); ++r)
+            for (int col = 0; col < cm->columnCount(); ++col) {
+                const QString cell = cm->index(r, col).data().toString();
+                QFont font = card->font();
+                if (const QVariant f = cm->index(r, col).data(Qt::FontRole); f.isValid())
+                    font = f.value<QFont>().resolve(font);
+                QVERIFY2(!looksNonFinite(cell) && fitsWidth(font, cell, card->columnWidth(col) - cellMargins),
+                         qPrintable(QStringLiteral("card cell (%1, %2) holds %3").arg(r).arg(col).arg(cell)));
+            }
+    }
+    if ((result == QLatin1String("csv")) && gave) {
+        QFile csv(m_out.filePath(QStringLiteral("export.csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
+        for (const QString& line : lines)
+            if (!line.startsWith(QLatin1Char('#')))
+                QVERIFY2(!looksNonFinite(line), qPrintable(line));
+    }
+    if (result == QLatin1String("pdf") && gave) {
+        QFile pdf(m_out.filePath(QStringLiteral("export.pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
     }
 
     if (result == QLatin1String("printed") && m_printed->documents().size() > documentsBefore) {
