@@ -267,6 +267,23 @@ public:
     explicit SSTab(QWidget* parent) : QTabWidget(parent) { setTabBar(new SSTabBar(this)); }
 };
 
+// A grid that shows computed rows: read-only, fixed rows and columns, every number whole.
+void setUpResultGrid(QTableView* grid, QAbstractItemModel* model, const QFont& font)
+{
+    grid->setFont(font);
+    grid->horizontalHeader()->setFont(font);
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->setModel(model);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(false);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(toolkit::twipsToPixelsY(dataRowHeight));
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setHighlightSections(false);
+}
+
 // The metric twin of the layout's font runs a little wider; a label that would be cut is narrowed
 // rather than clipped.
 void fitLabel(QLabel* label)
@@ -492,19 +509,8 @@ void Form1::createTableTab(QWidget* page)
     // column widths the layout gives.
     QFont gridFont = toolkit::designFont(QStringLiteral("MS Sans Serif"), 8.25);
     gridFont.setStretch(88);
-    m_GridMain->setFont(gridFont);
-    m_GridMain->horizontalHeader()->setFont(gridFont);
-    m_GridMain->setTextElideMode(Qt::ElideNone);
-    m_GridMain->setModel(m_model);
+    setUpResultGrid(m_GridMain, m_model, gridFont);
     m_GridMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_GridMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_GridMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_GridMain->setWordWrap(false);
-    m_GridMain->verticalHeader()->hide();
-    m_GridMain->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_GridMain->verticalHeader()->setDefaultSectionSize(toolkit::twipsToPixelsY(dataRowHeight));
-    m_GridMain->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_GridMain->horizontalHeader()->setHighlightSections(false);
     m_GridMain->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     m_tabPlacements.append({m_GridMain, QRect(120, 720, 5775, 3615)});
 }
@@ -539,18 +545,7 @@ void Form1::createRangeCardTab(QWidget* page)
     m_GridCard->setHorizontalHeader(new CardHeader(m_GridCard));
     m_GridCard->setObjectName(QStringLiteral("GridCard"));
     m_GridCard->setAccessibleName(tr("Range Card"));
-    m_GridCard->setFont(m_GridMain->font());
-    m_GridCard->horizontalHeader()->setFont(m_GridMain->font());
-    m_GridCard->setTextElideMode(Qt::ElideNone);
-    m_GridCard->setModel(m_cardModel);
-    m_GridCard->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_GridCard->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_GridCard->setWordWrap(false);
-    m_GridCard->verticalHeader()->hide();
-    m_GridCard->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_GridCard->verticalHeader()->setDefaultSectionSize(toolkit::twipsToPixelsY(dataRowHeight));
-    m_GridCard->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_GridCard->horizontalHeader()->setHighlightSections(false);
+    setUpResultGrid(m_GridCard, m_cardModel, m_GridMain->font());
     m_GridCard->horizontalHeader()->setFixedHeight(toolkit::twipsToPixelsY(cardHeaderHeight));
     m_tabPlacements.append({m_GridCard, QRect(120, 1080, 5775, 3255)});
 
