@@ -305,12 +305,13 @@ std::string formatNumber(double value, std::string_view pattern)
     if (std::abs(scaled) < 9007199254740992.0 && std::floor(scaled) == scaled && std::fmod(scaled, 2) != 0)
         value = std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
 
-    std::string digits(400, '\0');
-    auto [ptr, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed,
-                                   decimals);
+    // Room for the widest double written out in full; kept off the heap, since every cell of
+    // every table passes through here.
+    char buffer[400];
+    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (ec != std::errc())
         return {};
-    digits.resize(static_cast<std::size_t>(ptr - digits.data()));
+    std::string digits(buffer, ptr);
 
     bool negative = false;
     if (!digits.empty() && digits[0] == '-') {
