@@ -2,6 +2,7 @@
 
 #include "engine/ballcoef.h"
 #include "engine/checks.h"
+#include "engine/csv.h"
 #include "engine/numbers.h"
 #include "engine/rangecard.h"
 #include "engine/trajectory.h"
@@ -195,16 +196,6 @@ void writeMessages(const engine::Messages& messages, std::ostream& err)
     }
 }
 
-std::string csvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\n\r") == std::string::npos)
-        return text;
-    std::string out = "\"";
-    for (char c : text)
-        out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
-
 // Columns right-aligned under their headers, two blanks apart.
 template <std::size_t N>
 void writeAligned(const std::array<std::string, N>& headers, const std::vector<std::array<std::string, N>>& rows,
@@ -263,7 +254,7 @@ void writeCsv(const engine::TrajectoryResult& t, std::ostream& out)
 {
     auto line = [&](const std::array<std::string, 7>& cells) {
         for (std::size_t c = 0; c < 7; ++c)
-            out << (c ? "," : "") << csvField(cells[c]);
+            out << (c ? "," : "") << engine::csvField(cells[c]);
         out << '\n';
     };
     line(engine::GridHeaders);

@@ -1,19 +1,20 @@
 #include "export.h"
 
+#include "engine/csv.h"
+
 #include <QAbstractItemModel>
 #include <QSaveFile>
 
 namespace trajectorywindow {
 
+namespace {
+
 QString csvField(const QString& text)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
-        !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    return QString::fromStdString(engine::csvField(text.toStdString()));
 }
+
+} // namespace
 
 QByteArray tableCsv(const std::vector<LabelledInput>& comments, const QAbstractItemModel& grid)
 {

@@ -20,9 +20,6 @@ struct LabelledInput {
 // text become blanks), then the model's horizontal headers and every cell, as the grid shows them.
 QByteArray tableCsv(const std::vector<LabelledInput>& comments, const QAbstractItemModel& grid);
 
-// One CSV field, quoted only when it holds a comma, a quote or a line break.
-QString csvField(const QString& text);
-
 // Writes `bytes` to `path` in one piece: into a temporary file beside it, renamed over the
 // target once complete. False, with the reason in `why`, when it could not be written.
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* why);
