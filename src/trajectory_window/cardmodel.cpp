@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFont>
-#include <QPainter>
-#include <QStyleOptionHeader>
 
 namespace trajectorywindow {
 
@@ -86,62 +84,6 @@ QVariant RangeCardModel::headerData(int section, Qt::Orientation orientation, in
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return tr(engine::RangeCardHeaders[size_t(section)].c_str());
     return {};
-}
-
-// --- The header ----------------------------------------------------------------------------------
-
-void CardHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
-{
-    // Each section paints its unit in the lower half; the groups are painted over the upper
-    // halves afterwards, one band across their columns.
-    QStyleOptionHeader option;
-    initStyleOption(&option);
-    option.rect = rect;
-    option.section = logicalIndex;
-    option.text.clear();
-    painter->save();
-    style()->drawControl(QStyle::CE_Header, &option, painter, this);
-    painter->restore();
-
-    const HeaderParts parts = headerParts(logicalIndex);
-    painter->save();
-    painter->setFont(font());
-    painter->setPen(option.palette.color(QPalette::ButtonText));
-    QRect textRect = rect.adjusted(2, 0, -2, 0);
-    if (!parts.group.isEmpty())
-        textRect.setTop(rect.top() + rect.height() / 2);
-    painter->drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, parts.unit);
-    painter->restore();
-}
-
-void CardHeader::paintEvent(QPaintEvent* event)
-{
-    QHeaderView::paintEvent(event);
-    if (!model())
-        return;
-    QPainter painter(viewport());
-    painter.setFont(font());
-    const QPalette& palette = this->palette();
-    int first = 0;
-    while (first < count()) {
-        const QString group = headerParts(first).group;
-        int last = first;
-        while (last + 1 < count() && headerParts(last + 1).group == group)
-            ++last;
-        if (!group.isEmpty()) {
-            const int left = sectionViewportPosition(first);
-            const int right = sectionViewportPosition(last) + sectionSize(last);
-            const QRect band(left, 0, right - left, height() / 2);
-            QStyleOptionHeader option;
-            initStyleOption(&option);
-            option.rect = band;
-            option.position = QStyleOptionHeader::OnlyOneSection;
-            style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, this);
-            painter.setPen(palette.color(QPalette::ButtonText));
-            painter.drawText(band, Qt::AlignCenter, group);
-        }
-        first = last + 1;
-    }
 }
 
 } // namespace trajectorywindow

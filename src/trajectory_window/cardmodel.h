@@ -1,10 +1,8 @@
 #pragma once
-// The Range Card tab's grid: the card's rows as texts, and a header that shows "Come-up" and
-// "Wind hold" once over their four columns each.
+// The Range Card tab's grid: the card's rows as texts.
 #include "engine/rangecard.h"
 
 #include <QAbstractTableModel>
-#include <QHeaderView>
 
 #include <vector>
 
@@ -42,14 +40,5 @@ struct HeaderParts {
     QString unit;
 };
 HeaderParts headerParts(int column);
-
-class CardHeader : public QHeaderView {
-public:
-    explicit CardHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-
-protected:
-    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
-    void paintEvent(QPaintEvent* event) override;
-};
 
 } // namespace trajectorywindow

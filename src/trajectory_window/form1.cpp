@@ -2,6 +2,7 @@
 
 #include "cardmodel.h"
 #include "cardpdf.h"
+#include "gridheaders.h"
 #include "gridmodel.h"
 #include "report.h"
 
@@ -29,8 +30,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
-#include <QPainter>
-#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -219,46 +218,6 @@ protected:
         if (count() > 0 && parentWidget())
             size.setWidth(std::max(size.width(), (parentWidget()->width() - 4) / count()));
         return size;
-    }
-};
-
-// The header row breaks its texts at blanks only, so "ft/sec" and "ft-lb" stay whole.
-class GridHeader : public QHeaderView {
-public:
-    explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-
-protected:
-    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
-    {
-        QStyleOptionHeader option;
-        initStyleOption(&option);
-        option.rect = rect;
-        option.section = logicalIndex;
-        option.text.clear();
-        painter->save();
-        style()->drawControl(QStyle::CE_Header, &option, painter, this);
-        painter->restore();
-
-        const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
-        const QFontMetrics metrics(font());
-        const int room = rect.width() - 4;
-        QStringList lines;
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= room)
-                lines.last() += QLatin1Char(' ') + word;
-            else
-                lines << word;
-        }
-        painter->save();
-        painter->setFont(font());
-        painter->setPen(option.palette.color(QPalette::ButtonText));
-        const int lineHeight = metrics.height();
-        int top = rect.top() + (rect.height() - lineHeight * int(lines.size())) / 2;
-        for (const QString& line : lines) {
-            painter->drawText(QRect(rect.left() + 2, top, room, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, line);
-            top += lineHeight;
-        }
-        painter->restore();
     }
 };
 
@@ -943,20 +902,48 @@ bool Form1::haveTableToExport(const QString& what)
 
 namespace {
 
-QString suggestedName(const QString& bulletName, const QString& what, const QString& suffix)
-{
-    const QString base = bulletName.trimmed().isEmpty() ? what : bulletName + QLatin1Char(' ') + what;
-    return toolkit::safeFileName(base, what) + QLatin1Char('.') + suffix;
-}
+// What an export asks for and how it writes the file chosen.
+struct ExportSpec {
+    const char* caption;   // the save dialog's
+    const char* what;      // the file name's last words: "trajectory", "range card"
+    const char* suffix;    // "csv"
+    const char* filter;
+};
 
-void reportWriteFailure(QWidget* parent, const QString& path, const QString& why)
+const ExportSpec csvExport = {QT_TRANSLATE_NOOP("Form1", "Export Table as CSV"),
+                              QT_TRANSLATE_NOOP("Form1", "trajectory"), "csv",
+                              QT_TRANSLATE_NOOP("Form1", "CSV files (*.csv);;All files (*)")};
+const ExportSpec cardExport = {QT_TRANSLATE_NOOP("Form1", "Export Range Card as PDF"),
+                               QT_TRANSLATE_NOOP("Form1", "range card"), "pdf",
+                               QT_TRANSLATE_NOOP("Form1", "PDF files (*.pdf);;All files (*)")};
+
+using FileWriter = std::function<bool(const QString& path, QString* why)>;
+
+// Asks where to save, named after the bullet, and writes there; a failed write says why, Cancel
+// does nothing.
+void saveExport(QWidget* parent, const ExportSpec& spec, const QString& bulletName, const FileWriter& write)
 {
-    toolkit::showMessage(parent,
-                         QCoreApplication::translate("Form1",
-                                                     "Korvane could not write the file\n%1\n%2\n\n"
-                                                     "Nothing was saved. Choose another folder or file name.")
-                             .arg(QDir::toNativeSeparators(path), why),
-                         toolkit::MsgIcon::Warning);
+    const QString what = translated(spec.what);
+    const QString suffix = QString::fromLatin1(spec.suffix);
+    const QString base = bulletName.trimmed().isEmpty() ? what : bulletName + QLatin1Char(' ') + what;
+    const std::optional<QString> path =
+        toolkit::askSaveFileName(parent, translated(spec.caption),
+                                 toolkit::safeFileName(base, what) + QLatin1Char('.') + suffix,
+                                 translated(spec.filter), suffix);
+    if (!path)
+        return;
+    QString why;
+    bool written = false;
+    {
+        toolkit::BusyPointer busy;
+        written = write(*path, &why);
+    }
+    if (!written)
+        toolkit::showMessage(parent,
+                             translated("Korvane could not write the file\n%1\n%2\n\n"
+                                        "Nothing was saved. Choose another folder or file name.")
+                                 .arg(QDir::toNativeSeparators(*path), why),
+                             toolkit::MsgIcon::Warning);
 }
 
 } // namespace
@@ -965,20 +952,9 @@ void Form1::mnuFileExportCSV_Click()
 {
     if (!haveTableToExport(tr("table")))
         return;
-    const std::optional<QString> path =
-        toolkit::askSaveFileName(this, tr("Export Table as CSV"),
-                                 suggestedName(m_tableHeading.CurBulletName, tr("trajectory"), QStringLiteral("csv")),
-                                 tr("CSV files (*.csv);;All files (*)"), QStringLiteral("csv"));
-    if (!path)
-        return;
-    QString why;
-    bool written = false;
-    {
-        toolkit::BusyPointer busy;
-        written = writeWholeFile(*path, tableCsv(m_tableInputs, *m_model), &why);
-    }
-    if (!written)
-        reportWriteFailure(this, *path, why);
+    saveExport(this, csvExport, m_tableHeading.CurBulletName, [this](const QString& path, QString* why) {
+        return writeWholeFile(path, tableCsv(m_tableInputs, *m_model), why);
+    });
 }
 
 void Form1::mnuFileExportCard_Click()
@@ -995,26 +971,15 @@ void Form1::mnuFileExportCard_Click()
         m_txtClickValue->setFocus();
         return;
     }
-    const std::optional<QString> path =
-        toolkit::askSaveFileName(this, tr("Export Range Card as PDF"),
-                                 suggestedName(m_tableHeading.CurBulletName, tr("range card"), QStringLiteral("pdf")),
-                                 tr("PDF files (*.pdf);;All files (*)"), QStringLiteral("pdf"));
-    if (!path)
-        return;
     RangeCardDocument document;
     document.bulletName = m_tableHeading.CurBulletName;
     document.clickText = QString::fromStdString(engine::clickValueText(*click));
     document.report = reportLines(m_tableHeading, table());
     document.card = m_cardModel->rows();
     document.pageSize = localPageSize();
-    QString why;
-    bool written = false;
-    {
-        toolkit::BusyPointer busy;
-        written = writeRangeCardPdf(*path, document, &why);
-    }
-    if (!written)
-        reportWriteFailure(this, *path, why);
+    saveExport(this, cardExport, document.bulletName, [&document](const QString& path, QString* why) {
+        return writeRangeCardPdf(path, document, why);
+    });
 }
 
 } // namespace trajectorywindow
