@@ -117,15 +117,15 @@ FindCoeff::FindCoeff(QWidget* parent) : GridWindow(parent)
 void FindCoeff::setVisible(bool visible)
 {
     if (visible)
-        setUp();
+        makeParts();
     GridWindow::setVisible(visible);
 }
 
-void FindCoeff::setUp()
+void FindCoeff::makeParts()
 {
-    if (m_setUp)
+    if (m_partsMade)
         return;
-    m_setUp = true;
+    m_partsMade = true;
     const auto actions = toolkit::buildMenus(this, menus(), "bulletdata");
     connect(actions.value(QStringLiteral("mnuExitandUse")), &QAction::triggered, this,
             &FindCoeff::mnuExitandUse_Click);
@@ -285,7 +285,7 @@ void FindCoeff::showRows(const RowSource& source, const QVariant& keepKey)
 
 void FindCoeff::DBGrid1_HeadClick(int column, Qt::SortOrder order)
 {
-    setUp();
+    makeParts();
     // A column not sorted by before starts with its smallest value.
     if (column != m_sortColumn && order != Qt::AscendingOrder) {
         const QSignalBlocker quiet(m_DBGrid1->horizontalHeader());
@@ -323,7 +323,7 @@ void FindCoeff::Form_Load()
 
 void FindCoeff::cboCaliber_Click()
 {
-    setUp();
+    makeParts();
     if (!m_DBGrid1->commitPending()) {
         // The edited row could not be written: keep it on show rather than lose it.
         m_cboCaliber->showQuietly(m_shownCaliber);
@@ -346,7 +346,7 @@ void FindCoeff::showBoundFields()
 
 void FindCoeff::mnuExitandUse_Click()
 {
-    setUp();
+    makeParts();
     if (m_DBGrid1->currentDataRow() < 0) {
         toolkit::showMessage(this,
                              tr("No bullet is selected, so nothing was handed to the calculator.\n"
@@ -386,7 +386,7 @@ void FindCoeff::mnuExit_Click()
 
 void FindCoeff::mnuShowLoads_Click()
 {
-    setUp();
+    makeParts();
     // A bullet just typed gets its key when written, and the loads belong to that key.
     if (!commitPending())
         return;

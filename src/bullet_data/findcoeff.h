@@ -5,6 +5,8 @@
 #include "database.h"
 #include "gridwindow.h"
 
+#include "toolkit/program.h"
+
 class QLineEdit;
 
 namespace bulletdata {
@@ -12,12 +14,14 @@ namespace bulletdata {
 class ChoiceCombo;
 class SqlGridModel;
 
-class FindCoeff : public GridWindow {
+class FindCoeff : public GridWindow, public toolkit::DeferredParts {
     Q_OBJECT
 public:
     explicit FindCoeff(QWidget* parent = nullptr);
     ~FindCoeff() override;
 
+    // Builds the window's parts and loads the first caliber, once.
+    void makeParts() override;
     void setVisible(bool visible) override;
 
 public slots:
@@ -36,8 +40,6 @@ protected:
     QString describeRow(int row) const override;
 
 private:
-    // Builds the window's parts and loads the first caliber, once.
-    void setUp();
     void Form_Load();
     void showBoundFields();
     // Shows the rows of `source` in the chosen order; `keepKey` stays current when still there.
@@ -59,7 +61,7 @@ private:
     QString m_shownCaliber; // the caliber whose bullets the grid holds
     int m_sortColumn = -1;  // -1: the usual order, by weight and brand
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
-    bool m_setUp = false;
+    bool m_partsMade = false;
 };
 
 } // namespace bulletdata

@@ -84,7 +84,13 @@ frmBallCoef::frmBallCoef(QWidget* parent) : QMainWindow(parent)
     setFont(toolkit::designFont(QStringLiteral("MS Sans Serif"), 8.25));
     setWindowTitle(tr("Ballistics Coefficient"));
     toolkit::setHelpTopic(this, 4);
+}
 
+void frmBallCoef::makeParts()
+{
+    if (m_partsMade)
+        return;
+    m_partsMade = true;
     const auto actions = toolkit::buildMenus(this, menus(), "bulletdata");
     connect(actions.value(QStringLiteral("mnuUse")), &QAction::triggered, this, &frmBallCoef::mnuUse_Click);
     connect(actions.value(QStringLiteral("mnuExit")), &QAction::triggered, this, &frmBallCoef::mnuExit_Click);
@@ -138,18 +144,28 @@ frmBallCoef::frmBallCoef(QWidget* parent) : QMainWindow(parent)
     toolkit::rememberWindowGeometry(this, objectName());
 }
 
+void frmBallCoef::setVisible(bool visible)
+{
+    if (visible)
+        makeParts();
+    QMainWindow::setVisible(visible);
+}
+
 void frmBallCoef::setMuzzleVelocity(const QString& vNewValue)
 {
+    makeParts();
     m_txtMuzVel->setText(vNewValue);
 }
 
 void frmBallCoef::setDistance(const QString& vNewValue)
 {
+    makeParts();
     m_txtFinDist->setText(vNewValue);
 }
 
 void frmBallCoef::setVelocity(const QString& vNewValue)
 {
+    makeParts();
     m_txtFinVel->setText(vNewValue);
 }
 
@@ -160,6 +176,7 @@ void frmBallCoef::mnuCalcBC_Click()
 
 void frmBallCoef::CalcBallCoef()
 {
+    makeParts();
     const engine::BallCoefOutcome outcome =
         engine::CalcBallCoef(m_txtMuzVel->text().toStdString(), m_txtFinVel->text().toStdString(),
                              m_txtFinDist->text().toStdString(), toolkit::userNumberFormat());
@@ -171,6 +188,7 @@ void frmBallCoef::CalcBallCoef()
 
 void frmBallCoef::mnuUse_Click()
 {
+    makeParts();
     // Hands the texts over as they stand: no check, no computation.
     if (toolkit::MainWindowPort* main = mainWindow()) {
         main->setBallCoeff(m_txtBallCoef->text());

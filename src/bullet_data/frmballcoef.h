@@ -1,7 +1,9 @@
 #pragma once
 // frmBallCoef: a ballistic coefficient from a muzzle velocity and the velocity left at a distance.
 // The engine's CalcBallCoef does the work; Use hands the result and the muzzle velocity to Form1.
+// Start-up makes it hidden; its menus, toolbar and boxes are made when it is first shown or used.
 #include "toolkit/handover.h"
+#include "toolkit/program.h"
 
 #include <QMainWindow>
 
@@ -11,10 +13,13 @@ class QAction;
 
 namespace bulletdata {
 
-class frmBallCoef : public QMainWindow, public toolkit::CoefficientWindowPort {
+class frmBallCoef : public QMainWindow, public toolkit::CoefficientWindowPort, public toolkit::DeferredParts {
     Q_OBJECT
 public:
     explicit frmBallCoef(QWidget* parent = nullptr);
+
+    void makeParts() override;
+    void setVisible(bool visible) override;
 
     // Set properties: each stores its text in one box.
     void setMuzzleVelocity(const QString& vNewValue) override;
@@ -37,6 +42,7 @@ private:
     QLineEdit* m_txtFinVel = nullptr;
     QLineEdit* m_txtFinDist = nullptr;
     QLineEdit* m_txtBallCoef = nullptr;
+    bool m_partsMade = false;
 };
 
 } // namespace bulletdata

@@ -110,7 +110,7 @@ void registerWindow(const QString& name, WindowFactory factory)
     r.factories.insert(name, std::move(factory));
 }
 
-QWidget* window(const QString& name)
+QWidget* prepareWindow(const QString& name)
 {
     auto& r = registry();
     if (auto w = r.windows.value(name))
@@ -122,6 +122,14 @@ QWidget* window(const QString& name)
     if (w && w->objectName().isEmpty())
         w->setObjectName(name);
     r.windows.insert(name, w);
+    return w;
+}
+
+QWidget* window(const QString& name)
+{
+    QWidget* w = prepareWindow(name);
+    if (auto* deferred = dynamic_cast<DeferredParts*>(w))
+        deferred->makeParts();
     return w;
 }
 

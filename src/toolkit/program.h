@@ -33,12 +33,26 @@ QString dataFolder();
 // --- Windows by name ---------------------------------------------------------------------------
 using WindowFactory = std::function<QWidget*()>;
 
+// A window that puts off what is not seen yet: the menus and boxes of a window start-up makes
+// hidden, which the user may never open; the grid of a tab not on show. What is seen before then
+// (a title, the check told of at start) is made with the window; the rest when first shown.
+class DeferredParts {
+public:
+    virtual ~DeferredParts() = default;
+    // Makes all that is still put off; later calls do nothing.
+    virtual void makeParts() = 0;
+};
+
 // Registers how to make the window `name` ("Form1", "frmGraph", ...). Replaces an earlier factory
 // and forgets a window already made under that name (tests use this for stand-ins).
 void registerWindow(const QString& name, WindowFactory factory);
-// The window, made (hidden, its load run by its constructor) on first use; nullptr if unknown.
+// The window, made (hidden, its load run by its constructor) on first use and ready for use: a
+// window with deferred parts has them made; nullptr if unknown.
 QWidget* window(const QString& name);
-// The window if it has been made, else nullptr.
+// Start-up's way to make a window: as window(), but deferred parts wait until they are shown or
+// the window is next asked for by window(name).
+QWidget* prepareWindow(const QString& name);
+// The window if it has been made, else nullptr; deferred parts are left as they are.
 QWidget* existingWindow(const QString& name);
 // Deletes every window made, forgets every factory and everything remembered in this run's own
 // settings (end of a test).

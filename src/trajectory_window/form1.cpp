@@ -361,6 +361,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     toolkit::rememberWindowGeometry(this, QStringLiteral("Form1"));
 }
 
+void Form1::makeParts()
+{
+    attachResultModels(this);
+}
+
 QSize Form1::designClientSize()
 {
     return toolkit::twipsSize(innerWidth, innerHeight - toolbarHeight);

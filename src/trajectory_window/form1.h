@@ -5,6 +5,7 @@
 // PrintTable (report.h) prints the last table. The Range Card tab shows the same table as
 // corrections to dial and hold, and the File menu exports the table as CSV and the card as PDF.
 // Other windows hand values over through the MainWindowPort properties and are reached by name.
+// The grids of the tabs not on show get their rows when their tab is first opened.
 #include "export.h"
 #include "report.h"
 
@@ -14,6 +15,7 @@
 #include "engine/riflefile.h"
 #include "engine/trajectory.h"
 #include "toolkit/handover.h"
+#include "toolkit/program.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -57,11 +59,14 @@ void setPlotHandler(PlotHandler handler);
 // for the whole run (the calculator itself never needs the file). Set before Form1 is made.
 void setBulletLookupAvailable(bool available);
 
-class Form1 : public QMainWindow, public toolkit::MainWindowPort {
+class Form1 : public QMainWindow, public toolkit::MainWindowPort, public toolkit::DeferredParts {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
+
+    // The grids of the Trajectory Table and Range Card tabs, before their tab is first opened.
+    void makeParts() override;
 
     // The input boxes in the order of the inputs table (Form1's tab order); their labels alike.
     enum Box {

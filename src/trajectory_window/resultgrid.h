@@ -29,6 +29,8 @@ public:
         : QObject(grid), m_grid(grid), m_designWidth(designWidth)
     {
         grid->viewport()->installEventFilter(this);
+        // The grid's model may come after the widths (see setUpResultGrid): its columns take them.
+        connect(grid->horizontalHeader(), &QHeaderView::sectionCountChanged, this, [this] { spread(); });
     }
 
     // The widths the columns need at the design size.
@@ -68,7 +70,11 @@ private:
 };
 
 // A grid that shows computed rows: read-only, fixed rows and columns, every number whole.
+// `model` is attached when the grid is first shown, or by attachResultModels: measuring the
+// header and rows of a tab not opened yet would only lengthen start-up.
 void setUpResultGrid(QTableView* grid, QAbstractItemModel* model, const QFont& font);
+// Attaches the model of every result grid in `window` that has none yet.
+void attachResultModels(QWidget* window);
 
 // The columns' design widths in pixels.
 template <std::size_t Columns> std::vector<int> designWidths(const ColumnSpec (&columns)[Columns])

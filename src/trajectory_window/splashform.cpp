@@ -91,11 +91,12 @@ void SplashForm::Form_Load()
     letEventsRun();
     waitUntilDrawn();
 
-    toolkit::window(QStringLiteral("FindCoeff"));
+    // Each makes what is not seen yet when it is first shown or asked for.
+    toolkit::prepareWindow(QStringLiteral("FindCoeff"));
     letEventsRun();
-    toolkit::window(QStringLiteral("frmBallCoef"));
+    toolkit::prepareWindow(QStringLiteral("frmBallCoef"));
     letEventsRun();
-    QWidget* main = toolkit::window(QStringLiteral("Form1"));
+    QWidget* main = toolkit::prepareWindow(QStringLiteral("Form1"));
     if (main)
         toolkit::showWindow(main);
     hide();

@@ -400,7 +400,7 @@ private slots:
         testsupport::registerFakeMain();
         recorder.clear();
         registerWindows();
-        auto* w = qobject_cast<FindCoeff*>(toolkit::window(QStringLiteral("FindCoeff")));
+        auto* w = qobject_cast<FindCoeff*>(toolkit::prepareWindow(QStringLiteral("FindCoeff")));
         QVERIFY(toolkit::window(QStringLiteral("frmCommAmmo")));
         QVERIFY(toolkit::window(QStringLiteral("frmLoads")));
         QCOMPARE(recorder.messages().size(), 1);

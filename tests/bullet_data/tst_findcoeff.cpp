@@ -32,7 +32,7 @@ namespace {
 FindCoeff* createWindow()
 {
     registerWindows();
-    return qobject_cast<FindCoeff*>(toolkit::window(QStringLiteral("FindCoeff")));
+    return qobject_cast<FindCoeff*>(toolkit::prepareWindow(QStringLiteral("FindCoeff")));
 }
 
 // As the user opens it from the main window.

@@ -91,6 +91,71 @@ private slots:
                               "Find/Find/Look up data for commercial ammuition"}));
     }
 
+    // Start-up makes the window hidden with its title; its boxes, menus and toolbar wait until it
+    // is first reached, however that is.
+    void partsWaitUntilFirstReached_data()
+    {
+        QTest::addColumn<QString>("reach");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("shown") << "show"
+                               << "txtMuzVel"
+                               << "2910";
+        QTest::newRow("asked for by name") << "window"
+                                           << "txtFinVel"
+                                           << "2617";
+        QTest::newRow("handed a muzzle velocity") << "setMuzzleVelocity"
+                                                  << "txtMuzVel"
+                                                  << "3000";
+        QTest::newRow("handed a velocity") << "setVelocity"
+                                           << "txtFinVel"
+                                           << "2500";
+        QTest::newRow("handed a distance") << "setDistance"
+                                           << "txtFinDist"
+                                           << "200";
+        QTest::newRow("told to calculate") << "mnuCalcBC_Click"
+                                           << "txtBallCoef"
+                                           << ".315";
+    }
+
+    void partsWaitUntilFirstReached()
+    {
+        QFETCH(QString, reach);
+        QFETCH(QString, boxName);
+        QFETCH(QString, text);
+        TempDatabase db;
+        registerWindows();
+        auto* w = qobject_cast<frmBallCoef*>(toolkit::prepareWindow(QStringLiteral("frmBallCoef")));
+        QVERIFY(w && !w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Ballistics Coefficient"));
+        QCOMPARE(toolkit::helpTopic(w), std::optional<int>(4));
+        QVERIFY(!w->findChild<QLineEdit*>());
+        QVERIFY(!w->findChild<QToolBar*>());
+        QCOMPARE(toolkit::existingWindow(QStringLiteral("frmBallCoef")), w);
+        QVERIFY(!w->findChild<QLineEdit*>());
+
+        toolkit::CoefficientWindowPort* port = w;
+        if (reach == QLatin1String("show"))
+            toolkit::showWindow(w);
+        else if (reach == QLatin1String("window"))
+            QCOMPARE(toolkit::window(QStringLiteral("frmBallCoef")), w);
+        else if (reach == QLatin1String("setMuzzleVelocity"))
+            port->setMuzzleVelocity(text);
+        else if (reach == QLatin1String("setVelocity"))
+            port->setVelocity(text);
+        else if (reach == QLatin1String("setDistance"))
+            port->setDistance(text);
+        else
+            port->mnuCalcBC_Click();
+        QCOMPARE(box(w, qPrintable(boxName))->text(), text);
+        QCOMPARE(w->findChildren<QLineEdit*>().size(), 4);
+        QVERIFY(w->findChild<QToolBar*>(QStringLiteral("Toolbar1")));
+        // Made once: shown later, the window keeps what it was handed.
+        toolkit::showWindow(w);
+        QCOMPARE(w->findChildren<QLineEdit*>().size(), 4);
+        QCOMPARE(box(w, qPrintable(boxName))->text(), text);
+    }
+
     void calculate_data()
     {
         QTest::addColumn<QString>("muzzle");

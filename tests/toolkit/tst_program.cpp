@@ -1,4 +1,5 @@
-// Windows by name (made once, on first use), the exit hook and the busy pointer.
+// Windows by name (made once, on first use, their deferred parts when asked for), the exit hook and
+// the busy pointer.
 #include "toolkit/program.h"
 
 #include <QWidget>
@@ -9,6 +10,7 @@ class TestProgram : public QObject {
 private slots:
     void cleanup();
     void windowIsMadeOnceOnFirstUse();
+    void deferredPartsWaitForWindow();
     void unknownWindowIsNull();
     void exitGoesThroughTheHook();
     void busyPointerIsRestored();
@@ -39,9 +41,42 @@ void TestProgram::windowIsMadeOnceOnFirstUse()
     QCOMPARE(made, 1);
 }
 
+namespace {
+class Deferring : public QWidget, public toolkit::DeferredParts {
+public:
+    void makeParts() override { ++asked; }
+    int asked = 0;
+};
+} // namespace
+
+void TestProgram::deferredPartsWaitForWindow()
+{
+    int made = 0;
+    toolkit::registerWindow(QStringLiteral("frmTest"), [&made] {
+        ++made;
+        return new Deferring;
+    });
+    auto* w = dynamic_cast<Deferring*>(toolkit::prepareWindow(QStringLiteral("frmTest")));
+    QVERIFY(w);
+    QCOMPARE(w->objectName(), QStringLiteral("frmTest"));
+    QCOMPARE(w->asked, 0);
+    QCOMPARE(toolkit::prepareWindow(QStringLiteral("frmTest")), w);
+    QCOMPARE(toolkit::existingWindow(QStringLiteral("frmTest")), w);
+    QCOMPARE(w->asked, 0);
+    // Whoever asks for it by name gets it ready for use, start-up's window or a new one.
+    QCOMPARE(toolkit::window(QStringLiteral("frmTest")), w);
+    QCOMPARE(w->asked, 1);
+    QCOMPARE(made, 1);
+    toolkit::registerWindow(QStringLiteral("frmTest"), [] { return new Deferring; });
+    auto* fresh = dynamic_cast<Deferring*>(toolkit::window(QStringLiteral("frmTest")));
+    QVERIFY(fresh);
+    QCOMPARE(fresh->asked, 1);
+}
+
 void TestProgram::unknownWindowIsNull()
 {
     QCOMPARE(toolkit::window(QStringLiteral("frmNobody")), nullptr);
+    QCOMPARE(toolkit::prepareWindow(QStringLiteral("frmNobody")), nullptr);
     toolkit::showWindow(nullptr); // harmless
 }
 

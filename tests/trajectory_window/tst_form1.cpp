@@ -77,6 +77,8 @@ private slots:
     void menus();
     void toolbarButtons();
     void gridLayout();
+    void gridsOfTabsNotYetOpenedWait_data();
+    void gridsOfTabsNotYetOpenedWait();
 
     void calculateChecks_data();
     void calculateChecks();
@@ -449,6 +451,75 @@ void TestForm1::gridLayout()
     QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Dist from Line of Site, in"));
     QCOMPARE(grid->horizontalHeader()->height(), toolkit::twipsToPixelsY(400));
     QVERIFY(!grid->verticalHeader()->isVisible());
+}
+
+namespace {
+// What a result grid looks like once its tab is open, as a line that reads in a failure.
+QString gridShape(QWidget* window, const QString& name)
+{
+    auto* grid = window->findChild<QTableView*>(name);
+    if (!grid || !grid->model())
+        return QStringLiteral("no rows");
+    QStringList widths;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        widths << QString::number(grid->columnWidth(c));
+    return QStringLiteral("%1 rows, columns %2, header %3, rows %4 high, %5 wide")
+        .arg(grid->model()->rowCount())
+        .arg(widths.join(QLatin1Char(' ')))
+        .arg(grid->horizontalHeader()->height())
+        .arg(grid->verticalHeader()->defaultSectionSize())
+        .arg(grid->width());
+}
+} // namespace
+
+// Start-up shows the main window before the grids of its other tabs have their rows: each gets
+// them when its tab is first opened, laid out as in a window made whole at once.
+void TestForm1::gridsOfTabsNotYetOpenedWait_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("calculated");
+    QTest::addColumn<QList<int>>("designTwips"); // the widths before a table widens any
+    const QList<int> table = {780, 600, 800, 800, 700, 1000, 700};
+    const QList<int> card = {735, 600, 600, 600, 600, 600, 600, 600, 600};
+    QTest::newRow("trajectory table") << "GridMain" << 1 << false << table;
+    QTest::newRow("range card") << "GridCard" << 2 << false << card;
+    QTest::newRow("trajectory table of a calculation") << "GridMain" << 1 << true << QList<int>();
+    QTest::newRow("range card of a calculation made on another tab")
+        << "GridCard" << 2 << true << QList<int>();
+}
+
+void TestForm1::gridsOfTabsNotYetOpenedWait()
+{
+    QFETCH(QString, grid);
+    QFETCH(int, tab);
+    QFETCH(bool, calculated);
+    QFETCH(QList<int>, designTwips);
+    auto open = [&] {
+        if (calculated) {
+            fillStandardCase();
+            trigger(QStringLiteral("mnuCalculateTrajectory"));
+        }
+        m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+    };
+    open();
+    const QString whole = gridShape(m_form, grid);
+    QVERIFY(whole != QLatin1String("no rows"));
+
+    trajectorywindow::registerWindows(); // the window above goes
+    m_form = qobject_cast<Form1*>(toolkit::prepareWindow(QStringLiteral("Form1")));
+    QVERIFY(m_form);
+    toolkit::showWindow(m_form);
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QCOMPARE(gridShape(m_form, QStringLiteral("GridMain")), QStringLiteral("no rows"));
+    QCOMPARE(gridShape(m_form, QStringLiteral("GridCard")), QStringLiteral("no rows"));
+    open();
+    QCOMPARE(gridShape(m_form, grid), whole);
+    auto* view = m_form->findChild<QTableView*>(grid);
+    for (int c = 0; c < designTwips.size(); ++c)
+        QCOMPARE(view->columnWidth(c), toolkit::twipsToPixelsX(designTwips[c]));
+    QVERIFY(m_messages->messages().isEmpty());
 }
 
 // --- Calculate Trajectory ---------------------------------------------------------------------------
