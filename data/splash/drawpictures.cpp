@@ -1,7 +1,10 @@
 // Draws Korvane's pictures: the start-up picture (splash.png, 420 x 246, 24 bits) and the program
-// icon at three sizes. Run by hand after a change, then commit the PNGs:
+// icon at three sizes. Run by hand after a change, then commit the PNGs. The start-up picture is
+// stored unfiltered and uncompressed (its resource is not compressed either): it is read at every
+// start, and copying its rows out is quicker than inflating them.
 //   cmake --build <build> --target korvane_draw_pictures && <build>/bin/korvane_draw_pictures data
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -9,7 +12,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -213,14 +219,101 @@ QImage drawIcon(int size)
     return img;
 }
 
-bool save(const QImage& img, const QString& path)
+void appendBigEndian(QByteArray& out, std::uint32_t value)
 {
-    if (!img.save(path)) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char((value >> shift) & 0xff));
+}
+
+std::uint32_t crc32(const QByteArray& bytes)
+{
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xffffffffu;
+    for (const char b : bytes)
+        c = table[(c ^ std::uint8_t(b)) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+}
+
+void appendChunk(QByteArray& png, const char* type, const QByteArray& data)
+{
+    appendBigEndian(png, std::uint32_t(data.size()));
+    const QByteArray typed = QByteArray(type) + data;
+    png += typed;
+    appendBigEndian(png, crc32(typed));
+}
+
+// A 24-bit PNG whose rows are unfiltered and whose zlib stream holds stored blocks only.
+QByteArray storedPng(const QImage& picture)
+{
+    const QImage img = picture.convertToFormat(QImage::Format_RGB888);
+    QByteArray rows;
+    for (int y = 0; y < img.height(); ++y) {
+        rows.append('\0'); // filter: none
+        rows.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 3);
+    }
+    QByteArray zlib("\x78\x01", 2);
+    std::uint32_t a = 1, b = 0;
+    for (const char c : rows) {
+        a = (a + std::uint8_t(c)) % 65521;
+        b = (b + a) % 65521;
+    }
+    for (qsizetype at = 0; at < rows.size(); at += 65535) {
+        const auto length = std::uint16_t(std::min<qsizetype>(65535, rows.size() - at));
+        zlib.append(char(at + length == rows.size() ? 1 : 0));
+        for (const std::uint16_t v : {length, std::uint16_t(~length)}) {
+            zlib.append(char(v & 0xff));
+            zlib.append(char(v >> 8));
+        }
+        zlib.append(rows.mid(at, length));
+    }
+    appendBigEndian(zlib, (b << 16) | a);
+
+    QByteArray header;
+    appendBigEndian(header, std::uint32_t(img.width()));
+    appendBigEndian(header, std::uint32_t(img.height()));
+    header.append("\x08\x02\x00\x00\x00", 5); // 8 bits a sample, RGB, not interlaced
+    QByteArray density;
+    appendBigEndian(density, std::uint32_t(img.dotsPerMeterX()));
+    appendBigEndian(density, std::uint32_t(img.dotsPerMeterY()));
+    density.append('\x01'); // per metre
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "pHYs", density);
+    appendChunk(png, "IDAT", zlib);
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+bool written(bool ok, const QString& path)
+{
+    if (!ok) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+bool save(const QImage& img, const QString& path)
+{
+    return written(img.save(path), path);
+}
+
+bool saveStored(const QImage& img, const QString& path)
+{
+    QFile file(path);
+    const QByteArray png = storedPng(img);
+    return written(file.open(QIODevice::WriteOnly) && file.write(png) == png.size(), path);
 }
 
 } // namespace
@@ -230,7 +323,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir data(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("data"));
-    bool ok = save(drawSplash(), data.filePath(QStringLiteral("splash/splash.png")));
+    bool ok = saveStored(drawSplash(), data.filePath(QStringLiteral("splash/splash.png")));
     for (int size : {48, 128, 256})
         ok = save(drawIcon(size), data.filePath(QStringLiteral("icons/korvane-%1.png").arg(size))) && ok;
     return ok ? 0 : 1;

@@ -10,7 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QResource>
 #include <QWindow>
+
+#include <climits>
+#include <cstring>
 
 // The picture lives in a static library, whose resources must be pulled in by name, from outside
 // any namespace.
@@ -23,6 +27,11 @@ namespace trajectorywindow {
 
 namespace {
 
+quint32 bigEndian(const uchar* at)
+{
+    return quint32(at[0]) << 24 | quint32(at[1]) << 16 | quint32(at[2]) << 8 | quint32(at[3]);
+}
+
 // Places and sizes in twips.
 constexpr int innerWidth = 6315;
 constexpr int innerHeight = 3705;
@@ -33,6 +42,89 @@ const QColor versionBack(0, 255, 255);
 const QColor versionText_(0, 0, 255);
 
 } // namespace
+
+QImage storedPngImage(const QByteArray& png)
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(png.constData());
+    const qsizetype size = png.size();
+    if (size < 8 || png.left(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return {};
+    quint32 width = 0, height = 0;
+    quint32 dotsPerMeterX = 0, dotsPerMeterY = 0;
+    QByteArray zlib;
+    bool ended = false;
+    for (qsizetype at = 8; !ended;) {
+        if (at + 12 > size)
+            return {};
+        const quint32 length = bigEndian(bytes + at);
+        const QByteArray type = png.mid(at + 4, 4);
+        const uchar* data = bytes + at + 8;
+        if (length > quint32(size - at - 12))
+            return {};
+        if (type == "IHDR") {
+            // 8 bits a sample, RGB, deflate, the one filter method, not interlaced.
+            if (at != 8 || length != 13 || data[8] != 8 || data[9] != 2 || data[10] || data[11] || data[12])
+                return {};
+            width = bigEndian(data);
+            height = bigEndian(data + 4);
+        } else if (type == "pHYs") {
+            if (length != 9)
+                return {};
+            if (data[8] == 1) { // per metre; an aspect ratio alone says nothing of the size
+                dotsPerMeterX = bigEndian(data);
+                dotsPerMeterY = bigEndian(data + 4);
+            }
+        } else if (type == "IDAT") {
+            zlib.append(reinterpret_cast<const char*>(data), length);
+        } else if (type == "IEND") {
+            ended = true;
+        } else {
+            return {}; // colour space, gamma, text: Qt's reader knows what to make of them
+        }
+        at += 12 + length;
+    }
+    // Anything larger than a start-up picture is left to Qt's reader and its limits.
+    if (width == 0 || height == 0 || width > 4096 || height > 4096 || dotsPerMeterX > INT_MAX ||
+        dotsPerMeterY > INT_MAX)
+        return {};
+
+    // A zlib header without a dictionary, then stored blocks only, the last one marked.
+    const auto* z = reinterpret_cast<const uchar*>(zlib.constData());
+    const qsizetype zsize = zlib.size();
+    if (zsize < 2 || (z[0] & 0x0f) != 8 || ((z[0] << 8) | z[1]) % 31 != 0 || (z[1] & 0x20))
+        return {};
+    QByteArray rows;
+    const qsizetype rowBytes = 1 + 3 * qsizetype(width);
+    rows.reserve(rowBytes * height);
+    bool last = false;
+    for (qsizetype at = 2; !last;) {
+        if (at + 5 > zsize || (z[at] & 0x06) != 0)
+            return {};
+        last = z[at] & 1;
+        const int length = z[at + 1] | z[at + 2] << 8;
+        if ((z[at + 3] | z[at + 4] << 8) != (~length & 0xffff) || at + 5 + length > zsize)
+            return {};
+        rows.append(reinterpret_cast<const char*>(z + at + 5), length);
+        at += 5 + length;
+    }
+    if (rows.size() != rowBytes * qsizetype(height))
+        return {};
+
+    QImage image(int(width), int(height), QImage::Format_RGB888);
+    for (int y = 0; y < int(height); ++y) {
+        const char* row = rows.constData() + y * rowBytes;
+        if (row[0] != 0) // a filtered row
+            return {};
+        std::memcpy(image.scanLine(y), row + 1, std::size_t(rowBytes - 1));
+    }
+    if (dotsPerMeterX > 0)
+        image.setDotsPerMeterX(int(dotsPerMeterX));
+    if (dotsPerMeterY > 0)
+        image.setDotsPerMeterY(int(dotsPerMeterY));
+    // As Qt's reader gives a 24-bit PNG.
+    image.convertTo(QImage::Format_RGB32);
+    return image;
+}
 
 QString versionText()
 {
@@ -57,7 +149,10 @@ SplashForm::SplashForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     m_Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_Image1->setLineWidth(1);
     m_Image1->setScaledContents(true);
-    m_Image1->setPixmap(QPixmap(QStringLiteral(":/korvane/splash.png")));
+    // Read at every start: its stored rows are copied rather than decoded.
+    const QString picturePath = QStringLiteral(":/korvane/splash.png");
+    const QImage picture = storedPngImage(QResource(picturePath).uncompressedData());
+    m_Image1->setPixmap(picture.isNull() ? QPixmap(picturePath) : QPixmap::fromImage(picture));
     m_Image1->setAccessibleName(tr("Korvane: a rifle's bullet path over a range to a target"));
     toolkit::placeTwips(m_Image1, image1Place.x(), image1Place.y(), image1Place.width(),
                         image1Place.height());
@@ -112,11 +207,11 @@ void SplashForm::waitUntilDrawn()
 {
     // A window manager maps the window a moment after show(); the picture should be on screen
     // before the slow part begins, but start-up must not hang on a screen that never answers.
+    // The window is drawn as it is exposed, so once exposed it needs no second drawing.
     QElapsedTimer waited;
     waited.start();
     while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 200)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    repaint();
 }
 
 void SplashForm::mousePressEvent(QMouseEvent* event)

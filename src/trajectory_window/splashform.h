@@ -2,6 +2,7 @@
 // The start-up window: shows the picture and the version while the windows needed from the start
 // are made, then shows the main window and steps aside. Shown again later, it is the About window;
 // a click on it or Escape puts it away.
+#include <QImage>
 #include <QWidget>
 
 class QLabel;
@@ -11,6 +12,12 @@ namespace trajectorywindow {
 
 // "Ver major.minor.revision" from the version the build declares.
 QString versionText();
+
+// A PNG of 24-bit rows kept unfiltered in uncompressed blocks, as the start-up picture is
+// (data/splash/drawpictures.cpp writes it so), read by copying the rows out: the image Qt's reader
+// gives, without inflating or checking anything. A null image for any other file, which Qt's
+// reader then decodes.
+QImage storedPngImage(const QByteArray& png);
 
 class SplashForm : public QWidget {
     Q_OBJECT

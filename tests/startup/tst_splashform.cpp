@@ -10,6 +10,7 @@
 #include "trajectory_window/splashform.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -27,6 +28,9 @@ private slots:
 
     void versionTextFromTheBuild();
     void pictureAndPlaces();
+    void pictureIsThePngAsQtReadsIt();
+    void onlyStoredRowsAreCopied_data();
+    void onlyStoredRowsAreCopied();
     void startUpMakesTheWindowsInOrder();
     void startUpWithTheProgramsWindows();
     void userCannotPutItAwayWhileStarting();
@@ -112,6 +116,64 @@ void TestSplashForm::pictureAndPlaces()
     QCOMPARE(txtVer->geometry(), toolkit::twipsRect(2640, 720, 1215, 285));
     // In front of the picture: later in the stacking order.
     QVERIFY(splash.children().indexOf(txtVer) > splash.children().indexOf(image));
+}
+
+void TestSplashForm::pictureIsThePngAsQtReadsIt()
+{
+    SplashForm splash;
+    const QImage shown = splash.Image1()->pixmap().toImage();
+    const QImage decoded = QPixmap(QStringLiteral(":/korvane/splash.png")).toImage();
+    QCOMPARE(shown.format(), decoded.format());
+    QCOMPARE(shown.dotsPerMeterX(), decoded.dotsPerMeterX());
+    QVERIFY(shown == decoded);
+}
+
+// The start-up picture's rows are copied out of the file only where the file holds them as they
+// are shown; anything else is left to Qt's reader.
+void TestSplashForm::onlyStoredRowsAreCopied_data()
+{
+    QTest::addColumn<QByteArray>("png");
+    QTest::addColumn<bool>("copied");
+    QFile file(QStringLiteral(":/korvane/splash.png"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    QTest::newRow("the start-up picture") << stored << true;
+
+    QByteArray compressed;
+    QBuffer buffer(&compressed);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(QImage::fromData(stored, "PNG").save(&buffer, "PNG"));
+    QTest::newRow("the same picture as Qt writes it") << compressed << false;
+
+    // The first row's filter byte follows the zlib header and the first block's header.
+    QByteArray filtered = stored;
+    filtered[stored.indexOf("IDAT") + 4 + 2 + 5] = 1;
+    QTest::newRow("a row filtered") << filtered << false;
+
+    QByteArray gamma = stored;
+    gamma.insert(8 + 25, QByteArray("\0\0\0\4gAMA\0\0\xb1\x8f\0\0\0\0", 16)); // after IHDR
+    QTest::newRow("with a gamma chunk") << gamma << false;
+
+    QByteArray taller = stored;
+    taller[8 + 8 + 7] = char(taller[8 + 8 + 7] + 1); // the height's last byte
+    QTest::newRow("a row short") << taller << false;
+    QTest::newRow("cut short") << stored.left(stored.size() / 2) << false;
+    QTest::newRow("not a PNG") << QByteArray("GIF89a") << false;
+}
+
+void TestSplashForm::onlyStoredRowsAreCopied()
+{
+    QFETCH(QByteArray, png);
+    QFETCH(bool, copied);
+    const QImage image = trajectorywindow::storedPngImage(png);
+    QCOMPARE(!image.isNull(), copied);
+    if (!copied)
+        return;
+    const QImage decoded = QImage::fromData(png, "PNG");
+    QCOMPARE(image.format(), decoded.format());
+    QCOMPARE(image.dotsPerMeterX(), decoded.dotsPerMeterX());
+    QCOMPARE(image.dotsPerMeterY(), decoded.dotsPerMeterY());
+    QVERIFY(image == decoded);
 }
 
 void TestSplashForm::startUpMakesTheWindowsInOrder()
