@@ -1,6 +1,5 @@
 #include "database.h"
 
-#include "schema_sql.h"
 #include "sqliteguard.h"
 
 #include "toolkit/messagebox.h"
@@ -111,13 +110,7 @@ QString describeObjects(const std::vector<sqlite::SchemaObject>& objects,
 
 const std::vector<sqlite::SchemaObject>& referenceSchema()
 {
-    static const std::vector<sqlite::SchemaObject> objects = [] {
-        std::vector<sqlite::SchemaObject> o;
-        std::string error;
-        sqlite::referenceSchema(schemaSql, o, error);
-        return o;
-    }();
-    return objects;
+    return sqlite::korvaneSchema();
 }
 
 std::unique_ptr<sqlite::Guard>& guard()

@@ -61,6 +61,9 @@ struct SchemaObject {
 bool readSchema(sqlite3* db, std::vector<SchemaObject>& objects, std::string& error);
 // The objects Korvane's schema script makes, run into a database in memory.
 bool referenceSchema(const std::string& schemaSql, std::vector<SchemaObject>& objects, std::string& error);
+// The objects data/schema.sql makes, as referenceSchema gave them when the program was built
+// (generated/schema_objects.cpp, written by make_schema_objects.cpp).
+const std::vector<SchemaObject>& korvaneSchema();
 // The objects of `file` that Korvane did not make: unknown names, or a known name with other SQL.
 std::vector<SchemaObject> foreignObjects(const std::vector<SchemaObject>& file,
                                          const std::vector<SchemaObject>& reference);

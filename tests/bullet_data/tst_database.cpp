@@ -4,6 +4,7 @@
 
 #include "bullet_data/database.h"
 #include "bullet_data/sqlgridmodel.h"
+#include "bullet_data/sqliteguard.h"
 
 #include "toolkit/messagebox.h"
 
@@ -30,6 +31,25 @@ private:
     }
 
 private slots:
+    // The objects a file is checked against, compiled in when the program was built, are those
+    // schema.sql makes now, byte for byte.
+    void compiledSchemaIsTheScripts()
+    {
+        QFile script(QStringLiteral(KORVANE_SCHEMA_SQL));
+        QVERIFY(script.open(QIODevice::ReadOnly));
+        std::vector<sqlite::SchemaObject> made;
+        std::string error;
+        QVERIFY2(sqlite::referenceSchema(script.readAll().toStdString(), made, error), error.c_str());
+        const std::vector<sqlite::SchemaObject>& compiled = sqlite::korvaneSchema();
+        QCOMPARE(compiled.size(), made.size());
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            QCOMPARE(QString::fromStdString(compiled[i].type + ' ' + compiled[i].name + " on " +
+                                            compiled[i].table),
+                     QString::fromStdString(made[i].type + ' ' + made[i].name + " on " + made[i].table));
+            QCOMPARE(QString::fromStdString(compiled[i].sql), QString::fromStdString(made[i].sql));
+        }
+    }
+
     void usableFixture()
     {
         TempDatabase db;
