@@ -122,6 +122,17 @@ TrajectoryInputs metricDefaults()
     return in;
 }
 
+TrajectoryInputs withComputedAir(const TrajectoryInputs& metric, const TrajectoryInputs& imperial,
+                                 const TrajectoryResult& computed)
+{
+    TrajectoryInputs out = metric;
+    if (computed.AtmPress != imperial.AtmPress)
+        out.AtmPress = roundedText(hectopascalsFromInHg(leadingNumber(computed.AtmPress)), 1);
+    if (computed.Temp != imperial.Temp)
+        out.Temp = roundedText(celsiusFromFahrenheit(leadingNumber(computed.Temp)), 1);
+    return out;
+}
+
 std::string metricWords(const std::string& text)
 {
     std::string out = text;
@@ -270,11 +281,7 @@ MetricCommandOutcome CalculateMetricTrajectoryCommand(const TrajectoryInputs& me
         if (const std::optional<std::int32_t> m = roundToInt32(metresFromFeet(*table.rows.pointBlankFeet)))
             table.txtPBR = std::to_string(*m);
 
-    // The standard air the engine filled in, in the metric boxes.
-    if (r.AtmPress != imperial.AtmPress)
-        in.AtmPress = roundedText(hectopascalsFromInHg(leadingNumber(r.AtmPress)), 1);
-    if (r.Temp != imperial.Temp)
-        in.Temp = roundedText(celsiusFromFahrenheit(leadingNumber(r.Temp)), 1);
+    in = withComputedAir(in, imperial, r);
     outcome.table = std::move(table);
     return outcome;
 }

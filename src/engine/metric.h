@@ -37,6 +37,12 @@ TrajectoryInputs convertBoxes(const TrajectoryInputs& inputs, Units from, Units 
 // without a number asks for the standard atmosphere, as 0 °F does in imperial; 0 °C is 32 °F.
 TrajectoryInputs imperialInputs(const TrajectoryInputs& metric, NumberFormat format = {});
 
+// The metric boxes after the engine computed `computed` from `imperial`, their imperialInputs: the
+// standard air the engine filled in goes into the barometer and temperature boxes in hPa and °C
+// (0.1); a box it read as given keeps its text.
+TrajectoryInputs withComputedAir(const TrajectoryInputs& metric, const TrajectoryInputs& imperial,
+                                 const TrajectoryResult& computed);
+
 // The engine's message in metric words: box labels, units and limits.
 std::string metricWords(const std::string& text);
 
