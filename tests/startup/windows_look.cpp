@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     startuptest::useProgramFolder(programFolder.path());
     startuptest::registerProgramWindows();
     trajectorywindow::setPlotHandler(
-        [](int kind, const engine::TrajectoryInputs& inputs, const QString& name) {
+        [](int kind, const engine::TrajectoryInputs& inputs, const QString& name, engine::Units) {
             return graphing::plotCommand(kind, inputs, name, toolkit::userNumberFormat());
         });
     toolkit::window(QStringLiteral("SplashForm"));
