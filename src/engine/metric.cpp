@@ -179,9 +179,9 @@ TrajectoryInputs convertBoxes(const TrajectoryInputs& inputs, Units from, Units 
                 continue;
             }
         }
-        if (!value)
+        const double converted = value ? (toMetric ? box.toMetric(*value) : box.toImperial(*value)) : 0;
+        if (!value || !std::isfinite(converted))
             continue;
-        const double converted = toMetric ? box.toMetric(*value) : box.toImperial(*value);
         const std::string written =
             roundedText(converted, toMetric ? box.metricDecimals : box.imperialDecimals);
         out.*box.field = box.strict ? inFormat(written, format) : written;
@@ -199,8 +199,9 @@ TrajectoryInputs imperialInputs(const TrajectoryInputs& metric, NumberFormat for
             continue;
         }
         const std::optional<double> value = box.strict ? strictNumber(text, format) : leadingNumber(text);
-        // A box that is no number stays as typed, for the engine to refuse in its words.
-        if (!value)
+        // A box that is no number stays as typed, for the engine to refuse in its words; so does
+        // one whose number has no imperial double (1e308 °C), which the engine refuses alike.
+        if (!value || !std::isfinite(box.toImperial(*value)))
             continue;
         const std::string written = exactText(box.toImperial(*value));
         out.*box.field = box.strict ? inFormat(written, format) : written;

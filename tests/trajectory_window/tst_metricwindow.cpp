@@ -30,9 +30,10 @@ using namespace engine::units;
 
 namespace {
 
-const char* const boxNames[] = {"txtFinDist",   "txtDistInt",  "txtMuzVel", "txtBallCoef",     "txtBulWt",
-                                "txtTemp",      "txtAtmPress", "txtElev",   "txtPBD",          "txtSiteIn",
-                                "txtShootAngle", "txtCrossWindVel", "txtCrossWindAng", "txtSiteHt"};
+const char* const boxNames[] = {"txtFinDist",      "txtDistInt", "txtMuzVel",     "txtBallCoef",
+                                "txtBulWt",        "txtTemp",    "txtAtmPress",   "txtElev",
+                                "txtPBD",          "txtSiteIn",  "txtShootAngle", "txtCrossWindVel",
+                                "txtCrossWindAng", "txtSiteHt"};
 
 QString joinedLine(const trajectorywindow::ReportLine& line)
 {
@@ -116,9 +117,9 @@ void TestMetricWindow::typeMetricBullet()
     m_form->findChild<QAction*>(QStringLiteral("mnuViewUnitsMetric"))->trigger();
     QCOMPARE(m_form->units(), engine::Units::Metric);
     const std::pair<const char*, const char*> typed[] = {
-        {"txtMuzVel", "822.96"}, {"txtBallCoef", ".523"}, {"txtBulWt", "10.9"}, {"txtSiteIn", "100"},
-        {"txtFinDist", "300"},   {"txtDistInt", "25"},    {"txtTemp", "15"},    {"txtAtmPress", "1013.2"},
-        {"txtSiteHt", "3.8"},    {"txtElev", "0"},        {"txtPBD", "25"},     {"txtCrossWindVel", "4"},
+        {"txtMuzVel", "822.96"},  {"txtBallCoef", ".523"}, {"txtBulWt", "10.9"}, {"txtSiteIn", "100"},
+        {"txtFinDist", "300"},    {"txtDistInt", "25"},    {"txtTemp", "15"},    {"txtAtmPress", "1013.2"},
+        {"txtSiteHt", "3.8"},     {"txtElev", "0"},        {"txtPBD", "25"},     {"txtCrossWindVel", "4"},
         {"txtCrossWindAng", "90"}};
     for (const auto& [name, text] : typed)
         box(name)->setText(QString::fromLatin1(text));
@@ -211,19 +212,49 @@ void TestMetricWindow::switchingConvertsAndComesBackExactly_data()
     QTest::addColumn<QString>("imperial");
     QTest::addColumn<QString>("metric");
     QTest::addColumn<QString>("metricLabel");
-    QTest::newRow("velocity") << "txtMuzVel" << "2700" << "823" << "Muzzle Velocity, m/s";
-    QTest::newRow("weight") << "txtBulWt" << "150" << "9.72" << "Bullet Weight, g";
-    QTest::newRow("barometer") << "txtAtmPress" << "29.555" << "1000.8" << "Barometer, hPa";
-    QTest::newRow("standard temperature") << "txtTemp" << "0" << "" << "Temperature, °C";
-    QTest::newRow("temperature") << "txtTemp" << "59" << "15" << "Temperature, °C";
-    QTest::newRow("distance") << "txtFinDist" << "1000" << "914" << "Distance, m";
-    QTest::newRow("longest distance") << "txtFinDist" << "2000" << "1828.8" << "Distance, m";
+    QTest::newRow("velocity") << "txtMuzVel"
+                              << "2700"
+                              << "823"
+                              << "Muzzle Velocity, m/s";
+    QTest::newRow("weight") << "txtBulWt"
+                            << "150"
+                            << "9.72"
+                            << "Bullet Weight, g";
+    QTest::newRow("barometer") << "txtAtmPress"
+                               << "29.555"
+                               << "1000.8"
+                               << "Barometer, hPa";
+    QTest::newRow("standard temperature") << "txtTemp"
+                                          << "0"
+                                          << ""
+                                          << "Temperature, °C";
+    QTest::newRow("temperature") << "txtTemp"
+                                 << "59"
+                                 << "15"
+                                 << "Temperature, °C";
+    QTest::newRow("distance") << "txtFinDist"
+                              << "1000"
+                              << "914"
+                              << "Distance, m";
+    QTest::newRow("longest distance") << "txtFinDist"
+                                      << "2000"
+                                      << "1828.8"
+                                      << "Distance, m";
     // Read strictly, so written in the user's decimal mark.
     QTest::newRow("sight height") << "txtSiteHt" << toolkit::inUserDecimal(QStringLiteral("1.5"))
                                   << toolkit::inUserDecimal(QStringLiteral("3.81")) << "Sight Height, cm";
-    QTest::newRow("wind") << "txtCrossWindVel" << "10" << "4.5" << "Crosswind, m/s";
-    QTest::newRow("coefficient") << "txtBallCoef" << ".462" << ".462" << "Ballistics Coefficient";
-    QTest::newRow("not a number") << "txtElev" << "high" << "high" << "Elevation, m";
+    QTest::newRow("wind") << "txtCrossWindVel"
+                          << "10"
+                          << "4.5"
+                          << "Crosswind, m/s";
+    QTest::newRow("coefficient") << "txtBallCoef"
+                                 << ".462"
+                                 << ".462"
+                                 << "Ballistics Coefficient";
+    QTest::newRow("not a number") << "txtElev"
+                                  << "high"
+                                  << "high"
+                                  << "Elevation, m";
 }
 
 void TestMetricWindow::switchingConvertsAndComesBackExactly()
@@ -281,12 +312,18 @@ void TestMetricWindow::limitsSpeakMetric_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("after");
-    QTest::newRow("muzzle velocity") << "txtMuzVel" << "1400" << "Maximum Muzzle Velocity=1341.12 m/s"
+    QTest::newRow("muzzle velocity") << "txtMuzVel"
+                                     << "1400"
+                                     << "Maximum Muzzle Velocity=1341.12 m/s"
                                      << "1341.12";
-    QTest::newRow("interval") << "txtDistInt" << "0"
-                              << "\"Interval, m\" must hold a number of metres from 1 to 32767." << "0";
-    QTest::newRow("sight height") << "txtSiteHt" << "one"
-                                  << "\"Sight Height, cm\" must hold a number of centimetres." << "one";
+    QTest::newRow("interval") << "txtDistInt"
+                              << "0"
+                              << "\"Interval, m\" must hold a number of metres from 1 to 32767."
+                              << "0";
+    QTest::newRow("sight height") << "txtSiteHt"
+                                  << "one"
+                                  << "\"Sight Height, cm\" must hold a number of centimetres."
+                                  << "one";
 }
 
 void TestMetricWindow::limitsSpeakMetric()
@@ -379,12 +416,11 @@ void TestMetricWindow::cardReportAndCsvInMetric()
     const auto& grid = m_form->metricTable()->grid;
     const QString lastRow = joinedLine(lines.back());
     QCOMPARE(lastRow, QStringLiteral("300|%1|%2|%3|%4|%5|")
-                          .arg(QString::fromStdString(grid[12][1]).mid(1), QString::fromStdString(grid[12][3]),
-                               QString::fromStdString(grid[12][4]), QString::fromStdString(grid[12][5]),
-                               QString::fromStdString(grid[12][6])));
+                          .arg(QString::fromStdString(grid[12][1]).mid(1),
+                               QString::fromStdString(grid[12][3]), QString::fromStdString(grid[12][4]),
+                               QString::fromStdString(grid[12][5]), QString::fromStdString(grid[12][6])));
 
-    const QByteArray csv =
-        trajectorywindow::tableCsv({}, *child<QTableView>("GridMain")->model());
+    const QByteArray csv = trajectorywindow::tableCsv({}, *child<QTableView>("GridMain")->model());
     QVERIFY(csv.startsWith("\"Distance, m\",\"Time, sec\",\"Velocity, m/s\",\"Energy, J\",\"Drop, cm\""));
 }
 
