@@ -35,12 +35,12 @@ std::string roundedText(double value, int decimals)
         rounded = value;
     if (rounded == 0)
         rounded = 0; // no "-0"
-    // to_chars, not printf: under a comma-decimal C locale printf wrote "1000,9", read back as 1000.
+    // to_chars, not printf: the program runs in the user's C locale, whose decimal mark may be ",".
     char buffer[400];
     const auto [end, ec] =
         std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
     if (ec != std::errc())
-        return exactText(rounded);
+        return exactText(value);
     std::string text(buffer, end);
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
