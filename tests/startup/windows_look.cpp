@@ -80,6 +80,13 @@ int main(int argc, char** argv)
         type(main, "txtBulWt", "10.9");
         type(main, "txtCrossWindVel", "4");
         type(main, "txtCrossWindAng", "90");
+        type(main, "txtFinDist", "300");
+        type(main, "txtDistInt", "25");
+        type(main, "txtSiteIn", "100");
+        type(main, "txtSiteHt", "3.8");
+        type(main, "txtTemp", "15");
+        type(main, "txtAtmPress", "1013.2");
+        type(main, "txtPBD", "25");
     } else {
         // The README's case: a 150-grain bullet at 2700 ft/s, coefficient 0.4, in a 10 mph crosswind.
         main->setUnits(engine::Units::Imperial);
