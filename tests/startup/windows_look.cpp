@@ -5,6 +5,7 @@
 // "metric" does it all in metric units.
 #include "standins.h"
 
+#include "toolkit/filedialog.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/program.h"
@@ -110,6 +111,12 @@ int main(int argc, char** argv)
     both(main, folder, QStringLiteral("main-table"), QSize(1200, 900));
     tabs->setCurrentIndex(2);
     both(main, folder, QStringLiteral("main-range-card"), QSize(900, 700));
+    // The exports too, to open beside the grabs.
+    toolkit::setSaveFileAnswer(QDir(folder).filePath(QStringLiteral("range-card.pdf")));
+    main->mnuFileExportCard_Click();
+    toolkit::setSaveFileAnswer(QDir(folder).filePath(QStringLiteral("table.csv")));
+    main->mnuFileExportCSV_Click();
+    toolkit::setSaveFileAnswer(std::nullopt);
 
     QWidget* coef = toolkit::window(QStringLiteral("frmBallCoef"));
     QMetaObject::invokeMethod(coef, "mnuCalcBC_Click");
