@@ -139,6 +139,7 @@ constexpr bool inBoxOrder()
 }
 static_assert(inBoxOrder(), "the inputs table lists the boxes in Form1::Box order");
 
+constexpr int metricBulletBoxWidth = 615;
 constexpr int firstBoxTop = 240;
 constexpr int rowPitch = 360;
 constexpr int boxHeight = 285;
@@ -807,6 +808,11 @@ void Form1::nameBoxesInUnits()
 {
     const bool metric = m_units == engine::Units::Metric;
     for (const InputSpec& in : inputSpecs) {
+        // Metric velocities and weights carry decimals ("822.96"): the bullet's boxes take the
+        // atmosphere's width, which their frame has room for.
+        const int width =
+            metric && in.frame == FrameId::Bullet ? std::max(in.width, metricBulletBoxWidth) : in.width;
+        box(in.box)->resize(toolkit::twipsToPixelsX(width), box(in.box)->height());
         const std::string metricName = engine::metricLabel(in.field);
         const QString text =
             metric && !metricName.empty() ? translated(metricName.c_str()) : translated(in.label);
