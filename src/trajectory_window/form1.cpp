@@ -759,12 +759,8 @@ void Form1::startInRememberedUnits()
     if (!engine::parseUnits(name.toStdString(), remembered) || remembered == engine::Units::Imperial)
         return;
     // A window that opens in metric starts from round metric figures, not converted yards.
-    engine::TrajectoryInputs start = engine::metricDefaults();
-    for (const InputSpec& in : inputSpecs)
-        if (readStrictly(in))
-            start.*in.field = toolkit::inUserDecimal(QString::fromStdString(start.*in.field)).toStdString();
     m_units = engine::Units::Metric;
-    writeBack(start);
+    writeBack(defaultBoxes(m_units));
     m_model->setMetricTable(nullptr);
     m_cardTab->setUnits(m_units);
     nameBoxesInUnits();
@@ -777,14 +773,22 @@ void Form1::setUnits(engine::Units units)
         return;
     }
     const engine::TrajectoryInputs before = trajectoryInputs();
+    // Boxes that all still hold their defaults hold nothing of the user's: they take the other
+    // units' round defaults rather than 183 m sighted in on a 23 m interval.
+    const engine::TrajectoryInputs defaults = defaultBoxes(m_units);
+    const bool untouched =
+        std::all_of(std::begin(inputSpecs), std::end(inputSpecs),
+                    [&](const InputSpec& in) { return before.*in.field == defaults.*in.field; });
     engine::TrajectoryInputs after =
-        engine::convertBoxes(before, m_units, units, toolkit::userNumberFormat());
+        untouched ? defaultBoxes(units)
+                  : engine::convertBoxes(before, m_units, units, toolkit::userNumberFormat());
     for (const InputSpec& in : inputSpecs) {
         UnitSwitch& last = m_unitSwitch[in.box];
         const QString now = QString::fromStdString(before.*in.field);
-        if (!last.written.isNull() && now == last.written)
+        if (!untouched && !last.written.isNull() && now == last.written)
             after.*in.field = last.before.toStdString();
-        last = {now, QString::fromStdString(after.*in.field)};
+        // Defaults are not a conversion of each other (200 yd is not 100 m): nothing to give back.
+        last = untouched ? UnitSwitch{} : UnitSwitch{now, QString::fromStdString(after.*in.field)};
     }
     m_units = units;
     m_switchingUnits = true;
@@ -802,6 +806,19 @@ void Form1::setUnits(engine::Units units)
     nameBoxesInUnits();
     toolkit::settings()->setValue(QStringLiteral("View/units"),
                                   QString::fromLatin1(engine::unitsName(units)));
+}
+
+engine::TrajectoryInputs Form1::defaultBoxes(engine::Units units) const
+{
+    engine::TrajectoryInputs boxes = trajectoryInputs();
+    const engine::TrajectoryInputs metric = engine::metricDefaults();
+    for (const InputSpec& in : inputSpecs) {
+        const QString text = units == engine::Units::Metric ? QString::fromStdString(metric.*in.field)
+                                                            : QString::fromLatin1(in.defaultText);
+        // A strictly read box has its default in the user's mark, as a new window shows it.
+        boxes.*in.field = (readStrictly(in) ? toolkit::inUserDecimal(text) : text).toStdString();
+    }
+    return boxes;
 }
 
 void Form1::nameBoxesInUnits()
