@@ -139,6 +139,7 @@ constexpr bool inBoxOrder()
 }
 static_assert(inBoxOrder(), "the inputs table lists the boxes in Form1::Box order");
 
+constexpr int metricBulletBoxWidth = 615;
 constexpr int firstBoxTop = 240;
 constexpr int rowPitch = 360;
 constexpr int boxHeight = 285;
@@ -758,12 +759,8 @@ void Form1::startInRememberedUnits()
     if (!engine::parseUnits(name.toStdString(), remembered) || remembered == engine::Units::Imperial)
         return;
     // A window that opens in metric starts from round metric figures, not converted yards.
-    engine::TrajectoryInputs start = engine::metricDefaults();
-    for (const InputSpec& in : inputSpecs)
-        if (readStrictly(in))
-            start.*in.field = toolkit::inUserDecimal(QString::fromStdString(start.*in.field)).toStdString();
     m_units = engine::Units::Metric;
-    writeBack(start);
+    writeBack(defaultBoxes(m_units));
     m_model->setMetricTable(nullptr);
     m_cardTab->setUnits(m_units);
     nameBoxesInUnits();
@@ -776,14 +773,22 @@ void Form1::setUnits(engine::Units units)
         return;
     }
     const engine::TrajectoryInputs before = trajectoryInputs();
+    // Boxes that all still hold their defaults hold nothing of the user's: they take the other
+    // units' round defaults rather than 183 m sighted in on a 23 m interval.
+    const engine::TrajectoryInputs defaults = defaultBoxes(m_units);
+    const bool untouched =
+        std::all_of(std::begin(inputSpecs), std::end(inputSpecs),
+                    [&](const InputSpec& in) { return before.*in.field == defaults.*in.field; });
     engine::TrajectoryInputs after =
-        engine::convertBoxes(before, m_units, units, toolkit::userNumberFormat());
+        untouched ? defaultBoxes(units)
+                  : engine::convertBoxes(before, m_units, units, toolkit::userNumberFormat());
     for (const InputSpec& in : inputSpecs) {
         UnitSwitch& last = m_unitSwitch[in.box];
         const QString now = QString::fromStdString(before.*in.field);
-        if (!last.written.isNull() && now == last.written)
+        if (!untouched && !last.written.isNull() && now == last.written)
             after.*in.field = last.before.toStdString();
-        last = {now, QString::fromStdString(after.*in.field)};
+        // Defaults are not a conversion of each other (200 yd is not 100 m): nothing to give back.
+        last = untouched ? UnitSwitch{} : UnitSwitch{now, QString::fromStdString(after.*in.field)};
     }
     m_units = units;
     m_switchingUnits = true;
@@ -803,10 +808,28 @@ void Form1::setUnits(engine::Units units)
                                   QString::fromLatin1(engine::unitsName(units)));
 }
 
+engine::TrajectoryInputs Form1::defaultBoxes(engine::Units units) const
+{
+    engine::TrajectoryInputs boxes = trajectoryInputs();
+    const engine::TrajectoryInputs metric = engine::metricDefaults();
+    for (const InputSpec& in : inputSpecs) {
+        const QString text = units == engine::Units::Metric ? QString::fromStdString(metric.*in.field)
+                                                            : QString::fromLatin1(in.defaultText);
+        // A strictly read box has its default in the user's mark, as a new window shows it.
+        boxes.*in.field = (readStrictly(in) ? toolkit::inUserDecimal(text) : text).toStdString();
+    }
+    return boxes;
+}
+
 void Form1::nameBoxesInUnits()
 {
     const bool metric = m_units == engine::Units::Metric;
     for (const InputSpec& in : inputSpecs) {
+        // Metric velocities and weights carry decimals ("822.96"): the bullet's boxes take the
+        // atmosphere's width, which their frame has room for.
+        const int width =
+            metric && in.frame == FrameId::Bullet ? std::max(in.width, metricBulletBoxWidth) : in.width;
+        box(in.box)->resize(toolkit::twipsToPixelsX(width), box(in.box)->height());
         const std::string metricName = engine::metricLabel(in.field);
         const QString text =
             metric && !metricName.empty() ? translated(metricName.c_str()) : translated(in.label);

@@ -180,6 +180,8 @@ private:
     void createUnitsMenu();
     void startInRememberedUnits();
     void nameBoxesInUnits();
+    // The boxes a new window has in `units`, the others as they stand.
+    engine::TrajectoryInputs defaultBoxes(engine::Units units) const;
     engine::Units tableUnits() const; // the table's; the boxes' before any
     QString inBoxUnits(std::string engine::TrajectoryInputs::*field, const QString& imperialText) const;
     void calculateInMetric();

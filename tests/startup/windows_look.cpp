@@ -5,6 +5,7 @@
 // "metric" does it all in metric units.
 #include "standins.h"
 
+#include "toolkit/filedialog.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/program.h"
@@ -80,6 +81,13 @@ int main(int argc, char** argv)
         type(main, "txtBulWt", "10.9");
         type(main, "txtCrossWindVel", "4");
         type(main, "txtCrossWindAng", "90");
+        type(main, "txtFinDist", "300");
+        type(main, "txtDistInt", "25");
+        type(main, "txtSiteIn", "100");
+        type(main, "txtSiteHt", "3.8");
+        type(main, "txtTemp", "15");
+        type(main, "txtAtmPress", "1013.2");
+        type(main, "txtPBD", "25");
     } else {
         // The README's case: a 150-grain bullet at 2700 ft/s, coefficient 0.4, in a 10 mph crosswind.
         main->setUnits(engine::Units::Imperial);
@@ -103,6 +111,12 @@ int main(int argc, char** argv)
     both(main, folder, QStringLiteral("main-table"), QSize(1200, 900));
     tabs->setCurrentIndex(2);
     both(main, folder, QStringLiteral("main-range-card"), QSize(900, 700));
+    // The exports too, to open beside the grabs.
+    toolkit::setSaveFileAnswer(QDir(folder).filePath(QStringLiteral("range-card.pdf")));
+    main->mnuFileExportCard_Click();
+    toolkit::setSaveFileAnswer(QDir(folder).filePath(QStringLiteral("table.csv")));
+    main->mnuFileExportCSV_Click();
+    toolkit::setSaveFileAnswer(std::nullopt);
 
     QWidget* coef = toolkit::window(QStringLiteral("frmBallCoef"));
     QMetaObject::invokeMethod(coef, "mnuCalcBC_Click");

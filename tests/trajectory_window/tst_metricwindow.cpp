@@ -55,6 +55,7 @@ private slots:
     void metricTableIsTheImperialFlightAtRoundMetres();
     void switchingConvertsAndComesBackExactly_data();
     void switchingConvertsAndComesBackExactly();
+    void untouchedWindowTakesRoundDefaults();
     void tableKeepsItsUnitsUntilCalculate();
     void limitsSpeakMetric_data();
     void limitsSpeakMetric();
@@ -265,6 +266,7 @@ void TestMetricWindow::switchingConvertsAndComesBackExactly()
     QFETCH(QString, metricLabel);
     QLineEdit* b = box(name.toLatin1().constData());
     const QString imperialLabel = label(name.toLatin1().constData());
+    box("txtPBD")->setText(QStringLiteral("7")); // a box of the user's: the others convert
     b->setText(imperial);
     m_form->setUnits(engine::Units::Metric);
     QCOMPARE(b->text(), metric);
@@ -280,6 +282,25 @@ void TestMetricWindow::switchingConvertsAndComesBackExactly()
         m_form->setUnits(engine::Units::Imperial);
     }
     QCOMPARE(b->text(), imperial);
+}
+
+void TestMetricWindow::untouchedWindowTakesRoundDefaults()
+{
+    // Nothing typed yet: 300 m every 25 m sighted in at 100 m, not 274 m every 23 m at 183 m.
+    m_form->setUnits(engine::Units::Metric);
+    QStringList metric;
+    for (const char* name : {"txtFinDist", "txtDistInt", "txtSiteIn", "txtTemp", "txtAtmPress", "txtPBD"})
+        metric << box(name)->text();
+    QCOMPARE(metric, (QStringList{"300", "25", "100", "15", "1013.2", "25"}));
+    QCOMPARE(box("txtSiteHt")->text(), toolkit::inUserDecimal(QStringLiteral("3.8")));
+    m_form->setUnits(engine::Units::Imperial);
+    QCOMPARE(box("txtSiteIn")->text(), QStringLiteral("200"));
+    QCOMPARE(box("txtAtmPress")->text(), QStringLiteral("29.555"));
+    // One box of the user's and every number is converted instead.
+    box("txtMuzVel")->setText(QStringLiteral("2700"));
+    m_form->setUnits(engine::Units::Metric);
+    QCOMPARE(box("txtSiteIn")->text(), QStringLiteral("183"));
+    QCOMPARE(box("txtMuzVel")->text(), QStringLiteral("823"));
 }
 
 void TestMetricWindow::tableKeepsItsUnitsUntilCalculate()
