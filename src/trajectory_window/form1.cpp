@@ -804,6 +804,7 @@ void Form1::setUnits(engine::Units units)
     }
     m_cardTab->setUnits(units);
     nameBoxesInUnits();
+    showBulletCoefficients(); // the bands' edges in the new units
     toolkit::settings()->setValue(QStringLiteral("View/units"),
                                   QString::fromLatin1(engine::unitsName(units)));
 }

@@ -379,6 +379,14 @@ void TestMetricWindow::handedOverFiguresAreConverted()
     QCOMPARE(box("txtBallCoef")->text(), QStringLiteral(".462"));
     m_form->setUnits(engine::Units::Imperial);
     QCOMPARE(box("txtMuzVel")->text(), QStringLiteral("2700"));
+
+    // A bullet's G1 bands are the database's ft/s; the Ballistics Model tab names them in m/s.
+    m_form->setBulletCoefficients(
+        QStringLiteral("0.462"), QString(),
+        QStringLiteral("[[0.462, 2200, null], [0.447, 1700, 2200], [0.424, 0, 1700]]"));
+    m_form->setUnits(engine::Units::Metric);
+    QCOMPARE(child<QLabel>("lblBands")->text(),
+             QStringLiteral("G1 velocity bands: 0.462 from 671 m/s, 0.447 from 518 m/s, 0.424 from 0 m/s"));
 }
 
 void TestMetricWindow::rememberedBetweenRuns()
