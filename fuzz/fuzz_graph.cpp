@@ -2,15 +2,21 @@
 // it gives; then the layout of arbitrary heights (the input's bytes read as doubles).
 // Input: lines 1..14 the boxes in TrajectoryInputs order, line 15 the bullet name, line 16 the
 // plot kind ("2" the drop, anything else the line of sight; "," anywhere a comma-decimal format).
-// Lines 17 and 18 are the drag model ("G1", "G7", ...) and the humidity.
-// A line the table at a 5-yard interval also computes must be that table's column.
+// Lines 17 and 18 are the drag model ("G1", "G7", ...) and the humidity; line 19 "metric" takes
+// the boxes in metric units.
+// A line the table at a 5-yard interval also computes must be that table's column; a metric line
+// must be the engine's rows at every 5 m, in cm.
 #include "promises.h"
 
+#include "engine/distancerows.h"
+#include "engine/metric.h"
 #include "engine/numbers.h"
 #include "engine/trajectory.h"
+#include "engine/units.h"
 #include "graphing/graphlayout.h"
 #include "graphing/graphseries.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -84,15 +90,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         boxes.DragModel = lines[16];
     if (lines.size() > 17)
         boxes.Humidity = lines[17];
+    const bool metric = lines.size() > 18 && lines[18].starts_with("metric");
+    const engine::Units units = metric ? engine::Units::Metric : engine::Units::Imperial;
     engine::NumberFormat format;
     if (kindLine.find(',') != std::string::npos)
         format = engine::NumberFormat{",", "."};
 
-    const auto outcome = graphing::CalcGraphLine(boxes, kind, name, format);
+    const auto outcome = metric ? graphing::CalcMetricGraphLine(boxes, kind, name, format)
+                                : graphing::CalcGraphLine(boxes, kind, name, format);
     std::string typed;
     for (std::size_t k = 0; k < 14; ++k)
         typed += *field(boxes, k) + "\n";
-    typed += "model " + boxes.DragModel + "\nhumidity " + boxes.Humidity + "\n";
+    typed += "model " + boxes.DragModel + "\nhumidity " + boxes.Humidity + (metric ? "\nmetric\n" : "\n");
     fuzz::requireMessages(outcome.messages, typed + name);
     if (!outcome.line) {
         require(!outcome.messages.empty(), "a refused plot yields a message", typed);
@@ -102,10 +111,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto& values = outcome.line->values;
         require(!values.empty(), "a line has its muzzle point", typed);
         fuzz::requireFinite(values, "graph line");
-        const auto n = engine::roundToInt32(engine::leadingNumber(boxes.FinDist) / 5);
-        require(n && values.size() == static_cast<std::size_t>(*n) + 1, "a line has one point per 5 yards",
+        auto n = engine::roundToInt32(engine::leadingNumber(boxes.FinDist) / 5);
+        if (metric && n)
+            n = std::min(*n, 365); // 1825 m, the last point within 1828.8 m
+        require(n && values.size() == static_cast<std::size_t>(*n) + 1, "a line has one point per 5 units",
                 typed);
-        require(outcome.line->legend == graphing::LegendText(name, boxes), "the legend names the line",
+        require(outcome.line->legend == graphing::LegendText(name, boxes, units), "the legend names the line",
                 typed);
         require(outcome.messages.empty(), "a plotted line has no message", typed);
         if (outcome.AtmPress != boxes.AtmPress)
@@ -113,10 +124,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (outcome.Temp != boxes.Temp)
             fuzz::requireCellText(outcome.Temp, "rewritten temperature box", 24);
 
-        // Its points are the rows of a table at a 5-yard interval, to the last bit.
+        if (metric) {
+            // Its points are the engine's rows at every 5 m, in cm, to the last bit.
+            std::vector<double> feet;
+            for (std::size_t k = 1; k < values.size(); ++k)
+                feet.push_back(engine::units::feetFromMetres(5.0 * double(k)));
+            const engine::DistanceRowsOutcome rows =
+                engine::CalcTrajectoryAt(engine::imperialInputs(boxes, format), feet, format);
+            require(rows.rows.has_value(), "a metric line's rows are computed", typed);
+            const std::vector<double>& inches =
+                kind == graphing::PlotDrop ? rows.rows->table.TrajDrop : rows.rows->table.TrajPath;
+            require(inches.size() == values.size(), "a metric line has a row per point", typed);
+            for (std::size_t k = 0; k < values.size(); ++k) {
+                const double cm = engine::units::centimetresFromInches(inches[k]);
+                require(std::memcmp(&cm, &values[k], sizeof(double)) == 0, "a metric line is the rows in cm",
+                        typed);
+            }
+        }
+
+        // An imperial line's points are the rows of a table at a 5-yard interval, to the last bit.
         engine::TrajectoryInputs atFive = boxes;
         atFive.DistInt = "5";
-        const engine::TrajectoryOutcome table = engine::CalcTrajectory(atFive, format);
+        const engine::TrajectoryOutcome table =
+            metric ? engine::TrajectoryOutcome{} : engine::CalcTrajectory(atFive, format);
         if (table.table) {
             const std::vector<double>& rows =
                 kind == graphing::PlotDrop ? table.table->TrajDrop : table.table->TrajPath;

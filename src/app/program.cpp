@@ -17,10 +17,10 @@ void registerProgramWindows()
     bulletdata::registerWindows();
     trajectorywindow::setBulletLookupAvailable(bulletdata::databaseStatus().usable);
     graphing::registerWindows();
-    trajectorywindow::setPlotHandler(
-        [](int PlotKind, const engine::TrajectoryInputs& inputs, const QString& CurBulletName) {
-            return graphing::plotCommand(PlotKind, inputs, CurBulletName, toolkit::userNumberFormat());
-        });
+    trajectorywindow::setPlotHandler([](int PlotKind, const engine::TrajectoryInputs& inputs,
+                                        const QString& CurBulletName, engine::Units units) {
+        return graphing::plotCommand(PlotKind, inputs, CurBulletName, toolkit::userNumberFormat(), units);
+    });
     trajectorywindow::registerSplash();
 }
 

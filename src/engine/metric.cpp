@@ -14,7 +14,6 @@ namespace {
 using namespace units;
 
 struct MetricBox {
-    const char* name;
     std::string TrajectoryInputs::*field;
     double (*toImperial)(double);
     double (*toMetric)(double);
@@ -25,23 +24,19 @@ struct MetricBox {
 };
 
 const MetricBox Boxes[] = {
-    {"FinDist", &TrajectoryInputs::FinDist, yardsFromMetres, metresFromYards, 0, 0, false, "Distance, m"},
-    {"DistInt", &TrajectoryInputs::DistInt, yardsFromMetres, metresFromYards, 0, 0, false, "Interval, m"},
-    {"MuzzleVel", &TrajectoryInputs::MuzzleVel, feetFromMetres, metresFromFeet, 1, 0, false,
-     "Muzzle Velocity, m/s"},
-    {"BulWt", &TrajectoryInputs::BulWt, grainsFromGrams, gramsFromGrains, 2, 1, false, "Bullet Weight, g"},
-    {"Temp", &TrajectoryInputs::Temp, fahrenheitFromCelsius, celsiusFromFahrenheit, 1, 1, false,
-     "Temperature, °C"},
-    {"AtmPress", &TrajectoryInputs::AtmPress, inHgFromHectopascals, hectopascalsFromInHg, 1, 3, false,
-     "Barometer, hPa"},
-    {"Elev", &TrajectoryInputs::Elev, feetFromMetres, metresFromFeet, 0, 0, false, "Elevation, m"},
-    {"PBD", &TrajectoryInputs::PBD, inchesFromCentimetres, centimetresFromInches, 1, 2, false,
+    {&TrajectoryInputs::FinDist, yardsFromMetres, metresFromYards, 0, 0, false, "Distance, m"},
+    {&TrajectoryInputs::DistInt, yardsFromMetres, metresFromYards, 0, 0, false, "Interval, m"},
+    {&TrajectoryInputs::MuzzleVel, feetFromMetres, metresFromFeet, 1, 0, false, "Muzzle Velocity, m/s"},
+    {&TrajectoryInputs::BulWt, grainsFromGrams, gramsFromGrains, 2, 1, false, "Bullet Weight, g"},
+    {&TrajectoryInputs::Temp, fahrenheitFromCelsius, celsiusFromFahrenheit, 1, 1, false, "Temperature, °C"},
+    {&TrajectoryInputs::AtmPress, inHgFromHectopascals, hectopascalsFromInHg, 1, 3, false, "Barometer, hPa"},
+    {&TrajectoryInputs::Elev, feetFromMetres, metresFromFeet, 0, 0, false, "Elevation, m"},
+    {&TrajectoryInputs::PBD, inchesFromCentimetres, centimetresFromInches, 1, 2, false,
      "Point Blank Diam., cm"},
-    {"SiteIn", &TrajectoryInputs::SiteIn, yardsFromMetres, metresFromYards, 0, 0, false, "Sight in Dist, m"},
-    {"CrossWindVel", &TrajectoryInputs::CrossWindVel, mphFromMetresPerSecond, metresPerSecondFromMph, 1, 1,
-     false, "Crosswind, m/s"},
-    {"SiteHt", &TrajectoryInputs::SiteHt, inchesFromCentimetres, centimetresFromInches, 2, 2, true,
-     "Sight Height, cm"},
+    {&TrajectoryInputs::SiteIn, yardsFromMetres, metresFromYards, 0, 0, false, "Sight in Dist, m"},
+    {&TrajectoryInputs::CrossWindVel, mphFromMetresPerSecond, metresPerSecondFromMph, 1, 1, false,
+     "Crosswind, m/s"},
+    {&TrajectoryInputs::SiteHt, inchesFromCentimetres, centimetresFromInches, 2, 2, true, "Sight Height, cm"},
 };
 
 bool hasDigit(const std::string& text)
@@ -99,6 +94,28 @@ const std::pair<const char*, const char*> Words[] = {
     {"\"Point Blank Diam., in\"", "\"Point Blank Diam., cm\""},
 };
 
+// The rows' columns written out as the metric grid shows them, and the point-blank range.
+MetricTable writtenInMetric(DistanceRows rows, const std::string& finDistText)
+{
+    MetricTable table;
+    table.rows = std::move(rows);
+    const TrajectoryResult& r = table.rows.table;
+    for (std::size_t k = 0; k < r.TrajDist.size(); ++k)
+        table.grid.push_back({formatNumber(metresFromFeet(r.TrajDist[k]), "#0"),
+                              formatNumber(r.TrajTime[k], "0.0000"),
+                              formatNumber(metresFromFeet(r.TrajVel[k]), "#"),
+                              formatNumber(joulesFromFootPounds(r.TrajEnergy[k]), "#"),
+                              formatNumber(centimetresFromInches(r.TrajDrop[k]), "0.0"),
+                              formatNumber(centimetresFromInches(r.TrajPath[k]), "0.0"),
+                              formatNumber(centimetresFromInches(r.TrajDrift[k]), "0.0")});
+    if (table.rows.pointBlankBeyond)
+        table.txtPBR = "> " + finDistText;
+    else if (table.rows.pointBlankFeet)
+        if (const std::optional<std::int32_t> m = roundToInt32(metresFromFeet(*table.rows.pointBlankFeet)))
+            table.txtPBR = std::to_string(*m);
+    return table;
+}
+
 Messages inMetricWords(const Messages& messages)
 {
     Messages metric = messages;
@@ -122,6 +139,17 @@ TrajectoryInputs metricDefaults()
     return in;
 }
 
+TrajectoryInputs withComputedAir(const TrajectoryInputs& metric, const TrajectoryInputs& imperial,
+                                 const TrajectoryResult& computed)
+{
+    TrajectoryInputs out = metric;
+    if (computed.AtmPress != imperial.AtmPress)
+        out.AtmPress = roundedText(hectopascalsFromInHg(leadingNumber(computed.AtmPress)), 1);
+    if (computed.Temp != imperial.Temp)
+        out.Temp = roundedText(celsiusFromFahrenheit(leadingNumber(computed.Temp)), 1);
+    return out;
+}
+
 std::string metricWords(const std::string& text)
 {
     std::string out = text;
@@ -134,10 +162,10 @@ std::string metricWords(const std::string& text)
     return out;
 }
 
-std::string metricLabel(const std::string& field)
+std::string metricLabel(std::string TrajectoryInputs::*field)
 {
     for (const MetricBox& box : Boxes)
-        if (field == box.name)
+        if (field == box.field)
             return box.metricLabel;
     return {};
 }
@@ -162,9 +190,9 @@ TrajectoryInputs convertBoxes(const TrajectoryInputs& inputs, Units from, Units 
                 continue;
             }
         }
-        if (!value)
+        const double converted = value ? (toMetric ? box.toMetric(*value) : box.toImperial(*value)) : 0;
+        if (!value || !std::isfinite(converted))
             continue;
-        const double converted = toMetric ? box.toMetric(*value) : box.toImperial(*value);
         const std::string written =
             roundedText(converted, toMetric ? box.metricDecimals : box.imperialDecimals);
         out.*box.field = box.strict ? inFormat(written, format) : written;
@@ -182,8 +210,9 @@ TrajectoryInputs imperialInputs(const TrajectoryInputs& metric, NumberFormat for
             continue;
         }
         const std::optional<double> value = box.strict ? strictNumber(text, format) : leadingNumber(text);
-        // A box that is no number stays as typed, for the engine to refuse in its words.
-        if (!value)
+        // A box that is no number stays as typed, for the engine to refuse in its words; so does
+        // one whose number has no imperial double (1e308 °C), which the engine refuses alike.
+        if (!value || !std::isfinite(box.toImperial(*value)))
             continue;
         const std::string written = exactText(box.toImperial(*value));
         out.*box.field = box.strict ? inFormat(written, format) : written;
@@ -243,17 +272,8 @@ MetricCommandOutcome CalculateMetricTrajectoryCommand(const TrajectoryInputs& me
     if (!computed.rows)
         return outcome;
 
-    MetricTable table;
-    table.rows = std::move(*computed.rows);
-    const TrajectoryResult& r = table.rows.table;
-    for (std::size_t k = 0; k < r.TrajDist.size(); ++k)
-        table.grid.push_back({formatNumber(metresFromFeet(r.TrajDist[k]), "#0"),
-                              formatNumber(r.TrajTime[k], "0.0000"),
-                              formatNumber(metresFromFeet(r.TrajVel[k]), "#"),
-                              formatNumber(joulesFromFootPounds(r.TrajEnergy[k]), "#"),
-                              formatNumber(centimetresFromInches(r.TrajDrop[k]), "0.0"),
-                              formatNumber(centimetresFromInches(r.TrajPath[k]), "0.0"),
-                              formatNumber(centimetresFromInches(r.TrajDrift[k]), "0.0")});
+    MetricTable table = writtenInMetric(std::move(*computed.rows), in.FinDist);
+    table.computedFrom = imperial;
     constexpr const char* tooWide[7] = {refusal::DragRange,   refusal::DragRange, refusal::DragRange,
                                         refusal::WeightRange, refusal::DragRange, refusal::PathRange,
                                         refusal::WindRange};
@@ -264,19 +284,30 @@ MetricCommandOutcome CalculateMetricTrajectoryCommand(const TrajectoryInputs& me
                 return outcome;
             }
 
-    if (table.rows.pointBlankBeyond)
-        table.txtPBR = "> " + in.FinDist;
-    else if (table.rows.pointBlankFeet)
-        if (const std::optional<std::int32_t> m = roundToInt32(metresFromFeet(*table.rows.pointBlankFeet)))
-            table.txtPBR = std::to_string(*m);
-
-    // The standard air the engine filled in, in the metric boxes.
-    if (r.AtmPress != imperial.AtmPress)
-        in.AtmPress = roundedText(hectopascalsFromInHg(leadingNumber(r.AtmPress)), 1);
-    if (r.Temp != imperial.Temp)
-        in.Temp = roundedText(celsiusFromFahrenheit(leadingNumber(r.Temp)), 1);
+    in = withComputedAir(in, imperial, table.rows.table);
     outcome.table = std::move(table);
     return outcome;
+}
+
+std::optional<MetricTable> MetricRowsAtStep(const MetricTable& table, std::int32_t stepMetres,
+                                            NumberFormat format)
+{
+    const std::vector<double>& rowFeet = table.rows.table.TrajDist;
+    if (stepMetres <= 0 || rowFeet.size() < 2)
+        return std::nullopt;
+    // The table's rows lie at whole metres: its last distance is that whole number.
+    const double last = std::round(metresFromFeet(rowFeet.back()));
+    std::vector<double> feet;
+    for (std::int32_t k = 1; double(k) * stepMetres <= last; ++k)
+        feet.push_back(feetFromMetres(double(k) * stepMetres));
+    if (feet.empty())
+        return std::nullopt;
+    DistanceRowsOutcome computed = CalcTrajectoryAt(table.computedFrom, feet, format);
+    if (!computed.rows)
+        return std::nullopt;
+    MetricTable stepped = writtenInMetric(std::move(*computed.rows), std::string());
+    stepped.computedFrom = table.computedFrom;
+    return stepped;
 }
 
 std::vector<RangeCardCells> metricRangeCard(const MetricTable& table, const ClickValue& click)
@@ -284,13 +315,23 @@ std::vector<RangeCardCells> metricRangeCard(const MetricTable& table, const Clic
     std::vector<RangeCardCells> cells;
     const std::vector<RangeCardRow> card = RangeCard(table.rows.table, click);
     for (std::size_t k = 0; k < card.size() && k < table.grid.size(); ++k) {
-        RangeCardCells row = rangeCardCells(card[k]);
-        row[0] = table.grid[k][0];
-        row[1] = formatNumber(centimetresFromInches(card[k].comeUp.inches), "0.0");
-        row[5] = formatNumber(centimetresFromInches(card[k].windHold.inches), "0.0");
-        cells.push_back(row);
+        RangeCardRow row = card[k];
+        row.distance = table.grid[k][0];
+        RangeCardCells texts;
+        for (std::size_t c = 0; c < texts.size(); ++c)
+            texts[c] = metricRangeCardText(row, c);
+        cells.push_back(texts);
     }
     return cells;
+}
+
+std::string metricRangeCardText(const RangeCardRow& row, std::size_t column)
+{
+    if (column == 1)
+        return formatNumber(centimetresFromInches(row.comeUp.inches), "0.0");
+    if (column == 5)
+        return formatNumber(centimetresFromInches(row.windHold.inches), "0.0");
+    return rangeCardText(row, column);
 }
 
 FinalDistanceOutcome MetricFinalDistanceLimit(const std::string& finDistText)

@@ -37,11 +37,18 @@ TrajectoryInputs convertBoxes(const TrajectoryInputs& inputs, Units from, Units 
 // without a number asks for the standard atmosphere, as 0 °F does in imperial; 0 °C is 32 °F.
 TrajectoryInputs imperialInputs(const TrajectoryInputs& metric, NumberFormat format = {});
 
+// The metric boxes after the engine computed `computed` from `imperial`, their imperialInputs: the
+// standard air the engine filled in goes into the barometer and temperature boxes in hPa and °C
+// (0.1); a box it read as given keeps its text.
+TrajectoryInputs withComputedAir(const TrajectoryInputs& metric, const TrajectoryInputs& imperial,
+                                 const TrajectoryResult& computed);
+
 // The engine's message in metric words: box labels, units and limits.
 std::string metricWords(const std::string& text);
 
-// The labels of the boxes in metric, by TrajectoryInputs field name ("FinDist" -> "Distance, m").
-std::string metricLabel(const std::string& field);
+// A box's label in metric (&TrajectoryInputs::FinDist: "Distance, m"); empty for the boxes that
+// read the same in both units (the coefficient, the angles).
+std::string metricLabel(std::string TrajectoryInputs::*field);
 
 inline const std::array<std::string, 7> MetricGridHeaders = {
     "Distance, m", "Time, sec", "Velocity, m/s", "Energy, J", "Drop, cm", "Dist from Line of Sight, cm",
@@ -52,6 +59,7 @@ struct MetricTable {
     std::vector<GridRow>
         grid; // the seven cells of every row: whole metres, "0.0000", m/s and J "#", cm "0.0"
     std::optional<std::string> txtPBR; // whole metres or "> " and the distance box's text; nullopt: none
+    TrajectoryInputs computedFrom;     // the imperial texts the rows were computed from, exactly
 };
 
 struct MetricCommandOutcome {
@@ -66,12 +74,21 @@ struct MetricCommandOutcome {
 MetricCommandOutcome CalculateMetricTrajectoryCommand(const TrajectoryInputs& metric,
                                                       NumberFormat format = {});
 
+// A card's rows at 0, step, 2 step ... metres up to the table's last row, computed afresh at exactly
+// those distances from what the table was computed from, so the sight-in need not lie on a step.
+// nullopt when no step fits or the engine refuses them (it accepted the same boxes for the table).
+std::optional<MetricTable> MetricRowsAtStep(const MetricTable& table, std::int32_t stepMetres,
+                                            NumberFormat format = {});
+
 // The range card in metric: distance in metres, come-up and wind hold in cm beside MOA, MIL and
 // the clicks of `click`, one row per row of the table.
 inline const std::array<std::string, 9> MetricRangeCardHeaders = {
     "Distance, m",   "Come-up, cm",    "Come-up, MOA",   "Come-up, MIL",     "Come-up, clicks",
     "Wind hold, cm", "Wind hold, MOA", "Wind hold, MIL", "Wind hold, clicks"};
 std::vector<RangeCardCells> metricRangeCard(const MetricTable& table, const ClickValue& click);
+// One cell of a card row whose distance text is already in metres: the come-up and the wind hold
+// in cm ("0.0"), every other cell as rangeCardText writes it.
+std::string metricRangeCardText(const RangeCardRow& row, std::size_t column);
 
 // The final-distance box's limit as it is typed: above 1828.8 m gives the message and "1828.8".
 FinalDistanceOutcome MetricFinalDistanceLimit(const std::string& finDistText);

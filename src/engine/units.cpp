@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace engine {
 
@@ -36,9 +35,13 @@ std::string roundedText(double value, int decimals)
         rounded = value;
     if (rounded == 0)
         rounded = 0; // no "-0"
+    // to_chars, not printf: the program runs in the user's C locale, whose decimal mark may be ",".
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded);
-    std::string text = buffer;
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return exactText(value);
+    std::string text(buffer, end);
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.')

@@ -33,6 +33,9 @@ constexpr int graphHelpTopic = 12;
 // Width of m_picYaxis in its own units: its scale always runs from 0 to its width in twips.
 constexpr double W = 135;
 
+// Label3's height as designed, in twips.
+constexpr int deviationHeight = 3495;
+
 const std::vector<toolkit::MenuSpec>& menuTable()
 {
     static const std::vector<toolkit::MenuSpec> menus = {
@@ -114,25 +117,12 @@ frmGraph::frmGraph(QWidget* parent)
     setBackground(m_Label2, Qt::white);
     toolkit::placeTwips(m_Label2, 1080, 0, 8055, 375);
 
-    // One character wide: word wrapping stands the spaced-out title on end. The twin of the old
-    // Courier runs taller, so the line pitch is tightened until all sixteen letters fit.
-    const QString deviation = tr("D e v i a t i o n ,  I n c h e s ");
     m_Label3 = makeLabel(client, "Label3", QString());
     m_Label3->setWordWrap(true);
     m_Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_Label3->setFont(toolkit::designFont(QStringLiteral("Courier"), 9.75));
     setBackground(m_Label3, palette().color(QPalette::HighlightedText));
-    toolkit::placeTwips(m_Label3, 120, 1080, 135, 3495);
-    const qsizetype letters = std::max<qsizetype>(1, deviation.simplified().remove(QLatin1Char(' ')).size());
-    const int spacing = std::max(1, QFontMetrics(m_Label3->font()).lineSpacing());
-    const int margins = 8; // the rich-text document's own margin, top and bottom
-    const int percent = std::clamp<int>(100 * (m_Label3->height() - margins) / (letters * spacing), 50, 100);
-    m_Label3->setTextFormat(Qt::RichText);
-    m_Label3->setText(QStringLiteral("<div style=\"line-height:%1%; white-space:pre-wrap\">%2</div>")
-                          .arg(percent)
-                          .arg(deviation.toHtmlEscaped()));
-    m_Label3->setAccessibleName(
-        deviation.simplified().remove(QLatin1Char(' ')).replace(QLatin1Char(','), QStringLiteral(", ")));
+    toolkit::placeTwips(m_Label3, 120, 1080, 135, deviationHeight);
 
     const QFont boxFont = toolkit::designFont(QStringLiteral("MS Sans Serif"), 8.25);
     auto makeBox = [&](const char* name, bool border, int l, int t, int w, int h) {
@@ -154,6 +144,7 @@ frmGraph::frmGraph(QWidget* parent)
     m_Label1->setFont(toolkit::designFont(QStringLiteral("MS Sans Serif"), 9.75));
     setBackground(m_Label1, Qt::white);
     toolkit::placeTwips(m_Label1, 4200, 5760, 1215, 255);
+    showUnits();
 
     m_Picture2 = makeBox("Picture2", false, 120, 120, 255, 255);
     m_Picture2->hide();
@@ -182,6 +173,29 @@ frmGraph::frmGraph(QWidget* parent)
     toolkit::exitOnEscape(this, [this] { mnuFileExit_Click(); });
     // The graph opens centred each time: only its size is kept.
     toolkit::rememberWindowGeometry(this, objectName(), false);
+}
+
+void frmGraph::showUnits()
+{
+    const bool metric = m_units == engine::Units::Metric;
+    m_Label1->setText(metric ? tr("Distance, m") : tr("Distance, yds"));
+
+    // One character wide: word wrapping stands the spaced-out title on end. The twin of the old
+    // Courier runs taller, so the line pitch is tightened until all the letters fit in the height
+    // the label was drawn at (a larger window only gives them more room).
+    const QString deviation =
+        metric ? tr("D e v i a t i o n ,  C e n t i m e t r e s ") : tr("D e v i a t i o n ,  I n c h e s ");
+    const qsizetype letters = std::max<qsizetype>(1, deviation.simplified().remove(QLatin1Char(' ')).size());
+    const int spacing = std::max(1, QFontMetrics(m_Label3->font()).lineSpacing());
+    const int margins = 8; // the rich-text document's own margin, top and bottom
+    const int height = toolkit::twipsToPixelsY(deviationHeight);
+    const int percent = std::clamp<int>(100 * (height - margins) / (letters * spacing), 50, 100);
+    m_Label3->setTextFormat(Qt::RichText);
+    m_Label3->setText(QStringLiteral("<div style=\"line-height:%1%; white-space:pre-wrap\">%2</div>")
+                          .arg(percent)
+                          .arg(deviation.toHtmlEscaped()));
+    m_Label3->setAccessibleName(
+        deviation.simplified().remove(QLatin1Char(' ')).replace(QLatin1Char(','), QStringLiteral(", ")));
 }
 
 void frmGraph::placeAtScale()
@@ -279,11 +293,32 @@ void frmGraph::setFinalDistanceEnabled(bool enabled)
         main->setFinalDistanceEnabled(enabled);
 }
 
+std::optional<QString> frmGraph::unitsRefusal(engine::Units units) const
+{
+    if (m_NumLines == 0 || units == m_units)
+        return std::nullopt;
+    // One scale and one pair of captions: inches and centimetres cannot share them.
+    return units == engine::Units::Metric
+               ? tr("The graph holds lines in imperial units; a metric line cannot join them.\n"
+                    "Choose Clear Graph in the graph window to plot in metric units.")
+               : tr("The graph holds lines in metric units; an imperial line cannot join them.\n"
+                    "Choose Clear Graph in the graph window to plot in imperial units.");
+}
+
 void frmGraph::AddALine(const std::vector<double>& LineData, const QString& Name)
+{
+    AddALine(LineData, Name, engine::Units::Imperial);
+}
+
+void frmGraph::AddALine(const std::vector<double>& LineData, const QString& Name, engine::Units units)
 {
     // The store has room for four; a fifth is refused as Add Plot refuses it.
     if (m_NumLines >= 4) {
         showMaximumMessage();
+        return;
+    }
+    if (const std::optional<QString> refusal = unitsRefusal(units)) {
+        toolkit::showMessage(this, *refusal, toolkit::MsgIcon::Information);
         return;
     }
     if (LineData.empty()) {
@@ -310,6 +345,8 @@ void frmGraph::AddALine(const std::vector<double>& LineData, const QString& Name
         m_LineValues[0].clear();
         for (auto& name : m_LineNames)
             name.clear();
+        m_units = units;
+        showUnits();
     }
     ++m_NumLines;
     m_LineValues[m_NumLines] = LineData;

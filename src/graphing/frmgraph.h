@@ -1,7 +1,9 @@
 #pragma once
 // frmGraph: up to four lines of bullet height against distance on one graph, with axes, a light
-// grid, the zero line and a legend. It only scales and draws what AddALine hands it; its menus
-// print it fitted to the page, hide it for another plot, clear it and close it.
+// grid, the zero line and a legend. It only scales and draws what AddALine hands it, in the units
+// of its first line; its menus print it fitted to the page, hide it for another plot, clear it and
+// close it.
+#include "engine/units.h"
 #include "graphlayout.h"
 #include "toolkit/handover.h"
 
@@ -13,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -30,13 +33,21 @@ class frmGraph : public QMainWindow, public toolkit::GraphWindowPort {
 public:
     explicit frmGraph(QWidget* parent = nullptr);
 
+    // An imperial line: inches at every 5 yards.
     void AddALine(const std::vector<double>& LineData, const QString& Name) override;
+    // A line in `units`: inches at every 5 yards, or cm at every 5 metres. A graph holds one
+    // system at a time; the first line sets it and the axis captions.
+    void AddALine(const std::vector<double>& LineData, const QString& Name, engine::Units units);
+    // Why a line in `units` cannot join the lines on show; nullopt when it can.
+    std::optional<QString> unitsRefusal(engine::Units units) const;
 
     // What the window holds, for the tests and the main window's redisplay.
     std::int16_t NumLines() const { return m_NumLines; }
     // Line j (1..4): heights at points 0..N; index 0 is unused.
     const std::vector<double>& LineValues(int j) const { return m_LineValues.at(j); }
     QString LineNames(int j) const { return m_LineNames.at(j); }
+    // The units of the lines held, and of the captions on show.
+    engine::Units units() const { return m_units; }
     // The layout of the last DrawGraph.
     const GraphLayout& layout() const { return m_layout; }
     // The axis numbers the last DrawGraph wrote: the digits' box in their strip's logical pixels.
@@ -71,6 +82,7 @@ private:
     void showMaximumMessage();
     void setFinalDistanceEnabled(bool enabled);
     void placeAtScale();
+    void showUnits();
 
     toolkit::PictureBox* m_picYNums = nullptr;
     toolkit::PictureBox* m_picYaxis = nullptr;
@@ -86,6 +98,7 @@ private:
     std::int16_t m_NumLines = 0;
     std::array<std::vector<double>, 5> m_LineValues;
     std::array<QString, 5> m_LineNames;
+    engine::Units m_units = engine::Units::Imperial;
     GraphLayout m_layout;
     QList<PlacedNumber> m_xNumbersShown;
     QList<PlacedNumber> m_yNumbersShown;

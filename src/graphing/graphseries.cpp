@@ -1,6 +1,8 @@
 #include "graphseries.h"
 
+#include "engine/distancerows.h"
 #include "engine/drag.h"
+#include "engine/metric.h"
 #include "engine/tablemodel.h"
 #include "engine/trajectory.h"
 
@@ -20,6 +22,12 @@ constexpr const char* DragRange =
     "and \"Elevation, ft\".";
 constexpr const char* DistanceTooLong =
     "\"Distance, yds\" must hold a distance of at most 10920 yards to plot a graph.";
+constexpr const char* MetricDistanceTooShort =
+    "\"Distance, m\" must hold a distance above 2.5 m to plot a graph.";
+constexpr const char* MetricDistanceTooLong =
+    "\"Distance, m\" must hold a distance of at most 1828.8 m to plot a graph.";
+// The last 5-metre point within the longest distance the engine's rows reach: 1825 m.
+constexpr std::int32_t MostMetricPoints = 365;
 
 // The entry check's message has no icon; the refusals of inputs the model cannot compute carry
 // the engine's warning.
@@ -37,6 +45,32 @@ GraphSeriesOutcome refuse(const engine::TrajectoryInputs& inputs, std::string te
 bool allFinite(const std::vector<double>& values)
 {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+bool anyAbsurd(const std::vector<double>& values)
+{
+    return std::any_of(values.begin(), values.end(),
+                       [](double v) { return !(std::abs(v) < MaxGraphHeight); });
+}
+
+// What both unit systems refuse before anything is computed, in this order.
+std::optional<GraphSeriesOutcome> firstRefusal(const engine::TrajectoryInputs& inputs, int PlotKind)
+{
+    // The last failing name is the one reported.
+    std::string failed;
+    if (!(engine::leadingNumber(inputs.MuzzleVel) > 0))
+        failed = "Muzzle Velocity";
+    if (!(engine::leadingNumber(inputs.BallCoef) > 0))
+        failed = "Ballistics Coefficient";
+    if (!(engine::leadingNumber(inputs.BulWt) > 0))
+        failed = "Bullet Weight";
+    if (!failed.empty())
+        return refuse(inputs, "Invalid " + failed, engine::Icon::None);
+    if (PlotKind != PlotLineOfSight && PlotKind != PlotDrop)
+        return refuse(inputs, {});
+    if (!engine::parseDragModel(inputs.DragModel))
+        return refuse(inputs, engine::refusal::DragModelName);
+    return std::nullopt;
 }
 
 // A drag table's line is its table at 5-yard rows: the same flight, zero and air as the table.
@@ -72,9 +106,12 @@ GraphSeriesOutcome tableModelLine(const engine::TrajectoryInputs& inputs, int Pl
 
 } // namespace
 
-std::string LegendText(const std::string& CurBulletName, const engine::TrajectoryInputs& inputs)
+std::string LegendText(const std::string& CurBulletName, const engine::TrajectoryInputs& inputs,
+                       engine::Units units)
 {
-    const std::string legend = CurBulletName + "; " + inputs.BulWt + " gr" + "; " + inputs.MuzzleVel + " fps";
+    const bool metric = units == engine::Units::Metric;
+    const std::string legend = CurBulletName + "; " + inputs.BulWt + (metric ? " g" : " gr") + "; " +
+                               inputs.MuzzleVel + (metric ? " m/s" : " fps");
     const std::optional<engine::DragModel> model = engine::parseDragModel(inputs.DragModel);
     if (model && *model != engine::DragModel::ClosedForm)
         return legend + "; " + engine::dragModelKey(*model);
@@ -84,21 +121,10 @@ std::string LegendText(const std::string& CurBulletName, const engine::Trajector
 GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int PlotKind,
                                  const std::string& CurBulletName, engine::NumberFormat format)
 {
-    // 1. Entry check: the last failing name is the one reported.
-    std::string failed;
-    if (!(engine::leadingNumber(inputs.MuzzleVel) > 0))
-        failed = "Muzzle Velocity";
-    if (!(engine::leadingNumber(inputs.BallCoef) > 0))
-        failed = "Ballistics Coefficient";
-    if (!(engine::leadingNumber(inputs.BulWt) > 0))
-        failed = "Bullet Weight";
-    if (!failed.empty())
-        return refuse(inputs, "Invalid " + failed, engine::Icon::None);
-    if (PlotKind != PlotLineOfSight && PlotKind != PlotDrop)
-        return refuse(inputs, {});
+    // 1. Entry check, kind and model.
+    if (std::optional<GraphSeriesOutcome> refused = firstRefusal(inputs, PlotKind))
+        return std::move(*refused);
     const std::optional<engine::DragModel> model = engine::parseDragModel(inputs.DragModel);
-    if (!model)
-        return refuse(inputs, engine::refusal::DragModelName);
     if (*model != engine::DragModel::ClosedForm)
         return tableModelLine(inputs, PlotKind, CurBulletName, *model, format);
 
@@ -181,11 +207,7 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
         return refuse(inputs, engine::refusal::PathRange);
     // Finite but absurd: a coefficient so large that the closed forms lose all their digits. The
     // drops decide for both kinds: a far sight-in drop can take the line of sight back into range.
-    auto absurd = [](const std::vector<double>& values) {
-        return std::any_of(values.begin(), values.end(),
-                           [](double v) { return !(std::abs(v) < MaxGraphHeight); });
-    };
-    if (absurd(GraphDrop) || (PlotKind == PlotLineOfSight && absurd(GraphPath)))
+    if (anyAbsurd(GraphDrop) || (PlotKind == PlotLineOfSight && anyAbsurd(GraphPath)))
         return refuse(inputs, DragRange);
     GraphLine line;
     line.values = PlotKind == PlotLineOfSight ? std::move(GraphPath) : std::move(GraphDrop);
@@ -195,6 +217,58 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
     out.line = std::move(line);
     out.AtmPress = in.AtmPress;
     out.Temp = in.Temp;
+    return out;
+}
+
+GraphSeriesOutcome CalcMetricGraphLine(const engine::TrajectoryInputs& metric, int PlotKind,
+                                       const std::string& CurBulletName, engine::NumberFormat format)
+{
+    if (std::optional<GraphSeriesOutcome> refused = firstRefusal(metric, PlotKind))
+        return std::move(*refused);
+
+    const double D = engine::leadingNumber(metric.FinDist);
+    if (!(D > 2.5)) // fewer than two points, or none at all
+        return refuse(metric, MetricDistanceTooShort);
+    if (D > engine::MetricFinalDistanceMax)
+        return refuse(metric, MetricDistanceTooLong);
+    // Like the metric table, no point beyond the longest distance: 1828 m ends at 1825 m.
+    const std::int32_t N = std::min(*engine::roundToInt32(D / 5), MostMetricPoints);
+    std::vector<double> rowFeet;
+    for (std::int32_t k = 1; k <= N; ++k)
+        rowFeet.push_back(engine::units::feetFromMetres(5.0 * k));
+
+    const engine::TrajectoryInputs imperial = engine::imperialInputs(metric, format);
+    const engine::DistanceRowsOutcome computed = engine::CalcTrajectoryAt(imperial, rowFeet, format);
+    if (!computed.rows) {
+        GraphSeriesOutcome out = refuse(metric, {});
+        for (const engine::Message& m : computed.messages)
+            // Nobody asked for a table: its range-of-numbers refusal is said of the graph.
+            out.messages.push_back(
+                {engine::metricWords(m.text == engine::refusal::DragRange ? DragRange : m.text), m.icon});
+        return out;
+    }
+    const engine::TrajectoryResult& r = computed.rows->table;
+
+    // A row the bullet stopped short of is left at 0: a line that jumped back to the muzzle there
+    // would be drawn as if it were the flight.
+    for (std::size_t k = 1; k < r.TrajDist.size(); ++k)
+        if (r.TrajDist[k] != rowFeet[k - 1])
+            return refuse(metric, engine::metricWords(DragRange));
+
+    std::vector<double> drop(r.TrajDrop.size()), path(r.TrajPath.size());
+    std::transform(r.TrajDrop.begin(), r.TrajDrop.end(), drop.begin(), engine::units::centimetresFromInches);
+    std::transform(r.TrajPath.begin(), r.TrajPath.end(), path.begin(), engine::units::centimetresFromInches);
+    if (anyAbsurd(drop) || (PlotKind == PlotLineOfSight && anyAbsurd(path)))
+        return refuse(metric, engine::metricWords(DragRange));
+
+    GraphLine line;
+    line.values = PlotKind == PlotLineOfSight ? std::move(path) : std::move(drop);
+    line.legend = LegendText(CurBulletName, metric, engine::Units::Metric);
+    const engine::TrajectoryInputs after = engine::withComputedAir(metric, imperial, r);
+    GraphSeriesOutcome out;
+    out.line = std::move(line);
+    out.AtmPress = after.AtmPress;
+    out.Temp = after.Temp;
     return out;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The graph series: one line of bullet heights at every 5 yards, computed from the main window's
-// inputs with the engine's own velocity table and march. Pure: no Qt, no windows; the caller shows
-// the refusal or hands the line to the graph window.
+// inputs with the engine's own velocity table and march, or in metric at every 5 metres through
+// the engine's rows at any distance. Pure: no Qt, no windows; the caller shows the refusal or hands
+// the line to the graph window.
 #include "engine/inputs.h"
 #include "engine/messages.h"
 #include "engine/numbers.h"
+#include "engine/units.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,8 +19,8 @@ namespace graphing {
 enum PlotKind : std::int16_t { PlotLineOfSight = 1, PlotDrop = 2 };
 
 struct GraphLine {
-    std::vector<double> values; // inches, element k at 5*k yards, k = 0..N
-    std::string legend;         // "name; weight gr; velocity fps"
+    std::vector<double> values; // inches at 5*k yards, or cm at 5*k metres, k = 0..N
+    std::string legend;         // "name; weight gr; velocity fps" or "name; weight g; velocity m/s"
 };
 
 struct GraphSeriesOutcome {
@@ -34,12 +36,22 @@ struct GraphSeriesOutcome {
 GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int PlotKind,
                                  const std::string& CurBulletName, engine::NumberFormat format = {});
 
-// The legend text: name, "; ", weight as typed, " gr", "; ", velocity as typed, " fps", and for a
-// drag table "; G1" or "; G7". A drag table's line is its table's column at 5-yard rows (up to the
-// table's 2000 yards).
-std::string LegendText(const std::string& CurBulletName, const engine::TrajectoryInputs& inputs);
+// The same line with the boxes in metric (m, m/s, g, cm, °C, hPa, m/s of wind): heights in cm at
+// every 5 m from the muzzle to the final distance (at most 1828.8 m, the last point 1825 m),
+// computed by engine::CalcTrajectoryAt at those distances from the boxes' imperialInputs, so the
+// bullet flies the metric table's flight and the line of sight passes through the sight-in
+// distance itself. Refusals in metric words; AtmPress and Temp are the metric boxes' texts, the
+// standard air written in hPa and °C.
+GraphSeriesOutcome CalcMetricGraphLine(const engine::TrajectoryInputs& metric, int PlotKind,
+                                       const std::string& CurBulletName, engine::NumberFormat format = {});
 
-// Heights (inches) beyond this cannot be drawn: the drawing narrows them to 32-bit floats and
+// The legend text: name, "; ", weight as typed, " gr", "; ", velocity as typed, " fps" (in metric
+// " g" and " m/s"), and for a drag table "; G1" or "; G7". A drag table's imperial line is its
+// table's column at 5-yard rows (up to the table's 2000 yards).
+std::string LegendText(const std::string& CurBulletName, const engine::TrajectoryInputs& inputs,
+                       engine::Units units = engine::Units::Imperial);
+
+// Heights (inches or cm) beyond this cannot be drawn: the drawing narrows them to 32-bit floats and
 // still needs room above them for its steps. No bullet comes near it.
 inline constexpr double MaxGraphHeight = 1e30;
 

@@ -3,6 +3,7 @@
 #include "frmgraph.h"
 #include "graphseries.h"
 #include "toolkit/handover.h"
+#include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/program.h"
 
@@ -14,9 +15,19 @@ void registerWindows()
 }
 
 PlotOutcome plotFromMainWindow(const engine::TrajectoryInputs& inputs, int PlotKind,
-                               const QString& curBulletName, QWidget* mainWindow, engine::NumberFormat format)
+                               const QString& curBulletName, QWidget* mainWindow, engine::NumberFormat format,
+                               engine::Units units)
 {
-    const GraphSeriesOutcome series = CalcGraphLine(inputs, PlotKind, curBulletName.toStdString(), format);
+    if (const auto* shown = qobject_cast<frmGraph*>(toolkit::existingWindow(QStringLiteral("frmGraph"))))
+        if (const std::optional<QString> refusal = shown->unitsRefusal(units)) {
+            toolkit::showMessage(mainWindow, *refusal, toolkit::MsgIcon::Information);
+            return {false, QString::fromStdString(inputs.AtmPress), QString::fromStdString(inputs.Temp)};
+        }
+
+    const std::string name = curBulletName.toStdString();
+    const GraphSeriesOutcome series = units == engine::Units::Metric
+                                          ? CalcMetricGraphLine(inputs, PlotKind, name, format)
+                                          : CalcGraphLine(inputs, PlotKind, name, format);
     PlotOutcome out;
     out.AtmPress = QString::fromStdString(series.AtmPress);
     out.Temp = QString::fromStdString(series.Temp);
@@ -32,17 +43,18 @@ PlotOutcome plotFromMainWindow(const engine::TrajectoryInputs& inputs, int PlotK
 
     QWidget* graph = toolkit::window(QStringLiteral("frmGraph"));
     toolkit::showWindow(graph);
-    if (auto* port = dynamic_cast<toolkit::GraphWindowPort*>(graph))
-        port->AddALine(series.line->values, QString::fromStdString(series.line->legend));
+    if (auto* window = qobject_cast<frmGraph*>(graph))
+        window->AddALine(series.line->values, QString::fromStdString(series.line->legend), units);
     out.plotted = true;
     return out;
 }
 
 engine::TrajectoryInputs plotCommand(int PlotKind, const engine::TrajectoryInputs& inputs,
-                                     const QString& CurBulletName, engine::NumberFormat format)
+                                     const QString& CurBulletName, engine::NumberFormat format,
+                                     engine::Units units)
 {
-    const PlotOutcome out =
-        plotFromMainWindow(inputs, PlotKind, CurBulletName, toolkit::window(QStringLiteral("Form1")), format);
+    const PlotOutcome out = plotFromMainWindow(inputs, PlotKind, CurBulletName,
+                                               toolkit::window(QStringLiteral("Form1")), format, units);
     engine::TrajectoryInputs after = inputs;
     after.AtmPress = out.AtmPress.toStdString();
     after.Temp = out.Temp.toStdString();

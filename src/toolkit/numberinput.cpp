@@ -81,6 +81,19 @@ void ReadingMarks::check(QLineEdit* box)
         update(*w, true);
 }
 
+void ReadingMarks::setLabel(QLineEdit* box, const QString& label)
+{
+    Watched* w = find(box);
+    if (!w || w->label == label)
+        return;
+    w->label = label;
+    // A marked box's note is written again in the new words; an unmarked one stays unmarked.
+    if (!w->note.isEmpty()) {
+        w->note.clear();
+        update(*w, true);
+    }
+}
+
 void ReadingMarks::checkAll()
 {
     for (Watched& w : m_boxes)

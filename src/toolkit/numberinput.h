@@ -45,6 +45,8 @@ public:
 
     // `label`: the box's label as the user reads it.
     void watch(QLineEdit* box, const QString& label);
+    // A watched box's label has changed (its units, say): its note names the new one.
+    void setLabel(QLineEdit* box, const QString& label);
     void check(QLineEdit* box);
     void checkAll();
 

@@ -1,5 +1,7 @@
 #include "cardmodel.h"
 
+#include "engine/metric.h"
+
 #include <QCoreApplication>
 #include <QFont>
 
@@ -9,6 +11,13 @@ namespace {
 
 constexpr int distanceColumn = 0;
 
+const std::string& headerText(int column, engine::Units units)
+{
+    const auto& headers =
+        units == engine::Units::Metric ? engine::MetricRangeCardHeaders : engine::RangeCardHeaders;
+    return headers[size_t(column)];
+}
+
 } // namespace
 
 bool isClicksColumn(int column)
@@ -16,10 +25,10 @@ bool isClicksColumn(int column)
     return column == 4 || column == 8;
 }
 
-HeaderParts headerParts(int column)
+HeaderParts headerParts(int column, engine::Units units)
 {
-    const QString text = QCoreApplication::translate("trajectorywindow::RangeCardModel",
-                                                     engine::RangeCardHeaders[size_t(column)].c_str());
+    const QString text =
+        QCoreApplication::translate("trajectorywindow::RangeCardModel", headerText(column, units).c_str());
     if (column == distanceColumn)
         return {QString(), text};
     const qsizetype comma = text.indexOf(QLatin1Char(','));
@@ -28,11 +37,12 @@ HeaderParts headerParts(int column)
     return {text.left(comma), text.mid(comma + 1).trimmed()};
 }
 
-void RangeCardModel::setRows(std::vector<engine::RangeCardRow> rows, bool withClicks)
+void RangeCardModel::setRows(std::vector<engine::RangeCardRow> rows, bool withClicks, engine::Units units)
 {
     beginResetModel();
     m_rows = std::move(rows);
     m_withClicks = withClicks;
+    m_units = units;
     endResetModel();
 }
 
@@ -42,7 +52,10 @@ QString RangeCardModel::cellText(int row, int column) const
         return {};
     if (isClicksColumn(column) && !m_withClicks)
         return {};
-    return QString::fromStdString(engine::rangeCardText(m_rows[size_t(row)], size_t(column)));
+    const engine::RangeCardRow& shown = m_rows[size_t(row)];
+    return QString::fromStdString(m_units == engine::Units::Metric
+                                      ? engine::metricRangeCardText(shown, size_t(column))
+                                      : engine::rangeCardText(shown, size_t(column)));
 }
 
 int RangeCardModel::rowCount(const QModelIndex& parent) const
@@ -82,7 +95,7 @@ QVariant RangeCardModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return tr(engine::RangeCardHeaders[size_t(section)].c_str());
+        return tr(headerText(section, m_units).c_str());
     return {};
 }
 

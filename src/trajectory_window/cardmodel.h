@@ -1,6 +1,7 @@
 #pragma once
 // The Range Card tab's grid: the card's rows, written out as texts only for the cells shown.
 #include "engine/rangecard.h"
+#include "engine/units.h"
 
 #include <QAbstractTableModel>
 
@@ -14,9 +15,12 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // The rows to show; without clicks (no valid click value) the two clicks columns stay empty.
-    void setRows(std::vector<engine::RangeCardRow> rows, bool withClicks);
+    // Metric rows carry their distance in metres and show their come-up and wind hold in cm.
+    void setRows(std::vector<engine::RangeCardRow> rows, bool withClicks,
+                 engine::Units units = engine::Units::Imperial);
     const std::vector<engine::RangeCardRow>& rows() const { return m_rows; }
     bool withClicks() const { return m_withClicks; }
+    engine::Units units() const { return m_units; }
     // The text a cell shows.
     QString cellText(int row, int column) const;
 
@@ -28,6 +32,7 @@ public:
 private:
     std::vector<engine::RangeCardRow> m_rows;
     bool m_withClicks = true;
+    engine::Units m_units = engine::Units::Imperial;
 };
 
 // Whether a card column counts clicks, the figure a shooter dials.
@@ -39,6 +44,6 @@ struct HeaderParts {
     QString group;
     QString unit;
 };
-HeaderParts headerParts(int column);
+HeaderParts headerParts(int column, engine::Units units = engine::Units::Imperial);
 
 } // namespace trajectorywindow

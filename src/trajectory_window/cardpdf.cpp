@@ -73,9 +73,11 @@ std::vector<PrintedColumn> printedColumns(const RangeCardDocument& doc, bool poc
     const double velocity = pocket ? 0.12 : 0.09;
     const double each = (1 - distance - velocity) / double(cells.size() - 1);
     for (const int c : cells)
-        columns.push_back({c, headerParts(c), c == 0 ? distance : each});
+        columns.push_back({c, headerParts(c, doc.units), c == 0 ? distance : each});
     // Last, so the corrections stay beside the distance they belong to.
-    columns.push_back({velocityCell, {QString(), tr("Velocity, ft/s")}, velocity});
+    const QString velocityHeader =
+        doc.units == engine::Units::Metric ? tr("Velocity, m/s") : tr("Velocity, ft/s");
+    columns.push_back({velocityCell, {QString(), velocityHeader}, velocity});
     return columns;
 }
 

@@ -7,6 +7,7 @@
 #include "report.h"
 
 #include "engine/rangecard.h"
+#include "engine/units.h"
 
 #include <QDateTime>
 #include <QPageSize>
@@ -25,7 +26,8 @@ struct RangeCardDocument {
     QString rowsText;                  // how the card's rows were chosen; empty: not shown
     std::vector<ReportLine> report;    // reportLines() of the computed table; full pages only
     std::vector<engine::RangeCardCells> card;
-    std::vector<QString> velocity; // ft/s, one per card row; missing ones print empty
+    std::vector<QString> velocity;                 // ft/s or m/s, one per card row; missing ones print empty
+    engine::Units units = engine::Units::Imperial; // of the card's cells and headers
     QPageSize pageSize{QPageSize::A4};
 };
 

@@ -50,12 +50,16 @@ const ClickUnitSpec clickUnits[] = {
 // The card's rows: every row of the table, or a step of their own.
 struct CardStepSpec {
     const char* caption;
-    int yards; // 0: every row
+    const char* metricCaption;
+    int step; // yards or metres; 0: every row
 };
 const CardStepSpec cardSteps[] = {
-    {QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "Every row"), 0},
-    {QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "Every 50 yds"), 50},
-    {QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "Every 100 yds"), 100},
+    {QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "Every row"),
+     QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "Every row"), 0},
+    {QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "Every 50 yds"),
+     QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "Every 50 m"), 50},
+    {QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "Every 100 yds"),
+     QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "Every 100 m"), 100},
 };
 
 // The exported card's page: a sheet, or a card for the pocket.
@@ -148,7 +152,7 @@ void RangeCardTab::createCardChoices()
     m_cboCardRows = new QComboBox(this);
     m_cboCardRows->setObjectName(QStringLiteral("cboCardRows"));
     for (const CardStepSpec& step : cardSteps)
-        m_cboCardRows->addItem(cardText(step.caption), step.yards);
+        m_cboCardRows->addItem(cardText(step.caption), step.step);
     m_cboCardRows->setAccessibleName(rowsLabel->text());
     m_cboCardRows->setToolTip(tr("The card's rows: every row of the table, or every 50 or 100 yards "
                                  "whatever the table's interval"));
@@ -189,11 +193,48 @@ void RangeCardTab::rememberClickValue()
 void RangeCardTab::setTable(const engine::TrajectoryResult* table, const QString& bulletName,
                             const QString& modelText, const engine::TrajectoryInputs& computedFrom)
 {
+    m_metric = nullptr;
     m_table = table;
     m_bulletName = bulletName;
     m_modelText = modelText;
     m_tableComputedFrom = computedFrom;
     fillRangeCard();
+}
+
+void RangeCardTab::setMetricTable(const engine::MetricTable* table, const QString& bulletName,
+                                  const QString& modelText)
+{
+    m_metric = table;
+    m_table = table ? &table->rows.table : nullptr;
+    m_bulletName = bulletName;
+    m_modelText = modelText;
+    m_tableComputedFrom = {};
+    fillRangeCard();
+}
+
+void RangeCardTab::setUnits(engine::Units units)
+{
+    m_units = units;
+    fillRangeCard();
+}
+
+engine::Units RangeCardTab::cardUnits() const
+{
+    if (!m_table)
+        return m_units;
+    return m_metric ? engine::Units::Metric : engine::Units::Imperial;
+}
+
+void RangeCardTab::nameCardSteps()
+{
+    const bool metric = cardUnits() == engine::Units::Metric;
+    for (int i = 0; i < int(std::size(cardSteps)); ++i)
+        m_cboCardRows->setItemText(i, cardText(metric ? cardSteps[i].metricCaption : cardSteps[i].caption));
+    m_cboCardRows->setToolTip(metric
+                                  ? tr("The card's rows: every row of the table, or every 50 or 100 metres "
+                                       "whatever the table's interval")
+                                  : tr("The card's rows: every row of the table, or every 50 or 100 yards "
+                                       "whatever the table's interval"));
 }
 
 QPageSize RangeCardTab::pageSize() const
@@ -258,26 +299,29 @@ void RangeCardTab::fillRangeCard()
         model.isEmpty() || name.trimmed().isEmpty() ? name + model : name + QStringLiteral(", ") + model);
     QPalette notePalette = m_lblCardNote->palette();
     notePalette.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+    if (m_cboCardRows)
+        nameCardSteps();
     if (!m_table) {
-        m_cardModel->setRows({}, true);
+        m_cardModel->setRows({}, true, m_units);
         m_lblCardNote->setText(tr("Calculate Trajectory (the Path button) fills the card from the table."));
         m_lblCardNote->setPalette(notePalette);
         return;
     }
     const std::optional<engine::ClickValue> click = clickValue();
-    const CardRows rows = cardRows();
-    const engine::TrajectoryResult& source = rows.stepped ? *rows.stepped : *m_table;
-    std::vector<engine::RangeCardRow> card = engine::RangeCard(source, click.value_or(engine::ClickValue{}));
-    m_cardVelocity.clear();
-    m_cardVelocity.reserve(card.size());
-    for (std::size_t r = 0; r < card.size(); ++r)
-        m_cardVelocity.push_back(velocityText(source, r));
+    const engine::ClickValue clicks = click.value_or(engine::ClickValue{});
+    CardRows rows = m_metric ? metricCardRows(clicks) : cardRows(clicks);
+    m_cardVelocity = std::move(rows.velocities);
     m_cardRowsText = rows.rowsText;
-    m_cardModel->setRows(std::move(card), click.has_value());
+    const bool metric = m_metric != nullptr;
+    m_cardModel->setRows(std::move(rows.card), click.has_value(),
+                         metric ? engine::Units::Metric : engine::Units::Imperial);
     const std::vector<engine::RangeCardRow>& shown = m_cardModel->rows();
     widenColumnsToFit(
         m_GridCard, cardColumns, shown.size(),
-        [&shown](std::size_t r, std::size_t c) { return engine::rangeCardText(shown[r], c); }, *m_cardModel);
+        [&shown, metric](std::size_t r, std::size_t c) {
+            return metric ? engine::metricRangeCardText(shown[r], c) : engine::rangeCardText(shown[r], c);
+        },
+        *m_cardModel);
     if (click && !rows.note.isEmpty()) {
         m_lblCardNote->setText(
             tr("%1 a click; %2").arg(QString::fromStdString(engine::clickValueText(*click)), rows.note));
@@ -291,32 +335,69 @@ void RangeCardTab::fillRangeCard()
     m_lblCardNote->setPalette(notePalette);
 }
 
-RangeCardTab::CardRows RangeCardTab::cardRows() const
+int RangeCardTab::chosenStep() const
 {
-    const int step = m_cboCardRows ? m_cboCardRows->currentData().toInt() : 0;
+    return m_cboCardRows ? m_cboCardRows->currentData().toInt() : 0;
+}
+
+RangeCardTab::CardRows RangeCardTab::cardRows(const engine::ClickValue& click) const
+{
+    const int step = chosenStep();
     CardRows rows;
+    std::optional<engine::TrajectoryResult> stepped;
     if (step <= 0) {
         rows.rowsText = tr("Rows: every row of the table");
-        return rows;
-    }
-    engine::RowsAtStep atStep =
-        engine::RangeCardRowsAtStep(*m_table, m_tableComputedFrom, step, toolkit::userNumberFormat());
-    const QString interval = QString::fromStdString(m_tableComputedFrom.DistInt);
-    if (!atStep.table) {
-        rows.rowsText =
-            tr("Rows: every row of the table (rows every %1 yds need a whole sight-in distance)").arg(step);
-        rows.note = tr("every row shown: rows every %1 yds need a whole sight-in").arg(step);
-        return rows;
-    }
-    rows.stepped = std::move(atStep.table);
-    if (atStep.computedInterval == 0) {
-        rows.rowsText = tr("Rows every %1 yds").arg(step);
     } else {
-        rows.rowsText = tr("Rows every %1 yds, computed at %2-yd steps (the table's %3 yds do not divide %1)")
-                            .arg(step)
-                            .arg(atStep.computedInterval)
-                            .arg(interval);
-        rows.note = tr("rows every %1 yds computed at %2-yd steps").arg(step).arg(atStep.computedInterval);
+        engine::RowsAtStep atStep =
+            engine::RangeCardRowsAtStep(*m_table, m_tableComputedFrom, step, toolkit::userNumberFormat());
+        const QString interval = QString::fromStdString(m_tableComputedFrom.DistInt);
+        if (!atStep.table) {
+            rows.rowsText =
+                tr("Rows: every row of the table (rows every %1 yds need a whole sight-in distance)")
+                    .arg(step);
+            rows.note = tr("every row shown: rows every %1 yds need a whole sight-in").arg(step);
+        } else if (atStep.computedInterval == 0) {
+            rows.rowsText = tr("Rows every %1 yds").arg(step);
+        } else {
+            rows.rowsText =
+                tr("Rows every %1 yds, computed at %2-yd steps (the table's %3 yds do not divide %1)")
+                    .arg(step)
+                    .arg(atStep.computedInterval)
+                    .arg(interval);
+            rows.note =
+                tr("rows every %1 yds computed at %2-yd steps").arg(step).arg(atStep.computedInterval);
+        }
+        stepped = std::move(atStep.table);
+    }
+    const engine::TrajectoryResult& source = stepped ? *stepped : *m_table;
+    rows.card = engine::RangeCard(source, click);
+    rows.velocities.reserve(rows.card.size());
+    for (std::size_t r = 0; r < rows.card.size(); ++r)
+        rows.velocities.push_back(velocityText(source, r));
+    return rows;
+}
+
+RangeCardTab::CardRows RangeCardTab::metricCardRows(const engine::ClickValue& click) const
+{
+    // Metric rows are computed at their own distances, so any step has rows of its own.
+    const int step = chosenStep();
+    std::optional<engine::MetricTable> stepped;
+    CardRows rows;
+    if (step > 0)
+        stepped = engine::MetricRowsAtStep(*m_metric, step, toolkit::userNumberFormat());
+    if (step > 0 && stepped) {
+        rows.rowsText = tr("Rows every %1 m").arg(step);
+    } else {
+        rows.rowsText = tr("Rows: every row of the table");
+        if (step > 0)
+            rows.note = tr("every row shown: the rows every %1 m could not be computed").arg(step);
+    }
+    const engine::MetricTable& source = stepped ? *stepped : *m_metric;
+    rows.card = engine::RangeCard(source.rows.table, click);
+    rows.card.resize(std::min(rows.card.size(), source.grid.size()));
+    for (std::size_t r = 0; r < rows.card.size(); ++r) {
+        rows.card[r].distance = source.grid[r][0];
+        rows.velocities.push_back(QString::fromStdString(source.grid[r][2]));
     }
     return rows;
 }

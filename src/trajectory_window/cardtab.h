@@ -3,6 +3,7 @@
 // card of the latest table in inches, MOA, MIL and clicks. It keeps the turret's click between
 // runs. Form1 hands it each table it computes and places its controls with the window's own.
 #include "engine/inputs.h"
+#include "engine/metric.h"
 #include "engine/rangecard.h"
 #include "engine/trajectory.h"
 
@@ -41,6 +42,13 @@ public:
     // they were when it was computed, and the boxes it was computed from.
     void setTable(const engine::TrajectoryResult* table, const QString& bulletName, const QString& modelText,
                   const engine::TrajectoryInputs& computedFrom);
+    // A metric table instead: the card in metres and centimetres, its rows at steps of metres.
+    void setMetricTable(const engine::MetricTable* table, const QString& bulletName,
+                        const QString& modelText);
+    // The window's units: the card's choices speak them until a table in the other units is shown.
+    void setUnits(engine::Units units);
+    // The units of the card on show.
+    engine::Units cardUnits() const;
 
     // The click value, or nullopt while its box holds none.
     std::optional<engine::ClickValue> clickValue() const;
@@ -64,16 +72,22 @@ private:
     void rememberClickValue();
     void cboClickUnit_Click();
     void fillRangeCard();
-    // The card's rows at the chosen step, and what to say about them.
+    void nameCardSteps();
+    // The card's rows at the chosen step, their velocities, and what to say about them.
     struct CardRows {
-        std::optional<engine::TrajectoryResult> stepped; // none: the table's own rows
+        std::vector<engine::RangeCardRow> card;
+        std::vector<QString> velocities;
         QString rowsText;
         QString note;
     };
-    CardRows cardRows() const;
+    int chosenStep() const; // yards or metres; 0: every row
+    CardRows cardRows(const engine::ClickValue& click) const;
+    CardRows metricCardRows(const engine::ClickValue& click) const;
 
     std::vector<Placement> m_placements;
     const engine::TrajectoryResult* m_table = nullptr;
+    const engine::MetricTable* m_metric = nullptr; // the table in metric, when it is one
+    engine::Units m_units = engine::Units::Imperial;
     QString m_bulletName;
     QString m_modelText;
     engine::TrajectoryInputs m_tableComputedFrom;

@@ -23,6 +23,7 @@
 #include "toolkit/twips.h"
 #include "toolkit/updown.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -138,6 +139,7 @@ constexpr bool inBoxOrder()
 }
 static_assert(inBoxOrder(), "the inputs table lists the boxes in Form1::Box order");
 
+constexpr int metricBulletBoxWidth = 615;
 constexpr int firstBoxTop = 240;
 constexpr int rowPitch = 360;
 constexpr int boxHeight = 285;
@@ -358,12 +360,20 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     centralWidget()->setMinimumSize(designClientSize());
     resize(minimumSizeHint());
     Form_Load();
+    startInRememberedUnits();
     toolkit::rememberWindowGeometry(this, QStringLiteral("Form1"));
 }
 
 void Form1::makeParts()
 {
     attachResultModels(this);
+}
+
+const engine::TrajectoryResult* Form1::table() const
+{
+    if (m_metricTable)
+        return &m_metricTable->rows.table;
+    return m_table ? &*m_table : nullptr;
 }
 
 QSize Form1::designClientSize()
@@ -388,6 +398,7 @@ void Form1::createMenus()
         connect(action, &QAction::triggered, this, handler);
     }
     createRecentRifles();
+    createUnitsMenu();
 }
 
 void Form1::createToolbar()
@@ -674,13 +685,13 @@ void Form1::setBallCoeff(const QString& vNewValue)
 
 void Form1::setMuzzleVelocity(const QString& vNewValue)
 {
-    box(MuzVel)->setText(vNewValue);
+    box(MuzVel)->setText(inBoxUnits(&TrajectoryInputs::MuzzleVel, vNewValue));
     m_readingMarks->check(box(MuzVel));
 }
 
 void Form1::setBulWeight(const QString& vNewValue)
 {
-    box(BulWt)->setText(vNewValue);
+    box(BulWt)->setText(inBoxUnits(&TrajectoryInputs::BulWt, vNewValue));
     m_readingMarks->check(box(BulWt));
 }
 
@@ -712,6 +723,160 @@ void Form1::setFinalDistanceEnabled(bool enabled)
     }
 }
 
+// --- Units ---------------------------------------------------------------------------------------
+
+void Form1::createUnitsMenu()
+{
+    // After the menus that were there first, so their places stay.
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    QMenu* unitsMenu = view->addMenu(tr("&Units"));
+    unitsMenu->setObjectName(QStringLiteral("mnuViewUnits"));
+    auto* group = new QActionGroup(this);
+    m_mnuViewUnitsImperial = unitsMenu->addAction(tr("&Imperial (yd, ft/s, gr, in)"));
+    m_mnuViewUnitsImperial->setObjectName(QStringLiteral("mnuViewUnitsImperial"));
+    m_mnuViewUnitsMetric = unitsMenu->addAction(tr("&Metric (m, m/s, g, cm)"));
+    m_mnuViewUnitsMetric->setObjectName(QStringLiteral("mnuViewUnitsMetric"));
+    for (QAction* action : {m_mnuViewUnitsImperial, m_mnuViewUnitsMetric}) {
+        action->setCheckable(true);
+        group->addAction(action);
+        m_actions.insert(action->objectName(), action);
+    }
+    m_mnuViewUnitsImperial->setChecked(true);
+    connect(m_mnuViewUnitsImperial, &QAction::triggered, this, &Form1::mnuViewUnitsImperial_Click);
+    connect(m_mnuViewUnitsMetric, &QAction::triggered, this, &Form1::mnuViewUnitsMetric_Click);
+}
+
+void Form1::mnuViewUnitsImperial_Click()
+{
+    setUnits(engine::Units::Imperial);
+}
+
+void Form1::mnuViewUnitsMetric_Click()
+{
+    setUnits(engine::Units::Metric);
+}
+
+void Form1::startInRememberedUnits()
+{
+    engine::Units remembered = engine::Units::Imperial;
+    const QString name = toolkit::settings()->value(QStringLiteral("View/units")).toString();
+    if (!engine::parseUnits(name.toStdString(), remembered) || remembered == engine::Units::Imperial)
+        return;
+    // A window that opens in metric starts from round metric figures, not converted yards.
+    m_units = engine::Units::Metric;
+    writeBack(defaultBoxes(m_units));
+    m_model->setMetricTable(nullptr);
+    m_cardTab->setUnits(m_units);
+    nameBoxesInUnits();
+}
+
+void Form1::setUnits(engine::Units units)
+{
+    if (units == m_units) {
+        nameBoxesInUnits(); // the menu's check mark follows the units even when nothing changes
+        return;
+    }
+    const engine::TrajectoryInputs before = trajectoryInputs();
+    // Boxes that all still hold their defaults hold nothing of the user's: they take the other
+    // units' round defaults rather than 183 m sighted in on a 23 m interval.
+    const engine::TrajectoryInputs defaults = defaultBoxes(m_units);
+    const bool untouched =
+        std::all_of(std::begin(inputSpecs), std::end(inputSpecs),
+                    [&](const InputSpec& in) { return before.*in.field == defaults.*in.field; });
+    engine::TrajectoryInputs after =
+        untouched ? defaultBoxes(units)
+                  : engine::convertBoxes(before, m_units, units, toolkit::userNumberFormat());
+    for (const InputSpec& in : inputSpecs) {
+        UnitSwitch& last = m_unitSwitch[in.box];
+        const QString now = QString::fromStdString(before.*in.field);
+        if (!untouched && !last.written.isNull() && now == last.written)
+            after.*in.field = last.before.toStdString();
+        // Defaults are not a conversion of each other (200 yd is not 100 m): nothing to give back.
+        last = untouched ? UnitSwitch{} : UnitSwitch{now, QString::fromStdString(after.*in.field)};
+    }
+    m_units = units;
+    m_switchingUnits = true;
+    writeBack(after);
+    m_switchingUnits = false;
+    m_readingMarks->checkAll();
+    // The table on show keeps its own units until the next Calculate; an empty grid speaks the new.
+    if (!table()) {
+        if (units == engine::Units::Metric)
+            m_model->setMetricTable(nullptr);
+        else
+            m_model->setTable(nullptr);
+    }
+    m_cardTab->setUnits(units);
+    nameBoxesInUnits();
+    showBulletCoefficients(); // the bands' edges in the new units
+    toolkit::settings()->setValue(QStringLiteral("View/units"),
+                                  QString::fromLatin1(engine::unitsName(units)));
+}
+
+engine::TrajectoryInputs Form1::defaultBoxes(engine::Units units) const
+{
+    engine::TrajectoryInputs boxes = trajectoryInputs();
+    const engine::TrajectoryInputs metric = engine::metricDefaults();
+    for (const InputSpec& in : inputSpecs) {
+        const QString text = units == engine::Units::Metric ? QString::fromStdString(metric.*in.field)
+                                                            : QString::fromLatin1(in.defaultText);
+        // A strictly read box has its default in the user's mark, as a new window shows it.
+        boxes.*in.field = (readStrictly(in) ? toolkit::inUserDecimal(text) : text).toStdString();
+    }
+    return boxes;
+}
+
+void Form1::nameBoxesInUnits()
+{
+    const bool metric = m_units == engine::Units::Metric;
+    for (const InputSpec& in : inputSpecs) {
+        // Metric velocities and weights carry decimals ("822.96"): the bullet's boxes take the
+        // atmosphere's width, which their frame has room for.
+        const int width =
+            metric && in.frame == FrameId::Bullet ? std::max(in.width, metricBulletBoxWidth) : in.width;
+        box(in.box)->resize(toolkit::twipsToPixelsX(width), box(in.box)->height());
+        const std::string metricName = engine::metricLabel(in.field);
+        const QString text =
+            metric && !metricName.empty() ? translated(metricName.c_str()) : translated(in.label);
+        QLabel* label = this->label(in.box);
+        if (label->text() == text)
+            continue;
+        label->setText(text);
+        label->setFont(label->parentWidget()->font()); // a narrowed face fitted the old words
+        fitLabel(label);
+        box(in.box)->setAccessibleName(text);
+        m_readingMarks->setLabel(box(in.box), text);
+    }
+    for (auto* upDown : findChildren<toolkit::UpDown*>())
+        if (QWidget* buddy = upDown->buddy())
+            upDown->setAccessibleName(buddy->accessibleName());
+    const QString pbr =
+        tableUnits() == engine::Units::Metric ? tr("Point Blank Range, m") : tr("Point Blank Range, yd");
+    m_lblPBR->setText(pbr);
+    m_txtPBR->setAccessibleName(pbr);
+    m_mnuViewUnitsImperial->setChecked(!metric);
+    m_mnuViewUnitsMetric->setChecked(metric);
+}
+
+engine::Units Form1::tableUnits() const
+{
+    if (m_metricTable)
+        return engine::Units::Metric;
+    return m_table ? engine::Units::Imperial : m_units;
+}
+
+QString Form1::inBoxUnits(std::string engine::TrajectoryInputs::*field, const QString& imperialText) const
+{
+    // The bullet windows hand over the database's figures, which are in grains and ft/s.
+    if (m_units == engine::Units::Imperial)
+        return imperialText;
+    engine::TrajectoryInputs one;
+    one.*field = imperialText.toStdString();
+    return QString::fromStdString(
+        engine::convertBoxes(one, engine::Units::Imperial, m_units, toolkit::userNumberFormat()).*field);
+}
+
 // --- Commands ------------------------------------------------------------------------------------
 
 void Form1::Toolbar1_ButtonClick(const QString& key)
@@ -736,6 +901,10 @@ void Form1::mnuFileExit_Click()
 
 void Form1::mnuCalculateTrajectory_Click()
 {
+    if (m_units == engine::Units::Metric) {
+        calculateInMetric();
+        return;
+    }
     engine::CalculateCommandOutcome outcome = [this] {
         toolkit::BusyPointer busy;
         return engine::CalculateTrajectoryCommand(trajectoryInputs(), toolkit::userNumberFormat());
@@ -747,15 +916,47 @@ void Form1::mnuCalculateTrajectory_Click()
         return; // the previous table and point-blank range stay
 
     m_model->setTable(nullptr);
+    m_metricTable.reset();
     m_table = std::move(*outcome.table);
     m_NumRows = m_table->NumRows;
     m_model->setTable(&*m_table);
-    fitColumns();
     if (m_table->txtPBR)
         m_txtPBR->setText(QString::fromStdString(*m_table->txtPBR));
+    showTable();
+}
+
+void Form1::calculateInMetric()
+{
+    engine::MetricCommandOutcome outcome = [this] {
+        toolkit::BusyPointer busy;
+        return engine::CalculateMetricTrajectoryCommand(trajectoryInputs(), toolkit::userNumberFormat());
+    }();
+    showMessages(this, outcome.messages);
+    writeBack(outcome.inputs);
+    m_readingMarks->checkAll();
+    if (!outcome.table)
+        return; // the previous table and point-blank range stay
+
+    m_model->setTable(nullptr);
+    m_table.reset();
+    m_metricTable = std::move(*outcome.table);
+    m_NumRows = m_metricTable->rows.table.NumRows;
+    m_model->setMetricTable(&m_metricTable->grid);
+    if (m_metricTable->txtPBR)
+        m_txtPBR->setText(QString::fromStdString(*m_metricTable->txtPBR));
+    showTable();
+}
+
+void Form1::showTable()
+{
+    fitColumns();
     showTableModel();
+    nameBoxesInUnits(); // the point-blank range's label follows the table
     keepTableInputs();
-    m_cardTab->setTable(table(), m_tableHeading.CurBulletName, tableModelText(), m_tableComputedFrom);
+    if (m_metricTable)
+        m_cardTab->setMetricTable(&*m_metricTable, m_tableHeading.CurBulletName, tableModelText());
+    else
+        m_cardTab->setTable(table(), m_tableHeading.CurBulletName, tableModelText(), m_tableComputedFrom);
     m_SSTab1->setCurrentIndex(1);
     showTableStatus();
 }
@@ -763,35 +964,44 @@ void Form1::mnuCalculateTrajectory_Click()
 void Form1::showTableStatus()
 {
     // What the table on show was computed from, in a line: a glance tells whether it is current.
-    const std::size_t rows = engine::gridRowCount(*m_table);
-    const QString lastDistance =
-        rows > 0 ? QString::fromStdString(engine::gridText(*m_table, rows - 1, 0)).trimmed()
-                 : QStringLiteral("0");
+    const engine::TrajectoryResult& shown = *table();
+    const bool metric = m_metricTable.has_value();
+    QString lastDistance = QStringLiteral("0");
+    if (metric && !m_metricTable->grid.empty())
+        lastDistance = QString::fromStdString(m_metricTable->grid.back()[0]).trimmed();
+    else if (!metric && engine::gridRowCount(shown) > 0)
+        lastDistance =
+            QString::fromStdString(engine::gridText(shown, engine::gridRowCount(shown) - 1, 0)).trimmed();
     // Short enough for the window at its design size.
     // "G1" alone would read as the G1 drag table, which the closed form only approximates.
     QString model = tr("Closed form");
-    if (m_table->model == engine::DragModel::G1)
+    if (shown.model == engine::DragModel::G1)
         model = tr("G1 table");
-    else if (m_table->model == engine::DragModel::G7)
+    else if (shown.model == engine::DragModel::G7)
         model = tr("G7 table");
     QStringList parts{model};
     if (!m_tableHeading.CurBulletName.trimmed().isEmpty())
         parts << m_tableHeading.CurBulletName.trimmed();
-    parts << tr("%1 ft/s").arg(m_tableHeading.txtMuzVel.trimmed())
-          << tr("BC %1").arg(m_tableHeading.txtBallCoef.trimmed()) << tr("0 to %1 yd").arg(lastDistance);
+    const QString velocity = m_tableHeading.txtMuzVel.trimmed();
+    parts << (metric ? tr("%1 m/s").arg(velocity) : tr("%1 ft/s").arg(velocity))
+          << tr("BC %1").arg(m_tableHeading.txtBallCoef.trimmed())
+          << (metric ? tr("0 to %1 m").arg(lastDistance) : tr("0 to %1 yd").arg(lastDistance));
     m_lblStatus->setText(parts.join(QStringLiteral(" \u00b7 ")));
     m_lblStatus->setToolTip(
         tr("The table on show: %1, %2 rows")
-            .arg(QCoreApplication::translate("Form1", engine::dragModelTitle(m_table->model)))
+            .arg(QCoreApplication::translate("Form1", engine::dragModelTitle(shown.model)))
             .arg(m_NumRows + 1));
 }
 
-namespace {
-
-} // namespace
-
 void Form1::fitColumns()
 {
+    if (m_metricTable) {
+        const std::vector<engine::GridRow>& grid = m_metricTable->grid;
+        widenColumnsToFit(
+            m_GridMain, gridColumns, grid.size(),
+            [&grid](std::size_t r, std::size_t c) { return grid[r][c]; }, *m_model);
+        return;
+    }
     const engine::TrajectoryResult& table = *m_table;
     widenColumnsToFit(
         m_GridMain, gridColumns, engine::gridRowCount(table),
@@ -824,8 +1034,12 @@ void Form1::SSTab1_Click()
 void Form1::txtfindist_Change()
 {
     QLineEdit* distance = box(FinDist);
-    const engine::FinalDistanceOutcome limit = engine::FinalDistanceLimit(distance->text().toStdString());
-    if (limit.message)
+    const std::string text = distance->text().toStdString();
+    const engine::FinalDistanceOutcome limit = m_units == engine::Units::Metric
+                                                   ? engine::MetricFinalDistanceLimit(text)
+                                                   : engine::FinalDistanceLimit(text);
+    // 2000 yd switched to metric is 1829 m written whole: held at the limit without a word.
+    if (limit.message && !m_switchingUnits)
         showMessages(this, {*limit.message});
     if (limit.correctedText)
         distance->setText(QString::fromStdString(*limit.correctedText));
@@ -858,7 +1072,7 @@ void Form1::CalcGraphLine(int PlotKind)
                              toolkit::MsgIcon::Information);
         return;
     }
-    writeBack(plotHandler()(PlotKind, trajectoryInputs(), m_CurBulletName));
+    writeBack(plotHandler()(PlotKind, trajectoryInputs(), m_CurBulletName, m_units));
     m_readingMarks->checkAll();
 }
 
@@ -909,6 +1123,7 @@ ReportHeading Form1::reportHeading() const
     heading.txtBulWt = text(BulWt);
     heading.temperatureLabel = label(Temp)->text();
     heading.barometerLabel = label(AtmPress)->text();
+    heading.units = m_units;
     return heading;
 }
 
@@ -924,7 +1139,9 @@ void Form1::printReport()
 {
     toolkit::Printer& printer = toolkit::printer();
     printer.setFont(QStringLiteral("Times New Roman"), 8);
-    for (const ReportLine& line : reportLines(reportHeading(), table()))
+    // A table in other units than the boxes' prints with the heading it was computed from.
+    const ReportHeading heading = table() && tableUnits() != m_units ? m_tableHeading : reportHeading();
+    for (const ReportLine& line : reportLines(heading, table()))
         printer.printLine(line);
     printer.endDoc();
 }
@@ -962,7 +1179,7 @@ void Form1::keepTableInputs()
 
 bool Form1::haveTableToExport(const QString& what)
 {
-    if (m_table)
+    if (table())
         return true;
     toolkit::showMessage(
         this,
@@ -999,10 +1216,12 @@ void Form1::mnuFileExportCard_Click()
     }
     RangeCardDocument document;
     // A card without a name still says which bullet it is for.
+    const bool metric = m_metricTable.has_value();
+    const QString unnamed = metric ? tr("A %1 g bullet, ballistic coefficient %2")
+                                   : tr("A %1 grain bullet, ballistic coefficient %2");
     document.bulletName = m_tableHeading.CurBulletName.trimmed().isEmpty()
-                              ? tr("A %1 grain bullet, ballistic coefficient %2")
-                                    .arg(QString::fromStdString(m_tableComputedFrom.BulWt),
-                                         QString::fromStdString(m_tableComputedFrom.BallCoef))
+                              ? unnamed.arg(QString::fromStdString(m_tableComputedFrom.BulWt),
+                                            QString::fromStdString(m_tableComputedFrom.BallCoef))
                               : m_tableHeading.CurBulletName;
     document.clickText = QString::fromStdString(engine::clickValueText(*click));
     document.clickUnit = click->unit;
@@ -1013,8 +1232,14 @@ void Form1::mnuFileExportCard_Click()
                            m_tableInputs.end());
     document.rowsText = m_cardTab->rowsText();
     document.report = reportLines(m_tableHeading, table());
-    for (const engine::RangeCardRow& row : m_cardTab->model()->rows())
-        document.card.push_back(engine::rangeCardCells(row));
+    for (const engine::RangeCardRow& row : m_cardTab->model()->rows()) {
+        engine::RangeCardCells cells = engine::rangeCardCells(row);
+        if (metric)
+            for (std::size_t c = 0; c < cells.size(); ++c)
+                cells[c] = engine::metricRangeCardText(row, c);
+        document.card.push_back(cells);
+    }
+    document.units = metric ? engine::Units::Metric : engine::Units::Imperial;
     document.velocity = m_cardTab->velocities();
     document.pageSize = m_cardTab->pageSize();
     saveExport(

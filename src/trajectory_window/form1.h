@@ -10,10 +10,12 @@
 #include "report.h"
 
 #include "engine/inputs.h"
+#include "engine/metric.h"
 #include "engine/numbers.h"
 #include "engine/rangecard.h"
 #include "engine/riflefile.h"
 #include "engine/trajectory.h"
+#include "engine/units.h"
 #include "toolkit/handover.h"
 #include "toolkit/program.h"
 
@@ -48,10 +50,10 @@ class RangeCardTab;
 class TrajectoryTableModel;
 
 // The plot commands of the Graph menu: given the kind (1 line of sight, 2 drop), the boxes'
-// texts and the bullet name, computes and shows the graph line; returns the texts the boxes
-// should hold afterwards (the barometer and temperature may have been rewritten).
+// texts, the bullet name and the boxes' units, computes and shows the graph line; returns the
+// texts the boxes should hold afterwards (the barometer and temperature may have been rewritten).
 using PlotHandler = std::function<engine::TrajectoryInputs(
-    int PlotKind, const engine::TrajectoryInputs& inputs, const QString& CurBulletName)>;
+    int PlotKind, const engine::TrajectoryInputs& inputs, const QString& CurBulletName, engine::Units units)>;
 // Installed by the program once the graph window exists; without one the commands say so.
 void setPlotHandler(PlotHandler handler);
 
@@ -103,8 +105,17 @@ public:
     engine::TrajectoryInputs trajectoryInputs() const;
     // Index of the last row of the latest table (0 before any).
     std::int32_t NumRows() const { return m_NumRows; }
-    // The latest table, if one has been computed.
-    const engine::TrajectoryResult* table() const { return m_table ? &*m_table : nullptr; }
+    // The latest table, if one has been computed, in the engine's units (a metric table's rows lie
+    // at round metres).
+    const engine::TrajectoryResult* table() const;
+    // The latest table when it was computed in metric, with the texts its grid shows.
+    const engine::MetricTable* metricTable() const { return m_metricTable ? &*m_metricTable : nullptr; }
+
+    // The units of the boxes (View > Units, kept between runs). The latest table keeps the units it
+    // was computed in until the next Calculate.
+    engine::Units units() const { return m_units; }
+    // Converts the boxes' numbers into `units` and names them so; computes nothing.
+    void setUnits(engine::Units units);
     QString CurBulletName() const { return m_CurBulletName; }
 
     // The Range Card tab's click value, or nullopt while its box holds none.
@@ -138,6 +149,8 @@ public slots:
     void mnuGraphRedisplay_Click();
     void mnuHelpAbout_Click();
     void mnuHelpHelp_Click();
+    void mnuViewUnitsImperial_Click();
+    void mnuViewUnitsMetric_Click();
     void Toolbar1_ButtonClick(const QString& key);
 
 protected:
@@ -168,6 +181,16 @@ private:
     void fitColumns();
     // Rifle files (form1rifle.cpp).
     void createRecentRifles();
+    // Units.
+    void createUnitsMenu();
+    void startInRememberedUnits();
+    void nameBoxesInUnits();
+    // The boxes a new window has in `units`, the others as they stand.
+    engine::TrajectoryInputs defaultBoxes(engine::Units units) const;
+    engine::Units tableUnits() const; // the table's; the boxes' before any
+    QString inBoxUnits(std::string engine::TrajectoryInputs::*field, const QString& imperialText) const;
+    void calculateInMetric();
+    void showTable();
     void fillRecentRifles();
     void applyRifle(const engine::Rifle& rifle);
     void SSTab1_Click();
@@ -216,7 +239,21 @@ private:
     toolkit::ReadingMarks* m_readingMarks = nullptr;
     QLabel* m_lblReadAs = nullptr; // the status line: what marked boxes are read as
 
+    engine::Units m_units = engine::Units::Imperial;
+    QAction* m_mnuViewUnitsImperial = nullptr;
+    QAction* m_mnuViewUnitsMetric = nullptr;
+    // What the last switch of units wrote in each box, and what the box held before: a box left
+    // alone since gets its old text back, so switching to and fro loses nothing to rounding.
+    struct UnitSwitch {
+        QString before;
+        QString written;
+    };
+    std::array<UnitSwitch, BoxCount> m_unitSwitch{};
+    bool m_switchingUnits = false;
+
+    // The latest table: one of the two, by the units it was computed in.
     std::optional<engine::TrajectoryResult> m_table;
+    std::optional<engine::MetricTable> m_metricTable;
     // What the latest table was computed from, as the window showed it then: the exports
     // describe that table, whatever the boxes have been changed to since.
     std::vector<LabelledInput> m_tableInputs;

@@ -27,14 +27,21 @@ QString modelTitle(engine::DragModel model)
     return QCoreApplication::translate("Form1", engine::dragModelTitle(model));
 }
 
-// "0.221 from 3950 ft/s, 0.218 from 3625 ft/s, ..." high to low, as makers print them.
-QString bandsText(const std::vector<engine::BCBand>& bands)
+// "0.221 from 3950 ft/s, 0.218 from 3625 ft/s, ..." high to low, as makers print them; in metric
+// the edges in whole m/s ("from 1204 m/s").
+QString bandsText(const std::vector<engine::BCBand>& bands, engine::Units units)
 {
     QStringList parts;
-    for (auto b = bands.rbegin(); b != bands.rend(); ++b)
-        parts << QCoreApplication::translate("Form1", "%1 from %2 ft/s")
-                     .arg(QString::fromStdString(engine::generalText(b->BC)),
-                          QString::fromStdString(engine::generalText(b->from)));
+    for (auto b = bands.rbegin(); b != bands.rend(); ++b) {
+        const QString coefficient = QString::fromStdString(engine::generalText(b->BC));
+        if (units == engine::Units::Metric)
+            parts << QCoreApplication::translate("Form1", "%1 from %2 m/s")
+                         .arg(coefficient, QString::fromStdString(engine::units::roundedText(
+                                               engine::units::metresFromFeet(b->from), 0)));
+        else
+            parts << QCoreApplication::translate("Form1", "%1 from %2 ft/s")
+                         .arg(coefficient, QString::fromStdString(engine::generalText(b->from)));
+    }
     return parts.join(QStringLiteral(", "));
 }
 
@@ -179,7 +186,7 @@ void Form1::showBulletCoefficients()
     const QString none = tr("none in the table");
     m_lblG1Coef->setText(tr("G1 coefficient: %1").arg(m_bulletG1.isEmpty() ? none : m_bulletG1));
     m_lblG7Coef->setText(tr("G7 coefficient: %1").arg(m_bulletG7.isEmpty() ? none : m_bulletG7));
-    m_lblBands->setText(tr("G1 velocity bands: %1").arg(bands.empty() ? none : bandsText(bands)));
+    m_lblBands->setText(tr("G1 velocity bands: %1").arg(bands.empty() ? none : bandsText(bands, m_units)));
     m_chkUseBands->setEnabled(model == engine::DragModel::G1 && !bands.empty());
     if (!m_chkUseBands->isEnabled())
         m_chkUseBands->setChecked(false);

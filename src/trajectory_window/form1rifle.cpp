@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -70,7 +71,7 @@ engine::Rifle Form1::rifle() const
 {
     engine::Rifle r;
     r.inputs = trajectoryInputs();
-    r.units = engine::Units::Imperial;
+    r.units = m_units;
     r.BulletName = m_CurBulletName.toStdString();
     r.ClickValue = m_cardTab->clickText().toStdString();
     r.ClickUnit = m_cardTab->clickUnitKey().toStdString();
@@ -128,9 +129,10 @@ bool Form1::openRifle(const QString& path)
         engine::readRifleFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!reading.rifle)
         return refuse(reading.reason);
-    if (reading.rifle->units != engine::Units::Imperial)
-        return refuse(tr("its boxes are in metric units").toStdString());
+    // The rifle's numbers are in its own units: the window takes those first.
+    setUnits(reading.rifle->units);
     applyRifle(*reading.rifle);
+    m_unitSwitch.fill({});
     rememberRifle(path);
     fillRecentRifles();
     return true;
@@ -163,9 +165,9 @@ void Form1::applyRifle(const engine::Rifle& r)
     if (locked)
         toolkit::showMessage(
             this,
-            tr("\"Distance, yds\" stays %1 while the graph holds lines at that distance; the "
-               "rifle's %2 can be typed once the graph is cleared.")
-                .arg(finDist->text(), QString::fromStdString(r.inputs.FinDist)),
+            tr("\"%1\" stays %2 while the graph holds lines at that distance; the "
+               "rifle's %3 can be typed once the graph is cleared.")
+                .arg(label(FinDist)->text(), finDist->text(), QString::fromStdString(r.inputs.FinDist)),
             toolkit::MsgIcon::Information);
     m_readingMarks->checkAll();
 }

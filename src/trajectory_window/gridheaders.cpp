@@ -8,6 +8,16 @@
 
 namespace trajectorywindow {
 
+namespace {
+
+engine::Units cardUnits(const QAbstractItemModel* model)
+{
+    const auto* card = qobject_cast<const RangeCardModel*>(model);
+    return card ? card->units() : engine::Units::Imperial;
+}
+
+} // namespace
+
 void ResultHeader::paintFrame(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     QStyleOptionHeader option;
@@ -53,7 +63,7 @@ void CardHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     // halves afterwards, one band across their columns.
     paintFrame(painter, rect, logicalIndex);
 
-    const HeaderParts parts = headerParts(logicalIndex);
+    const HeaderParts parts = headerParts(logicalIndex, cardUnits(model()));
     painter->save();
     painter->setFont(font());
     painter->setPen(palette().color(QPalette::ButtonText));
@@ -72,11 +82,12 @@ void CardHeader::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     painter.setFont(font());
     const QPalette& palette = this->palette();
+    const engine::Units units = cardUnits(model());
     int first = 0;
     while (first < count()) {
-        const QString group = headerParts(first).group;
+        const QString group = headerParts(first, units).group;
         int last = first;
-        while (last + 1 < count() && headerParts(last + 1).group == group)
+        while (last + 1 < count() && headerParts(last + 1, units).group == group)
             ++last;
         if (!group.isEmpty()) {
             const int left = sectionViewportPosition(first);

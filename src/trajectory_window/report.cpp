@@ -2,6 +2,7 @@
 
 #include "engine/numbers.h"
 #include "engine/tablemodel.h"
+#include "engine/units.h"
 
 #include <QCoreApplication>
 
@@ -42,6 +43,47 @@ const HeadingColumn tableHeading[] = {
     {54, {"Drift,", "in", "====="}},
 };
 
+const HeadingColumn metricTableHeading[] = {
+    {1, {"Distance,", "m", "========"}},
+    {12, {"Time,", "sec", "===="}},
+    {20, {"Energy,", "J", "======"}},
+    {30, {"Drop,", "cm", "====="}},
+    {38, {"Dist From Line", "of Sight, cm", "=============="}},
+    {54, {"Drift,", "cm", "====="}},
+};
+
+// The heading's texts before their box's text, in imperial and in metric.
+struct HeadingWords {
+    const char* sightIn;
+    const char* wind;
+    const char* sightHeight;
+    const char* elevation;
+    const char* pointBlankDiameter;
+    const char* pointBlankRange;
+    const char* muzzleVelocity;
+    const char* bulletWeight;
+};
+const HeadingWords imperialWords{
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Sight in Distance, yds: "),
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Cross Wind Velocity, mph: "),
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Site Height, in: "),
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Elevation Above Sea Level, ft: "),
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Point Blank Diameter, in: "),
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Point Blank Range, yds: "),
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Muzzle Velocity, ft/s: "),
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Bullet Weight, grains: "),
+};
+const HeadingWords metricWords{
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Sight in Distance, m: "),
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Cross Wind Velocity, m/s: "),
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Sight Height, cm: "),
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Elevation Above Sea Level, m: "),
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Point Blank Diameter, cm: "),
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Point Blank Range, m: "),
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Muzzle Velocity, m/s: "),
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Bullet Weight, g: "),
+};
+
 struct RowColumn {
     const char* pattern;
     int lastColumn;
@@ -50,6 +92,9 @@ struct RowColumn {
 // Distance, time, energy, drop, path, drift; the velocity is not printed.
 const RowColumn rowColumns[] = {{"#0", 6},    {"#.0000", 16}, {"####", 24},
                                 {"0.00", 34}, {"0.00", 47},   {"0.00", 58}};
+// Centimetres to a millimetre, as the metric grid shows them.
+const RowColumn metricRowColumns[] = {{"#0", 6},   {"#.0000", 16}, {"####", 24},
+                                      {"0.0", 34}, {"0.0", 47},    {"0.0", 58}};
 
 double at(const std::vector<double>& column, std::size_t row)
 {
@@ -58,10 +103,25 @@ double at(const std::vector<double>& column, std::size_t row)
 
 } // namespace
 
-std::vector<RowText> reportRow(const engine::TrajectoryResult& table, std::size_t row)
+std::vector<RowText> reportRow(const engine::TrajectoryResult& table, std::size_t row, engine::Units units)
 {
-    // Whole yards below the distance in feet, as the table shows them.
     const double feet = at(table.TrajDist, row);
+    std::vector<RowText> texts;
+    if (units == engine::Units::Metric) {
+        using namespace engine::units;
+        const double values[] = {metresFromFeet(feet),
+                                 at(table.TrajTime, row),
+                                 joulesFromFootPounds(at(table.TrajEnergy, row)),
+                                 centimetresFromInches(at(table.TrajDrop, row)),
+                                 centimetresFromInches(at(table.TrajPath, row)),
+                                 centimetresFromInches(at(table.TrajDrift, row))};
+        for (std::size_t c = 0; c < std::size(metricRowColumns); ++c)
+            texts.push_back(
+                {QString::fromStdString(engine::formatNumber(values[c], metricRowColumns[c].pattern)),
+                 metricRowColumns[c].lastColumn});
+        return texts;
+    }
+    // Whole yards below the distance in feet, as the table shows them.
     const double yards = double(engine::roundToInt32(feet).value_or(0) / 3);
     const double values[] = {yards,
                              at(table.TrajTime, row),
@@ -69,7 +129,6 @@ std::vector<RowText> reportRow(const engine::TrajectoryResult& table, std::size_
                              at(table.TrajDrop, row),
                              at(table.TrajPath, row),
                              at(table.TrajDrift, row)};
-    std::vector<RowText> texts;
     for (std::size_t c = 0; c < std::size(rowColumns); ++c)
         texts.push_back({QString::fromStdString(engine::formatNumber(values[c], rowColumns[c].pattern)),
                          rowColumns[c].lastColumn});
@@ -78,30 +137,32 @@ std::vector<RowText> reportRow(const engine::TrajectoryResult& table, std::size_
 
 std::vector<ReportLine> reportLines(const ReportHeading& h, const engine::TrajectoryResult* table)
 {
+    const bool metric = h.units == engine::Units::Metric;
+    const HeadingWords& words = metric ? metricWords : imperialWords;
     std::vector<ReportLine> lines;
     lines.push_back(pair(h.CurBulletName));
+    lines.push_back(pair(tr(words.sightIn) + h.txtSiteIn, tr("Shooting Angle, °: ") + h.txtShootAngle));
     lines.push_back(
-        pair(tr("Sight in Distance, yds: ") + h.txtSiteIn, tr("Shooting Angle, °: ") + h.txtShootAngle));
-    lines.push_back(pair(tr("Cross Wind Velocity, mph: ") + h.txtCrossWindVel,
-                         tr("Cross Wind Angle, °: ") + h.txtCrossWindAng));
+        pair(tr(words.wind) + h.txtCrossWindVel, tr("Cross Wind Angle, °: ") + h.txtCrossWindAng));
     lines.push_back(
-        pair(tr("Site Height, in: ") + h.txtSiteHt, h.temperatureLabel + QStringLiteral(": ") + h.txtTemp));
-    lines.push_back(pair(h.barometerLabel + QStringLiteral(": ") + h.txtAtmPress.left(5),
-                         tr("Elevation Above Sea Level, ft: ") + h.txtElev));
+        pair(tr(words.sightHeight) + h.txtSiteHt, h.temperatureLabel + QStringLiteral(": ") + h.txtTemp));
+    // Five characters hold a barometer in inches to the hundredth; hectopascals need the whole box.
     lines.push_back(
-        pair(tr("Point Blank Diameter, in: ") + h.txtPBD, tr("Point Blank Range, yds: ") + h.txtPBR));
+        pair(h.barometerLabel + QStringLiteral(": ") + (metric ? h.txtAtmPress : h.txtAtmPress.left(5)),
+             tr(words.elevation) + h.txtElev));
+    lines.push_back(pair(tr(words.pointBlankDiameter) + h.txtPBD, tr(words.pointBlankRange) + h.txtPBR));
     lines.push_back(
-        pair(tr("Muzzle Velocity, ft/s: ") + h.txtMuzVel, tr("Ballistics Coefficient: ") + h.txtBallCoef));
+        pair(tr(words.muzzleVelocity) + h.txtMuzVel, tr("Ballistics Coefficient: ") + h.txtBallCoef));
     if (table && table->model != engine::DragModel::ClosedForm)
-        lines.push_back(pair(tr("Bullet Weight, grains: ") + h.txtBulWt,
+        lines.push_back(pair(tr(words.bulletWeight) + h.txtBulWt,
                              tr("Drag Model: ") + tr(engine::dragModelTitle(table->model))));
     else
-        lines.push_back(pair(tr("Bullet Weight, grains: ") + h.txtBulWt));
+        lines.push_back(pair(tr(words.bulletWeight) + h.txtBulWt));
     lines.push_back(pair(QString()));
 
     for (int l = 0; l < 3; ++l) {
         ReportLine line;
-        for (const HeadingColumn& c : tableHeading)
+        for (const HeadingColumn& c : metric ? metricTableHeading : tableHeading)
             line.insert(line.end(),
                         {PrintItem::column(c.column), PrintItem::text(QString::fromLatin1(c.lines[l]))});
         lines.push_back(std::move(line));
@@ -112,7 +173,7 @@ std::vector<ReportLine> reportLines(const ReportHeading& h, const engine::Trajec
     const std::size_t rows = std::size_t(std::max(0, table->NumRows)) + 1;
     for (std::size_t i = 0; i < rows; ++i) {
         ReportLine line;
-        for (const RowText& t : reportRow(*table, i))
+        for (const RowText& t : reportRow(*table, i, h.units))
             line.insert(line.end(),
                         {PrintItem::column(t.lastColumn + 1 - int(t.text.size())), PrintItem::text(t.text)});
         lines.push_back(std::move(line));

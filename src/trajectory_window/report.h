@@ -2,6 +2,7 @@
 // The printed trajectory report: the inputs as the boxes hold them, then one line per row of the
 // latest table, each text ending in its own print column.
 #include "engine/trajectory.h"
+#include "engine/units.h"
 #include "toolkit/printer.h"
 
 #include <QString>
@@ -15,8 +16,9 @@ struct ReportHeading {
     QString CurBulletName;
     QString txtSiteIn, txtShootAngle, txtCrossWindVel, txtCrossWindAng, txtSiteHt, txtTemp, txtAtmPress,
         txtElev, txtPBD, txtPBR, txtMuzVel, txtBallCoef, txtBulWt;
-    QString temperatureLabel; // the window's label, "Temperature, °F"
-    QString barometerLabel;   // "Barometer, in Hg"
+    QString temperatureLabel;                      // the window's label, "Temperature, °F"
+    QString barometerLabel;                        // "Barometer, in Hg"
+    engine::Units units = engine::Units::Imperial; // of the boxes and of the table's rows
 };
 
 using ReportLine = std::vector<toolkit::PrintItem>;
@@ -27,11 +29,13 @@ inline constexpr std::size_t ReportHeadingLines = 9;
 inline constexpr std::size_t ReportTableHeadingLines = 3;
 std::vector<ReportLine> reportLines(const ReportHeading& heading, const engine::TrajectoryResult* table);
 
-// The six texts of one row and the column each ends in, left to right.
+// The six texts of one row and the column each ends in, left to right. A metric row is written in
+// metres, joules and centimetres from the table's imperial columns.
 struct RowText {
     QString text;
     int lastColumn;
 };
-std::vector<RowText> reportRow(const engine::TrajectoryResult& table, std::size_t row);
+std::vector<RowText> reportRow(const engine::TrajectoryResult& table, std::size_t row,
+                               engine::Units units = engine::Units::Imperial);
 
 } // namespace trajectorywindow

@@ -307,6 +307,18 @@ void tst_metric::exactOnTheWayIn()
     QCOMPARE(leadingNumber(imperialInputs(freezing).Temp), 32.0); // 0 °C is a real temperature
     freezing.Temp = "";
     QCOMPARE(imperialInputs(freezing).Temp, std::string("0")); // an empty box asks for standard air
+
+    // A number with no imperial double stays as typed, both ways, for the engine to refuse; it must
+    // not read as "inf" or as the 0 that asks for standard air.
+    TrajectoryInputs huge = metricExample();
+    huge.Temp = "1e308";
+    huge.FinDist = "1.7e308";
+    QCOMPARE(imperialInputs(huge).Temp, std::string("1e308"));
+    QCOMPARE(convertBoxes(huge, Units::Metric, Units::Imperial).Temp, std::string("1e308"));
+    QCOMPARE(convertBoxes(huge, Units::Metric, Units::Imperial).FinDist, std::string("1.7e308"));
+    const MetricCommandOutcome refused = CalculateMetricTrajectoryCommand(huge);
+    QVERIFY(!refused.table);
+    QCOMPARE(refused.inputs.Temp, std::string("1e308"));
 }
 
 void tst_metric::standardAirWrittenBackInMetric()

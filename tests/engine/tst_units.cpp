@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
 
 using namespace engine;
@@ -12,6 +13,7 @@ using namespace engine::units;
 class tst_units : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void conversions_data();
     void conversions();
     void roundTrip_data();
@@ -22,6 +24,13 @@ private slots:
     void exactTextReadsBack();
     void unitsNames();
 };
+
+// The C library takes its locale from the environment, as in every Qt program: a converted box
+// read "1000,9" under a comma-decimal locale, which the engine reads back as 1000.
+void tst_units::initTestCase()
+{
+    std::setlocale(LC_ALL, "");
+}
 
 using Convert = double (*)(double);
 Q_DECLARE_METATYPE(Convert)

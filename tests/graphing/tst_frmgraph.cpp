@@ -1,5 +1,7 @@
 // The graph window: its controls and menus, AddALine and the store, the commands and the locks
-// on the main window, one pixel check of the drawing, and printing fitted to a PDF page.
+// on the main window, one pixel check of the drawing, printing fitted to a PDF page, and the graph
+// in metric units.
+#include "engine/metric.h"
 #include "graphing/frmgraph.h"
 #include "graphing/graphseries.h"
 #include "graphing/module2.h"
@@ -26,6 +28,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::vector<double>)
+Q_DECLARE_METATYPE(engine::Units)
 
 using graphing::frmGraph;
 using toolkit::MsgIcon;
@@ -76,6 +79,21 @@ engine::TrajectoryInputs bullet(const char* mv, const char* bc, const char* wt)
     return in;
 }
 
+// The metric boxes of a 9.72 g bullet at 823 m/s, G1 0.4: 300 m, sighted in at 100 m.
+engine::TrajectoryInputs metricBullet()
+{
+    engine::TrajectoryInputs in = engine::metricDefaults();
+    in.MuzzleVel = "823";
+    in.BallCoef = "0.4";
+    in.BulWt = "9.72";
+    return in;
+}
+
+QString deviationCaption(frmGraph* w)
+{
+    return w->findChild<QLabel*>("Label3")->text();
+}
+
 const toolkit::ShownMessage limitMessage{QStringLiteral("The maximum no. of plots is\nfour per graph!"),
                                          MsgIcon::Information};
 
@@ -109,6 +127,11 @@ private slots:
     void fitToPage();
     void screenshotOfFourLines();
     void f1OpensTheGraphTopic();
+    void metricGraph();
+    void captionLettersFitTheirLabel_data();
+    void captionLettersFitTheirLabel();
+    void otherUnitsRefusedWhileLinesAreShown_data();
+    void otherUnitsRefusedWhileLinesAreShown();
 };
 
 void tst_frmGraph::init()
@@ -654,6 +677,131 @@ void tst_frmGraph::screenshotOfFourLines()
         QVERIFY(w->grab().save(file));
     if (const int hold = qEnvironmentVariableIntValue("KORVANE_SCREENSHOT_HOLD"); hold > 0)
         QTest::qWait(hold * 1000);
+}
+
+// A metric plot: cm at every 5 m, captions and legend in metric, the air written back in hPa and
+// °C; the captions stay through Add Plot and Redisplay, and the next graph in imperial has its own.
+void tst_frmGraph::metricGraph()
+{
+    engine::TrajectoryInputs in = metricBullet();
+    in.AtmPress = "0";
+    in.Temp = "";
+    const engine::TrajectoryInputs after =
+        graphing::plotCommand(1, in, "Match", engine::NumberFormat{}, engine::Units::Metric);
+    QCOMPARE(after.AtmPress, std::string("1000.9"));
+    QCOMPARE(after.Temp, std::string("15"));
+    frmGraph* w = graph();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->units(), engine::Units::Metric);
+    QCOMPARE(w->NumLines(), 1);
+    QCOMPARE(w->LineNames(1), QStringLiteral("Match; 9.72 g; 823 m/s"));
+    QCOMPARE(w->LineValues(1).size(), std::size_t(61));
+    QVERIFY(std::abs(w->LineValues(1).front() + 3.8) < 1e-12);
+    QCOMPARE(w->layout().xMax, 300);
+    QCOMPARE(form1()->locks, QList<bool>{false});
+
+    auto* distance = w->findChild<QLabel*>("Label1");
+    auto* deviation = w->findChild<QLabel*>("Label3");
+    QCOMPARE(distance->text(), QStringLiteral("Distance, m"));
+    QVERIFY(deviationCaption(w).contains(QStringLiteral(">D e v i a t i o n ,  C e n t i m e t r e s <")));
+    QCOMPARE(deviation->accessibleName(), QStringLiteral("Deviation, Centimetres"));
+
+    QVERIFY(
+        graphing::plotFromMainWindow(metricBullet(), 2, "Match", form1(), {}, engine::Units::Metric).plotted);
+    QCOMPARE(w->NumLines(), 2);
+    QCOMPARE(w->LineValues(2).front(), 0.0);
+    trigger(w, "mnuGraphAdd");
+    graphing::redisplayGraph();
+    QCOMPARE(distance->text(), QStringLiteral("Distance, m"));
+    QCOMPARE(deviation->accessibleName(), QStringLiteral("Deviation, Centimetres"));
+
+    trigger(w, "mnuGraphClear");
+    QVERIFY(graphing::plotFromMainWindow(bullet("2700", "0.4", "150"), 1, "Match", form1()).plotted);
+    QCOMPARE(w->units(), engine::Units::Imperial);
+    QCOMPARE(distance->text(), QStringLiteral("Distance, yds"));
+    QVERIFY(deviationCaption(w).contains(QStringLiteral(">D e v i a t i o n ,  I n c h e s <")));
+    QCOMPARE(deviation->accessibleName(), QStringLiteral("Deviation, Inches"));
+}
+
+void tst_frmGraph::captionLettersFitTheirLabel_data()
+{
+    QTest::addColumn<engine::Units>("units");
+    QTest::newRow("imperial") << engine::Units::Imperial;
+    QTest::newRow("metric, five letters more") << engine::Units::Metric;
+}
+
+// The standing caption is one letter a line: the metric one must not lose its last letters below
+// the label's edge.
+void tst_frmGraph::captionLettersFitTheirLabel()
+{
+    QFETCH(engine::Units, units);
+    frmGraph* w = graph();
+    w->AddALine(flat(60, -1), "one", units);
+    auto* label = w->findChild<QLabel*>("Label3");
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+}
+
+void tst_frmGraph::otherUnitsRefusedWhileLinesAreShown_data()
+{
+    QTest::addColumn<engine::Units>("shown");
+    QTest::addColumn<engine::Units>("plotted");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("metric onto imperial")
+        << engine::Units::Imperial << engine::Units::Metric
+        << "The graph holds lines in imperial units; a metric line cannot "
+           "join them.\nChoose Clear Graph in the graph window to plot in metric units.";
+    QTest::newRow("imperial onto metric")
+        << engine::Units::Metric << engine::Units::Imperial
+        << "The graph holds lines in metric units; an imperial line cannot "
+           "join them.\nChoose Clear Graph in the graph window to plot in imperial units.";
+}
+
+// One message, and nothing else: no line, no lock, no box rewritten, the hidden graph left hidden.
+// Once the graph is cleared the other units plot.
+void tst_frmGraph::otherUnitsRefusedWhileLinesAreShown()
+{
+    QFETCH(engine::Units, shown);
+    QFETCH(engine::Units, plotted);
+    QFETCH(QString, message);
+    auto boxes = [](engine::Units units) {
+        engine::TrajectoryInputs in =
+            units == engine::Units::Metric ? metricBullet() : bullet("2700", "0.4", "150");
+        in.AtmPress = "0";
+        return in;
+    };
+    QVERIFY(graphing::plotFromMainWindow(boxes(shown), 1, "first", form1(), {}, shown).plotted);
+    frmGraph* w = graph();
+    const QString caption = deviationCaption(w);
+    trigger(w, "mnuGraphAdd");
+    form1()->locks.clear();
+
+    toolkit::MessageRecorder recorder;
+    const graphing::PlotOutcome out =
+        graphing::plotFromMainWindow(boxes(plotted), 1, "second", form1(), {}, plotted);
+    QVERIFY(!out.plotted);
+    QCOMPARE(out.AtmPress, QStringLiteral("0"));
+    QCOMPARE(recorder.messages(), (QList<toolkit::ShownMessage>{{message, MsgIcon::Information}}));
+    QCOMPARE(w->NumLines(), 1);
+    QCOMPARE(w->units(), shown);
+    QCOMPARE(deviationCaption(w), caption);
+    QVERIFY(!w->isVisible());
+    QVERIFY(form1()->locks.isEmpty());
+
+    // The graph's own guard says the same to a line handed to it directly.
+    recorder.clear();
+    w->AddALine(flat(60, -1), "direct", plotted);
+    QCOMPARE(recorder.messages(), (QList<toolkit::ShownMessage>{{message, MsgIcon::Information}}));
+    QCOMPARE(w->NumLines(), 1);
+
+    graphing::redisplayGraph();
+    trigger(w, "mnuGraphClear");
+    recorder.clear();
+    QVERIFY(graphing::plotFromMainWindow(boxes(plotted), 1, "second", form1(), {}, plotted).plotted);
+    QVERIFY(recorder.messages().isEmpty());
+    QCOMPARE(w->units(), plotted);
+    QCOMPARE(w->LineNames(1),
+             QStringLiteral("second; ") +
+                 (plotted == engine::Units::Metric ? "9.72 g; 823 m/s" : "150 gr; 2700 fps"));
 }
 
 QTEST_MAIN(tst_frmGraph)

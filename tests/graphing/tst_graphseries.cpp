@@ -1,7 +1,11 @@
 // The graph series against the engine's own table: at a 5-yard interval the table's rows are the
-// series' points, so the two must agree to the last bit; plus the series' own rules.
+// series' points, so the two must agree to the last bit; plus the series' own rules. In metric the
+// line is the engine's rows at every 5 m, and its drops follow the imperial line's.
+#include "engine/distancerows.h"
 #include "engine/messages.h"
+#include "engine/metric.h"
 #include "engine/trajectory.h"
+#include "engine/units.h"
 #include "graphing/graphseries.h"
 
 #include <QTest>
@@ -11,6 +15,7 @@
 
 using engine::TrajectoryInputs;
 using graphing::CalcGraphLine;
+using graphing::CalcMetricGraphLine;
 using graphing::PlotDrop;
 using graphing::PlotLineOfSight;
 
@@ -30,6 +35,26 @@ TrajectoryInputs bullet()
 std::vector<double> plot(const TrajectoryInputs& in, int kind)
 {
     const auto out = CalcGraphLine(in, kind, "");
+    if (!out.line) {
+        qWarning("refused: %s", out.messages.empty() ? "(no message)" : out.messages.front().text.c_str());
+        return {};
+    }
+    return out.line->values;
+}
+
+// 823 m/s, G1 0.4, 9.72 g on the metric defaults: 300 m, sighted in at 100 m, a 3.8 cm sight.
+TrajectoryInputs metricBullet()
+{
+    TrajectoryInputs in = engine::metricDefaults();
+    in.MuzzleVel = "823";
+    in.BallCoef = "0.4";
+    in.BulWt = "9.72";
+    return in;
+}
+
+std::vector<double> plotMetric(const TrajectoryInputs& in, int kind, engine::NumberFormat format = {})
+{
+    const auto out = CalcMetricGraphLine(in, kind, "", format);
     if (!out.line) {
         qWarning("refused: %s", out.messages.empty() ? "(no message)" : out.messages.front().text.c_str());
         return {};
@@ -64,6 +89,17 @@ private slots:
     void unknownKindDoesNothing();
     void dragTableLineIsItsTable_data();
     void dragTableLineIsItsTable();
+    void metricLineIsTheRowsAtFiveMetres_data();
+    void metricLineIsTheRowsAtFiveMetres();
+    void metricDropFollowsTheImperialLine();
+    void metricLineOfSight();
+    void metricPointCount_data();
+    void metricPointCount();
+    void metricLegend_data();
+    void metricLegend();
+    void metricRefusals_data();
+    void metricRefusals();
+    void metricAirWrittenBack();
 };
 
 void tst_GraphSeries::entryCheck_data()
@@ -504,6 +540,265 @@ void tst_GraphSeries::dragTableLineIsItsTable()
     const engine::TrajectoryResult t = *engine::CalcTrajectory(rows).table;
     QCOMPARE(out.line->values.size(), std::size_t(201));
     QCOMPARE(out.line->values, kind == graphing::PlotDrop ? t.TrajDrop : t.TrajPath);
+}
+
+void tst_GraphSeries::metricLineIsTheRowsAtFiveMetres_data()
+{
+    QTest::addColumn<TrajectoryInputs>("in");
+    QTest::addColumn<bool>("comma"); // the strict boxes in a comma-decimal format
+    const TrajectoryInputs base = metricBullet();
+    QTest::newRow("300 m, sight-in 100 m") << base << false;
+    TrajectoryInputs t = base;
+    t.FinDist = "1000";
+    t.SiteIn = "300";
+    t.CrossWindVel = "4";
+    t.CrossWindAng = "90";
+    t.ShootAngle = "15";
+    QTest::newRow("1000 m, wind and an angle") << t << false;
+    t = base;
+    t.SiteIn = "212";
+    QTest::newRow("sight-in off the 5 m grid") << t << false;
+    t = base;
+    t.SiteIn = "400";
+    QTest::newRow("sight-in beyond the last point") << t << false;
+    t = base;
+    t.Temp = "";
+    t.AtmPress = "0";
+    t.Elev = "1500";
+    QTest::newRow("standard air at 1500 m") << t << false;
+    t = base;
+    t.SiteHt = "4,5";
+    t.ShootAngle = "-10,5";
+    QTest::newRow("comma-decimal sight height and angle") << t << true;
+    t = base;
+    t.DragModel = "G7";
+    t.BallCoef = "0.263";
+    t.FinDist = "800";
+    QTest::newRow("G7 table to 800 m") << t << false;
+    t = base;
+    t.FinDist = "1828.8";
+    t.SiteIn = "0";
+    QTest::newRow("to the longest distance, no sight-in") << t << false;
+}
+
+// Each point is the engine's row at the same number of feet, in cm, to the last bit.
+void tst_GraphSeries::metricLineIsTheRowsAtFiveMetres()
+{
+    QFETCH(TrajectoryInputs, in);
+    QFETCH(bool, comma);
+    const engine::NumberFormat format = comma ? engine::NumberFormat{",", "."} : engine::NumberFormat{};
+    const std::vector<double> drop = plotMetric(in, graphing::PlotDrop, format);
+    const std::vector<double> path = plotMetric(in, graphing::PlotLineOfSight, format);
+    const int N = std::min(int(std::lround(engine::leadingNumber(in.FinDist) / 5)), 365);
+    QCOMPARE(drop.size(), std::size_t(N) + 1);
+    QCOMPARE(path.size(), drop.size());
+
+    std::vector<double> feet;
+    for (int k = 1; k <= N; ++k)
+        feet.push_back(5 * k / engine::units::MetresPerFoot);
+    const engine::DistanceRowsOutcome rows =
+        engine::CalcTrajectoryAt(engine::imperialInputs(in, format), feet, format);
+    QVERIFY(rows.rows);
+    const engine::TrajectoryResult& r = rows.rows->table;
+    for (std::size_t k = 0; k < drop.size(); ++k) {
+        const double cmDrop = r.TrajDrop[k] * 2.54, cmPath = r.TrajPath[k] * 2.54;
+        QVERIFY2(std::memcmp(&drop[k], &cmDrop, sizeof(double)) == 0, qPrintable(QString::number(k)));
+        QVERIFY2(std::memcmp(&path[k], &cmPath, sizeof(double)) == 0, qPrintable(QString::number(k)));
+    }
+}
+
+// The drop from level fire does not depend on the sight: at every 5 m it must be the imperial
+// line's drop at the same distance (between its 5-yard points), in cm. The two marches share no
+// steps, only the drag model; they part by 0.1 % at most, near a band edge.
+void tst_GraphSeries::metricDropFollowsTheImperialLine()
+{
+    TrajectoryInputs imperial = bullet();
+    imperial.FinDist = "1100";
+    imperial.Temp = "";
+    imperial.AtmPress = "0";
+    TrajectoryInputs metric = engine::metricDefaults();
+    metric.MuzzleVel = "822.96"; // 2700 ft/s
+    metric.BallCoef = "0.4";
+    metric.BulWt = "9.7198365"; // 150 gr
+    metric.FinDist = "1000";
+    metric.Temp = "";
+    metric.AtmPress = "0";
+    const std::vector<double> inches = plot(imperial, PlotDrop);
+    const std::vector<double> cm = plotMetric(metric, PlotDrop);
+    QCOMPARE(cm.size(), std::size_t(201));
+    QCOMPARE(cm[0], 0.0);
+    for (std::size_t k = 1; k < cm.size(); ++k) {
+        // A parabola through the three 5-yard points about the distance.
+        const double yd = 5.0 * double(k) / 0.9144;
+        const std::size_t j = std::clamp<std::size_t>(std::size_t(std::lround(yd / 5)), 1, inches.size() - 2);
+        const double u = yd / 5 - double(j);
+        const double y0 = inches[j - 1], y1 = inches[j], y2 = inches[j + 1];
+        const double expected = 2.54 * (y1 + u * (y2 - y0) / 2 + u * u * (y2 - 2 * y1 + y0) / 2);
+        QVERIFY2(std::abs(cm[k] - expected) <= 2e-3 * std::abs(expected) + 1e-3,
+                 qPrintable(QStringLiteral("%1 m: %2 cm, expected %3").arg(5 * k).arg(cm[k]).arg(expected)));
+    }
+}
+
+void tst_GraphSeries::metricLineOfSight()
+{
+    const std::vector<double> path = plotMetric(metricBullet(), PlotLineOfSight);
+    QCOMPARE(path.size(), std::size_t(61));
+    QVERIFY(std::abs(path[0] + 3.8) < 1e-12); // the sight's height, in cm
+    QVERIFY(std::abs(path[20]) < 1e-9);       // sighted in at 100 m
+    QVERIFY(path[15] > 0.5);                  // above the line between the crossings
+    QVERIFY(path[60] < -10);                  // a drop of centimetres, not inches, at 300 m
+}
+
+void tst_GraphSeries::metricPointCount_data()
+{
+    QTest::addColumn<QString>("finDist");
+    QTest::addColumn<int>("points");
+    QTest::newRow("300 m: 61 points") << "300" << 61;
+    QTest::newRow("212 m rounds to 210") << "212" << 43;
+    QTest::newRow("302.5 m rounds half to even (300)") << "302.5" << 61;
+    QTest::newRow("2.6 m: two points") << "2.6" << 2;
+    QTest::newRow("1827 m: 1825 m") << "1827" << 366;
+    QTest::newRow("1828 m stops at 1825 m, not 1830") << "1828" << 366;
+    QTest::newRow("1828.8 m, the longest") << "1828.8" << 366;
+    QTest::newRow("trailing unit read as leading number") << "100 m" << 21;
+}
+
+void tst_GraphSeries::metricPointCount()
+{
+    QFETCH(QString, finDist);
+    QFETCH(int, points);
+    TrajectoryInputs in = metricBullet();
+    in.FinDist = finDist.toStdString();
+    in.SiteIn = "0";
+    QCOMPARE(static_cast<int>(plotMetric(in, PlotDrop).size()), points);
+}
+
+void tst_GraphSeries::metricLegend_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("wt");
+    QTest::addColumn<QString>("mv");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("legend");
+    QTest::newRow("named bullet") << "Match 168"
+                                  << "10.9"
+                                  << "823"
+                                  << "closed-form"
+                                  << "Match 168; 10.9 g; 823 m/s";
+    QTest::newRow("texts as typed") << ""
+                                    << "10.90g"
+                                    << " 823.0"
+                                    << "closed-form"
+                                    << "; 10.90g g;  823.0 m/s";
+    QTest::newRow("a drag table named") << "ELD"
+                                        << "10.9"
+                                        << "823"
+                                        << "G7"
+                                        << "ELD; 10.9 g; 823 m/s; G7";
+}
+
+void tst_GraphSeries::metricLegend()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, wt);
+    QFETCH(QString, mv);
+    QFETCH(QString, model);
+    QFETCH(QString, legend);
+    TrajectoryInputs in = metricBullet();
+    in.BulWt = wt.toStdString();
+    in.MuzzleVel = mv.toStdString();
+    in.DragModel = model.toStdString();
+    if (model == "G7")
+        in.BallCoef = "0.263";
+    const auto out = CalcMetricGraphLine(in, PlotLineOfSight, name.toStdString());
+    QVERIFY(out.line);
+    QCOMPARE(QString::fromStdString(out.line->legend), legend);
+    QCOMPARE(QString::fromStdString(graphing::LegendText(name.toStdString(), in, engine::Units::Metric)),
+             legend);
+}
+
+void tst_GraphSeries::metricRefusals_data()
+{
+    QTest::addColumn<TrajectoryInputs>("in");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("icon");
+    auto with = [](auto change) {
+        TrajectoryInputs in = metricBullet();
+        change(in);
+        return in;
+    };
+    const int warning = int(engine::Icon::Warning);
+    const QString tooShort = "\"Distance, m\" must hold a distance above 2.5 m to plot a graph.";
+    const QString tooLong = "\"Distance, m\" must hold a distance of at most 1828.8 m to plot a graph.";
+    const QString dragRange =
+        "The graph cannot be computed: the bullet's flight leaves the range of numbers. Check "
+        "\"Muzzle Velocity, m/s\", \"Ballistics Coefficient\", \"Temperature, °C\", "
+        "\"Barometer, hPa\" and \"Elevation, m\".";
+    QTest::newRow("no weight") << with([](auto& i) { i.BulWt = ""; }) << "Invalid Bullet Weight"
+                               << int(engine::Icon::None);
+    QTest::newRow("2.5 m gives a one-point line")
+        << with([](auto& i) { i.FinDist = "2.5"; }) << tooShort << warning;
+    QTest::newRow("negative distance") << with([](auto& i) { i.FinDist = "-300"; }) << tooShort << warning;
+    QTest::newRow("beyond 1828.8 m") << with([](auto& i) { i.FinDist = "1828.9"; }) << tooLong << warning;
+    QTest::newRow("sight-in beyond 1828.8 m")
+        << with([](auto& i) { i.SiteIn = "1900"; })
+        << "\"Sight in Dist, m\" must hold a distance of at most 1828.8 m that the bullet reaches."
+        << warning;
+    QTest::newRow("sight height with a unit")
+        << with([](auto& i) { i.SiteHt = "3.8 cm"; })
+        << "\"Sight Height, cm\" must hold a number of centimetres." << warning;
+    QTest::newRow("negative barometer")
+        << with([](auto& i) { i.AtmPress = "-5"; })
+        << "\"Barometer, hPa\" must hold a pressure above 0 hPa, or 0 for the standard pressure." << warning;
+    QTest::newRow("muzzle velocity above 1341.12 m/s")
+        << with([](auto& i) { i.MuzzleVel = "1400"; })
+        << "The muzzle velocity plus the tail wind (\"Muzzle Velocity, m/s\", \"Crosswind, m/s\", "
+           "\"Crosswind angle, °\") must not be above 1341.12 m/s, the top of the drag model."
+        << warning;
+    // Said of the graph, not of a table nobody asked for.
+    QTest::newRow("coefficient so small the bullet stops") << with([](auto& i) {
+        i.BallCoef = "0.0001";
+        i.SiteIn = "0";
+    }) << dragRange << warning;
+    QTest::newRow("coefficient so large the closed forms lose their digits") << with([](auto& i) {
+        i.BallCoef = "1e39";
+        i.FinDist = "24";
+    }) << dragRange << warning;
+}
+
+void tst_GraphSeries::metricRefusals()
+{
+    QFETCH(TrajectoryInputs, in);
+    QFETCH(QString, message);
+    QFETCH(int, icon);
+    for (int kind : {1, 2}) {
+        const auto out = CalcMetricGraphLine(in, kind, "");
+        QVERIFY(!out.line);
+        QCOMPARE(out.messages.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(out.messages[0].text), message);
+        QCOMPARE(int(out.messages[0].icon), icon);
+        QCOMPARE(out.AtmPress, in.AtmPress);
+        QCOMPARE(out.Temp, in.Temp);
+    }
+}
+
+void tst_GraphSeries::metricAirWrittenBack()
+{
+    TrajectoryInputs in = metricBullet();
+    in.AtmPress = "0";
+    in.Temp = "";
+    const auto out = CalcMetricGraphLine(in, PlotDrop, "");
+    QVERIFY(out.line);
+    QCOMPARE(out.AtmPress, std::string("1000.9")); // the engine's 29.555 in Hg
+    QCOMPARE(out.Temp, std::string("15"));
+
+    // Given air stays as typed, not rounded again.
+    in.AtmPress = "1001.25";
+    in.Temp = "-3.25";
+    const auto typed = CalcMetricGraphLine(in, PlotDrop, "");
+    QVERIFY(typed.line);
+    QCOMPARE(typed.AtmPress, in.AtmPress);
+    QCOMPARE(typed.Temp, in.Temp);
 }
 
 QTEST_APPLESS_MAIN(tst_GraphSeries)

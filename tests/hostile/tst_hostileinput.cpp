@@ -31,13 +31,20 @@ using namespace hostile;
 namespace {
 
 // Form1's boxes with a computation that works, so the hostile text is the only fault.
-const QList<QPair<QString, QString>> form1Baseline = {
+const QList<QPair<QString, QString>> imperialBaseline = {
     {"txtFinDist", "500"},     {"txtDistInt", "25"},   {"txtMuzVel", "2700"},
     {"txtBallCoef", "0.45"},   {"txtBulWt", "150"},    {"txtTemp", "59"},
     {"txtAtmPress", "29.92"},  {"txtElev", "0"},       {"txtPBD", "6"},
     {"txtSiteIn", "200"},      {"txtShootAngle", "0"}, {"txtCrossWindVel", "10"},
     {"txtCrossWindAng", "90"}, {"txtSiteHt", "1.5"},   {"txtClickValue", "1/4"},
     {"txtHumidity", "50"}, // read by the drag tables: its rows run on the G7 table
+};
+// The same in metric units.
+const QList<QPair<QString, QString>> metricBaseline = {
+    {"txtFinDist", "450"},     {"txtDistInt", "25"}, {"txtMuzVel", "823"},      {"txtBallCoef", "0.45"},
+    {"txtBulWt", "9.72"},      {"txtTemp", "15"},    {"txtAtmPress", "1013.2"}, {"txtElev", "0"},
+    {"txtPBD", "15"},          {"txtSiteIn", "200"}, {"txtShootAngle", "0"},    {"txtCrossWindVel", "4.5"},
+    {"txtCrossWindAng", "90"}, {"txtSiteHt", "3.8"}, {"txtClickValue", "1/4"},  {"txtHumidity", "50"},
 };
 
 const QList<Command> form1Commands = {
@@ -120,7 +127,13 @@ private:
                          const QString& pbrBefore, int documentsBefore);
     void checkLegend(const QString& typed);
 
+    const QList<QPair<QString, QString>>& form1Baseline() const
+    {
+        return m_metric ? metricBaseline : imperialBaseline;
+    }
+
     std::unique_ptr<Program> m_program;
+    bool m_metric = false; // Form1 in metric units
     std::unique_ptr<toolkit::MessageRecorder> m_messages;
     std::unique_ptr<toolkit::PrintRecorder> m_printed;
     QTemporaryDir m_out;
@@ -142,6 +155,7 @@ void tst_HostileInput::initTestCase()
 
 void tst_HostileInput::init()
 {
+    m_metric = false;
     m_messages = std::make_unique<toolkit::MessageRecorder>();
     m_printed = std::make_unique<toolkit::PrintRecorder>();
     m_program = std::make_unique<Program>();
@@ -163,11 +177,15 @@ void tst_HostileInput::form1_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("text");
-    for (const auto& [box, value] : form1Baseline) {
-        int i = 0;
-        for (const HostileText& h : hostileTexts())
-            QTest::newRow(qPrintable(box + QStringLiteral(" / ") + QLatin1String(h.name))) << box << i++;
-    }
+    QTest::addColumn<bool>("metric");
+    for (const bool metric : {false, true})
+        for (const auto& [box, value] : metric ? metricBaseline : imperialBaseline) {
+            int i = 0;
+            for (const HostileText& h : hostileTexts())
+                QTest::newRow(qPrintable((metric ? QStringLiteral("metric / ") : QString()) + box +
+                                         QStringLiteral(" / ") + QLatin1String(h.name)))
+                    << box << i++ << metric;
+        }
 }
 
 void tst_HostileInput::resetForm1()
@@ -177,7 +195,8 @@ void tst_HostileInput::resetForm1()
         graph->close(); // empties the graph, as its Exit does
     hideAllBut(QStringLiteral("Form1"));
     form->setFinalDistanceEnabled(true);
-    for (const auto& [name, text] : form1Baseline)
+    form->setUnits(m_metric ? engine::Units::Metric : engine::Units::Imperial);
+    for (const auto& [name, text] : form1Baseline())
         boxOf(form, name)->setText(text);
     form->setBulletName(QStringLiteral("Maker A Match"));
     form->findChild<QComboBox*>(QStringLiteral("cboDragModel"))->setCurrentIndex(0);
@@ -192,6 +211,8 @@ void tst_HostileInput::form1()
 {
     QFETCH(QString, box);
     QFETCH(int, text);
+    QFETCH(bool, metric);
+    m_metric = metric;
     const HostileText h = hostileTexts().at(text);
     trajectorywindow::Form1* form = m_program->form1();
     QVERIFY(form);
@@ -205,11 +226,12 @@ void tst_HostileInput::form1()
         QLineEdit* target = boxOf(form, box);
         typeInto(target, h);
         m_typedByKeys = h.typed;
-        // Typing itself either keeps the text or corrects it with a message (the 2000-yard limit).
+        // Typing itself either keeps the text or corrects it with a message (the 2000-yard limit,
+        // 1828.8 m in metric).
         QVERIFY2(target->text() == h.text || !m_messages->messages().isEmpty(),
                  qPrintable(QStringLiteral("typing changed the box silently: ") + shortName(target->text())));
         QList<QPair<QString, QString>> before;
-        for (const auto& [name, value] : form1Baseline)
+        for (const auto& [name, value] : form1Baseline())
             before.append({name, boxOf(form, name)->text()});
         auto* grid = form->findChild<QTableView*>(QStringLiteral("GridMain"));
         const QStringList gridBefore = gridTexts(grid);
@@ -277,7 +299,7 @@ void tst_HostileInput::checkForm1After(const Command& c, const QString& box, con
             name + QStringLiteral(": ") + shortName(was) + QStringLiteral(" became ") + shortName(now);
         bool allowed = false;
         if (name == QLatin1String("txtMuzVel") && name == box)
-            allowed = now == QLatin1String("4400") && messaged;
+            allowed = now == QLatin1String(m_metric ? "1341.12" : "4400") && messaged;
         else if (name == QLatin1String("txtSiteIn") && (box == name || box == QLatin1String("txtDistInt")))
             allowed = messaged;
         else if ((name == QLatin1String("txtAtmPress") || name == QLatin1String("txtTemp")) && name == box)
@@ -396,7 +418,7 @@ void tst_HostileInput::coefficientWindow()
 
     for (const Command& c : coefCommands) {
         hideAllBut(QString());
-        for (const auto& [name, value] : form1Baseline)
+        for (const auto& [name, value] : form1Baseline())
             boxOf(form, name)->setText(value);
         toolkit::showWindow(form);
         toolkit::showWindow(coef);
@@ -449,7 +471,7 @@ void tst_HostileInput::coefficientWindow()
                      qPrintable(QStringLiteral("coefficient box holds ") + shortName(bc)));
         }
         // Form1 changes only by a hand-over, and then only the coefficient and the muzzle velocity.
-        for (const auto& [name, value] : form1Baseline) {
+        for (const auto& [name, value] : form1Baseline()) {
             if (outcome == QLatin1String("hand-over") &&
                 (name == QLatin1String("txtBallCoef") || name == QLatin1String("txtMuzVel")))
                 continue;
@@ -571,7 +593,7 @@ void tst_HostileInput::bulletWindows()
 
     for (const Command& c : gw.commands) {
         hideAllBut(QString());
-        for (const auto& [name, value] : form1Baseline)
+        for (const auto& [name, value] : form1Baseline())
             boxOf(form, name)->setText(value);
         form->setBulletName(QStringLiteral("Maker A Match"));
         toolkit::showWindow(form);
@@ -667,7 +689,7 @@ void tst_HostileInput::bulletWindows()
         QVERIFY2(cellsAfter == cellsBefore, qPrintable(QStringLiteral("other cells changed; ") + context));
         QVERIFY2(rowsByKey(m_program->dbPath(), gw, key, box) == fileBefore,
                  qPrintable(QStringLiteral("the file changed elsewhere; ") + context));
-        for (const auto& [name, value] : form1Baseline) {
+        for (const auto& [name, value] : form1Baseline()) {
             if (outcome == QLatin1String("hand-over") && gave &&
                 (name == QLatin1String("txtBallCoef") || name == QLatin1String("txtMuzVel") ||
                  name == QLatin1String("txtBulWt")))

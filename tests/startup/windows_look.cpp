@@ -1,9 +1,11 @@
 // Every window with something in it, at its design size and enlarged, grabbed into PNG files for a
 // look (not a test). Run it once plainly and once with QT_SCALE_FACTOR=2:
-//   windows_look OUT_FOLDER [live]
-// "live" leaves the main window open with its table instead, for a screenshot of the screen.
+//   windows_look OUT_FOLDER [live] [metric]
+// "live" leaves the main window open with its table instead, for a screenshot of the screen;
+// "metric" does it all in metric units.
 #include "standins.h"
 
+#include "toolkit/filedialog.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/program.h"
@@ -52,7 +54,11 @@ int main(int argc, char** argv)
 {
     toolkit::Application app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    const bool live = argc > 2 && QLatin1String(argv[2]) == QLatin1String("live");
+    bool live = false, metric = false;
+    for (int i = 2; i < argc; ++i) {
+        live = live || QLatin1String(argv[i]) == QLatin1String("live");
+        metric = metric || QLatin1String(argv[i]) == QLatin1String("metric");
+    }
     QDir().mkpath(folder);
     toolkit::setExitHandler([](int) { QCoreApplication::quit(); });
     // A message would wait for a click no one gives; the grabs go on without it.
@@ -61,18 +67,37 @@ int main(int argc, char** argv)
     startuptest::useProgramFolder(programFolder.path());
     startuptest::registerProgramWindows();
     trajectorywindow::setPlotHandler(
-        [](int kind, const engine::TrajectoryInputs& inputs, const QString& name) {
-            return graphing::plotCommand(kind, inputs, name, toolkit::userNumberFormat());
+        [](int kind, const engine::TrajectoryInputs& inputs, const QString& name, engine::Units units) {
+            return graphing::plotCommand(kind, inputs, name, toolkit::userNumberFormat(), units);
         });
     toolkit::window(QStringLiteral("SplashForm"));
     auto* main = qobject_cast<trajectorywindow::Form1*>(toolkit::window(QStringLiteral("Form1")));
-    // The README's case: a 150-grain bullet at 2700 ft/s, coefficient 0.4, in a 10 mph crosswind.
-    main->setBulletName(QStringLiteral("Spitzer 150 gr .308"));
-    type(main, "txtMuzVel", "2700");
-    type(main, "txtBallCoef", "0.4");
-    type(main, "txtBulWt", "150");
-    type(main, "txtCrossWindVel", "10");
-    type(main, "txtCrossWindAng", "90");
+    if (metric) {
+        // 822.96 m/s, .523, 10.9 g, zeroed at 100 m, in a 4 m/s crosswind.
+        main->setUnits(engine::Units::Metric);
+        main->setBulletName(QStringLiteral("Match 168 gr .308"));
+        type(main, "txtMuzVel", "822.96");
+        type(main, "txtBallCoef", ".523");
+        type(main, "txtBulWt", "10.9");
+        type(main, "txtCrossWindVel", "4");
+        type(main, "txtCrossWindAng", "90");
+        type(main, "txtFinDist", "300");
+        type(main, "txtDistInt", "25");
+        type(main, "txtSiteIn", "100");
+        type(main, "txtSiteHt", "3.8");
+        type(main, "txtTemp", "15");
+        type(main, "txtAtmPress", "1013.2");
+        type(main, "txtPBD", "25");
+    } else {
+        // The README's case: a 150-grain bullet at 2700 ft/s, coefficient 0.4, in a 10 mph crosswind.
+        main->setUnits(engine::Units::Imperial);
+        main->setBulletName(QStringLiteral("Spitzer 150 gr .308"));
+        type(main, "txtMuzVel", "2700");
+        type(main, "txtBallCoef", "0.4");
+        type(main, "txtBulWt", "150");
+        type(main, "txtCrossWindVel", "10");
+        type(main, "txtCrossWindAng", "90");
+    }
     main->mnuCalculateTrajectory_Click();
     if (live) {
         toolkit::showWindow(main);
@@ -86,6 +111,12 @@ int main(int argc, char** argv)
     both(main, folder, QStringLiteral("main-table"), QSize(1200, 900));
     tabs->setCurrentIndex(2);
     both(main, folder, QStringLiteral("main-range-card"), QSize(900, 700));
+    // The exports too, to open beside the grabs.
+    toolkit::setSaveFileAnswer(QDir(folder).filePath(QStringLiteral("range-card.pdf")));
+    main->mnuFileExportCard_Click();
+    toolkit::setSaveFileAnswer(QDir(folder).filePath(QStringLiteral("table.csv")));
+    main->mnuFileExportCSV_Click();
+    toolkit::setSaveFileAnswer(std::nullopt);
 
     QWidget* coef = toolkit::window(QStringLiteral("frmBallCoef"));
     QMetaObject::invokeMethod(coef, "mnuCalcBC_Click");

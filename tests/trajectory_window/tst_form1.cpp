@@ -377,6 +377,7 @@ void TestForm1::menus()
         {"&Graph",
          {"Plot Distance form Line of Sight", "Plot Drop from Level Fire", "Redisplay Current Graph"}},
         {"&Help", {"About", "Help on Korvane"}},
+        {"&View", {"&Units"}},
     };
     const QList<QAction*> top = m_form->menuBar()->actions();
     QCOMPARE(top.size(), expected.size());
@@ -1152,14 +1153,15 @@ void TestForm1::plotCommandsGoThroughTheHook()
     QList<int> kinds;
     engine::TrajectoryInputs seen;
     QString seenName;
-    trajectorywindow::setPlotHandler([&](int kind, const engine::TrajectoryInputs& in, const QString& name) {
-        kinds << kind;
-        seen = in;
-        seenName = name;
-        engine::TrajectoryInputs back = in;
-        back.AtmPress = "29.92"; // as a correction of the barometer would
-        return back;
-    });
+    trajectorywindow::setPlotHandler(
+        [&](int kind, const engine::TrajectoryInputs& in, const QString& name, engine::Units) {
+            kinds << kind;
+            seen = in;
+            seenName = name;
+            engine::TrajectoryInputs back = in;
+            back.AtmPress = "29.92"; // as a correction of the barometer would
+            return back;
+        });
     m_form->setBulletName(QStringLiteral("Match 168"));
     type(QStringLiteral("txtMuzVel"), QStringLiteral("2650"));
     trigger(QStringLiteral("mnuGraphPlotLOSerr"));

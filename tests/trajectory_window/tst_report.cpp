@@ -343,10 +343,11 @@ void TestReport::bulletNameLabelsOnlyItsBullet()
     QCOMPARE(m_prints->documents().first().lines[0].text(), expected);
 
     QString legendName = QStringLiteral("none");
-    trajectorywindow::setPlotHandler([&](int, const engine::TrajectoryInputs& in, const QString& bullet) {
-        legendName = bullet;
-        return in;
-    });
+    trajectorywindow::setPlotHandler(
+        [&](int, const engine::TrajectoryInputs& in, const QString& bullet, engine::Units) {
+            legendName = bullet;
+            return in;
+        });
     m_form->findChild<QAction*>(QStringLiteral("mnuGraphPlotLOSerr"))->trigger();
     trajectorywindow::setPlotHandler({});
     QCOMPARE(legendName, expected);

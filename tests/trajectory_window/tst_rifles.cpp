@@ -204,7 +204,8 @@ void TestRifles::refusedFileChangesNothing_data()
                                 << "its box \"MuzzleVel\" is missing or is not a line of text";
     QTest::newRow("foreign") << QByteArray("{\"type\": \"FeatureCollection\", \"features\": []}")
                              << "it is not a rifle file";
-    QTest::newRow("metric") << replaced("\"imperial\"", "\"metric\"") << "its boxes are in metric units";
+    QTest::newRow("unknown units") << replaced("\"imperial\"", "\"furlongs\"")
+                                   << "its units are not \"imperial\" or \"metric\"";
     QTest::newRow("no such file") << QByteArray() << "it cannot be read";
 }
 
