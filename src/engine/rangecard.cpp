@@ -141,6 +141,9 @@ std::string clickValueText(const ClickValue& click)
             return "1/4 MOA";
         if (click.amount == 0.5)
             return "1/2 MOA";
+        // Some turrets click in thirds; "1/3" is read as this very double.
+        if (click.amount == 1.0 / 3)
+            return "1/3 MOA";
     }
     return generalText(click.amount) + (click.unit == AngleUnit::MOA ? " MOA" : " MIL");
 }

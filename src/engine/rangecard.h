@@ -36,8 +36,8 @@ std::optional<double> parseClickAmount(std::string_view text, NumberFormat forma
 // point). nullopt when it is not one.
 std::optional<ClickValue> parseClickValue(std::string_view text);
 
-// "1/4 MOA", "1/8 MOA", "1/2 MOA", "0.1 MIL": eighths, quarters and halves of a minute show as the
-// fractions turrets are marked with, everything else as a decimal.
+// "1/4 MOA", "1/8 MOA", "1/2 MOA", "1/3 MOA", "0.1 MIL": eighths, quarters, thirds and halves of a
+// minute show as the fractions turrets are marked with, everything else as a decimal.
 std::string clickValueText(const ClickValue& click);
 
 // The angle under which `inches` (up or sideways, signed) is seen at `yards` (above 0), in true

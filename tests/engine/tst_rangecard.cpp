@@ -455,8 +455,8 @@ void TestRangeCard::clickValues_data()
     QTest::newRow("a quarter mil is no fraction")
         << "1/4 MIL" << true << 0.25 << AngleUnit::MIL << "0.25 MIL";
     QTest::newRow("whole minute") << "1MOA" << true << 1.0 << AngleUnit::MOA << "1 MOA";
-    QTest::newRow("a third of a minute")
-        << "1/3MOA" << true << 1.0 / 3 << AngleUnit::MOA << "0.333333333333333 MOA";
+    QTest::newRow("a third of a minute") << "1/3MOA" << true << 1.0 / 3 << AngleUnit::MOA << "1/3 MOA";
+    QTest::newRow("a third, nearly") << "0.333 MOA" << true << 0.333 << AngleUnit::MOA << "0.333 MOA";
     QTest::newRow("exponent") << "2.5e-1 MOA" << true << 0.25 << AngleUnit::MOA << "1/4 MOA";
     QTest::newRow("finest") << "0.01 MIL" << true << 0.01 << AngleUnit::MIL << "0.01 MIL";
     QTest::newRow("coarsest") << "10 MOA" << true << 10.0 << AngleUnit::MOA << "10 MOA";
