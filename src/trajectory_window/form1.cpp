@@ -909,20 +909,15 @@ void Form1::mnuCalculateTrajectory_Click()
         toolkit::BusyPointer busy;
         return engine::CalculateTrajectoryCommand(trajectoryInputs(), toolkit::userNumberFormat());
     }();
-    showMessages(this, outcome.messages);
-    writeBack(outcome.inputs);
-    m_readingMarks->checkAll();
+    showCommandOutcome(outcome.messages, outcome.inputs);
     if (!outcome.table)
         return; // the previous table and point-blank range stay
-
     m_model->setTable(nullptr);
     m_metricTable.reset();
     m_table = std::move(*outcome.table);
     m_NumRows = m_table->NumRows;
     m_model->setTable(&*m_table);
-    if (m_table->txtPBR)
-        m_txtPBR->setText(QString::fromStdString(*m_table->txtPBR));
-    showTable();
+    showTable(m_table->txtPBR);
 }
 
 void Form1::calculateInMetric()
@@ -931,24 +926,28 @@ void Form1::calculateInMetric()
         toolkit::BusyPointer busy;
         return engine::CalculateMetricTrajectoryCommand(trajectoryInputs(), toolkit::userNumberFormat());
     }();
-    showMessages(this, outcome.messages);
-    writeBack(outcome.inputs);
-    m_readingMarks->checkAll();
+    showCommandOutcome(outcome.messages, outcome.inputs);
     if (!outcome.table)
         return; // the previous table and point-blank range stay
-
     m_model->setTable(nullptr);
     m_table.reset();
     m_metricTable = std::move(*outcome.table);
     m_NumRows = m_metricTable->rows.table.NumRows;
     m_model->setMetricTable(&m_metricTable->grid);
-    if (m_metricTable->txtPBR)
-        m_txtPBR->setText(QString::fromStdString(*m_metricTable->txtPBR));
-    showTable();
+    showTable(m_metricTable->txtPBR);
 }
 
-void Form1::showTable()
+void Form1::showCommandOutcome(const engine::Messages& messages, const engine::TrajectoryInputs& inputs)
 {
+    showMessages(this, messages);
+    writeBack(inputs);
+    m_readingMarks->checkAll();
+}
+
+void Form1::showTable(const std::optional<std::string>& txtPBR)
+{
+    if (txtPBR)
+        m_txtPBR->setText(QString::fromStdString(*txtPBR));
     fitColumns();
     showTableModel();
     nameBoxesInUnits(); // the point-blank range's label follows the table

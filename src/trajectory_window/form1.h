@@ -190,7 +190,10 @@ private:
     engine::Units tableUnits() const; // the table's; the boxes' before any
     QString inBoxUnits(std::string engine::TrajectoryInputs::*field, const QString& imperialText) const;
     void calculateInMetric();
-    void showTable();
+    // Shows a Calculate command's messages and writes its boxes back.
+    void showCommandOutcome(const engine::Messages& messages, const engine::TrajectoryInputs& inputs);
+    // The new table on show: its point-blank range (if any), the columns, the card and the status.
+    void showTable(const std::optional<std::string>& txtPBR);
     void fillRecentRifles();
     void applyRifle(const engine::Rifle& rifle);
     void SSTab1_Click();

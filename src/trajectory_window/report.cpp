@@ -105,33 +105,25 @@ double at(const std::vector<double>& column, std::size_t row)
 
 std::vector<RowText> reportRow(const engine::TrajectoryResult& table, std::size_t row, engine::Units units)
 {
+    using namespace engine::units;
+    const bool metric = units == engine::Units::Metric;
     const double feet = at(table.TrajDist, row);
-    std::vector<RowText> texts;
-    if (units == engine::Units::Metric) {
-        using namespace engine::units;
-        const double values[] = {metresFromFeet(feet),
-                                 at(table.TrajTime, row),
-                                 joulesFromFootPounds(at(table.TrajEnergy, row)),
-                                 centimetresFromInches(at(table.TrajDrop, row)),
-                                 centimetresFromInches(at(table.TrajPath, row)),
-                                 centimetresFromInches(at(table.TrajDrift, row))};
-        for (std::size_t c = 0; c < std::size(metricRowColumns); ++c)
-            texts.push_back(
-                {QString::fromStdString(engine::formatNumber(values[c], metricRowColumns[c].pattern)),
-                 metricRowColumns[c].lastColumn});
-        return texts;
-    }
-    // Whole yards below the distance in feet, as the table shows them.
-    const double yards = double(engine::roundToInt32(feet).value_or(0) / 3);
-    const double values[] = {yards,
+    // Whole yards below the distance in feet, as the table shows them; metres as the metric grid.
+    const double distance =
+        metric ? metresFromFeet(feet) : double(engine::roundToInt32(feet).value_or(0) / 3);
+    const double energy = at(table.TrajEnergy, row);
+    const auto length = [metric](double inches) { return metric ? centimetresFromInches(inches) : inches; };
+    const double values[] = {distance,
                              at(table.TrajTime, row),
-                             at(table.TrajEnergy, row),
-                             at(table.TrajDrop, row),
-                             at(table.TrajPath, row),
-                             at(table.TrajDrift, row)};
-    for (std::size_t c = 0; c < std::size(rowColumns); ++c)
-        texts.push_back({QString::fromStdString(engine::formatNumber(values[c], rowColumns[c].pattern)),
-                         rowColumns[c].lastColumn});
+                             metric ? joulesFromFootPounds(energy) : energy,
+                             length(at(table.TrajDrop, row)),
+                             length(at(table.TrajPath, row)),
+                             length(at(table.TrajDrift, row))};
+    const RowColumn* columns = metric ? metricRowColumns : rowColumns;
+    std::vector<RowText> texts;
+    for (std::size_t c = 0; c < std::size(values); ++c)
+        texts.push_back({QString::fromStdString(engine::formatNumber(values[c], columns[c].pattern)),
+                         columns[c].lastColumn});
     return texts;
 }
 
