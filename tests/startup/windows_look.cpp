@@ -111,6 +111,9 @@ int main(int argc, char** argv)
     both(main, folder, QStringLiteral("main-table"), QSize(1200, 900));
     tabs->setCurrentIndex(2);
     both(main, folder, QStringLiteral("main-range-card"), QSize(900, 700));
+    tabs->setCurrentIndex(3);
+    both(main, folder, QStringLiteral("main-ballistics-model"), {});
+    tabs->setCurrentIndex(2);
     // The exports too, to open beside the grabs.
     toolkit::setSaveFileAnswer(QDir(folder).filePath(QStringLiteral("range-card.pdf")));
     main->mnuFileExportCard_Click();
