@@ -33,7 +33,7 @@ struct DistanceRowsOutcome {
 };
 
 // The table at `rowFeet` (ascending, each above 0 and at most MaxRowFeet), by the drag model
-// inputs.DragModel names. Reads every box but FinDist and DistInt by the rules of CalcTrajectory
+// inputs.DragModel names (flight.cpp). Reads every box but FinDist and DistInt by the rules of CalcTrajectory
 // and refuses what it refuses, with its words. In the closed form the line of sight runs through
 // the bullet's height at the sight-in distance itself, whether or not a row lies there, and at
 // distances that are whole multiples of 15 feet the rows are those of CalcTrajectory for the same
@@ -41,8 +41,12 @@ struct DistanceRowsOutcome {
 DistanceRowsOutcome CalcTrajectoryAt(const TrajectoryInputs& inputs, const std::vector<double>& rowFeet,
                                      NumberFormat format = {});
 
-// One piece of the march from V1 to V2 over Dist feet, split once at V1's lower band edge when V2
-// lies in another band: AdvanceInterval for a row length that need not be whole yards.
-IntervalStep AdvanceDistance(double V1, double V2, double Dist, MarchState& state);
+// CalcTrajectoryAt's rows in each model, whatever inputs.DragModel says; rowFeet as checked there.
+// The closed form's (trajectory.cpp).
+DistanceRowsOutcome ClosedFormRowsAt(const TrajectoryInputs& inputs, const std::vector<double>& rowFeet,
+                                     NumberFormat format = {});
+// A drag table's, model G1 or G7 (tablemodel.cpp).
+DistanceRowsOutcome TableRowsAt(const TrajectoryInputs& inputs, DragModel model,
+                                const std::vector<double>& rowFeet, NumberFormat format = {});
 
 } // namespace engine

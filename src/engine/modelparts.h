@@ -19,10 +19,11 @@ inline double radians(double degrees)
     return degrees * 3.141592654 / 180;
 }
 
-// A computation refused with one warning.
-inline TrajectoryOutcome refuse(const char* text)
+// A computation refused with one warning: a TrajectoryOutcome, or another outcome of the same
+// shape (DistanceRowsOutcome).
+template <class Outcome = TrajectoryOutcome> Outcome refuse(const char* text)
 {
-    TrajectoryOutcome outcome;
+    Outcome outcome;
     outcome.messages.push_back({text, Icon::Warning});
     return outcome;
 }

@@ -2,6 +2,8 @@
 
 #include "atmosphere.h"
 #include "columns.h"
+#include "distancerows.h"
+#include "finish.h"
 #include "modelparts.h"
 
 #include <algorithm>
@@ -19,15 +21,24 @@ constexpr double MphToFeetPerSecond = 5280.0 / 3600;
 
 } // namespace
 
-TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel model,
-                                     const std::vector<double>& ranges, NumberFormat format, double tolerance)
+namespace {
+
+// A drag table's columns at `ranges`, each row shown to the watch as it is written; or the
+// refusal, with no watch.
+struct TableFlight {
+    TrajectoryOutcome outcome;
+    std::optional<RowWatch> watch;
+};
+
+TableFlight flyTable(const TrajectoryInputs& inputs, DragModel model, const std::vector<double>& ranges,
+                     NumberFormat format, double tolerance)
 {
+    TableFlight f;
     // The boxes every model reads, refused as the closed form refuses them.
     const ReadingOutcome read = readTrajectoryInputs(inputs, format, model);
     if (!read.readings) {
-        TrajectoryOutcome outcome;
-        outcome.messages = read.messages;
-        return outcome;
+        f.outcome.messages = read.messages;
+        return f;
     }
     const TrajectoryReadings& in = *read.readings;
     const double H = in.H, phi = in.phi, MV = in.MV, W = in.W, thetaW = in.thetaW, S = in.S, Wt = in.Wt;
@@ -35,21 +46,21 @@ TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel m
     // Then what only a drag table reads, or reads its own way.
     // Beyond straight up or down the line of sight would point behind the shooter.
     if (std::abs(phi) > radians(90))
-        return refuse(refusal::TableShootingAngle);
+        return {refuse(refusal::TableShootingAngle), std::nullopt};
 
     const double BC = leadingNumber(inputs.BallCoef, format);
     if (!CoefficientAccepted(model, BC))
-        return refuse(refusal::TableCoefficient);
+        return {refuse(refusal::TableCoefficient), std::nullopt};
 
     const std::optional<std::vector<BCBand>> bands = parseBCBands(inputs.BCBands);
     if (!bands)
-        return refuse(refusal::Bands);
+        return {refuse(refusal::Bands), std::nullopt};
     if (!bands->empty() && model != DragModel::G1)
-        return refuse(refusal::BandsNeedG1);
+        return {refuse(refusal::BandsNeedG1), std::nullopt};
 
     const double humidity = leadingNumber(inputs.Humidity, format);
     if (!(humidity >= 0 && humidity <= 100))
-        return refuse(refusal::Humidity);
+        return {refuse(refusal::Humidity), std::nullopt};
 
     // A barometer or temperature of 0 is not given: the standard air at the elevation stands in,
     // at its full precision (the boxes show it as written back). Within the elevations read, that
@@ -73,7 +84,7 @@ TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel m
     pm.air = SiteAir(T, P, humidity);
     pm.tolerance = tolerance;
     if (!(pm.air.densityRatio > 0) || !std::isfinite(pm.air.densityRatio) || !(pm.air.speedOfSound > 0))
-        return refuse(refusal::TableAir);
+        return {refuse(refusal::TableAir), std::nullopt};
 
     // No sight-in distance: the bore is laid along the line of sight and, as in the closed form,
     // the path is the height from the bore line.
@@ -82,7 +93,7 @@ TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel m
 
     const PointMassFlight flight = FlyPointMass(pm, ranges);
     if (!flight.zeroed)
-        return refuse(refusal::SightInReach);
+        return {refuse(refusal::SightInReach), std::nullopt};
     // The rows the bullet reaches, and no more: a row it never gets to has nothing to show.
     const std::size_t rows = flight.points.size() + 1;
 
@@ -90,18 +101,16 @@ TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel m
     r.model = model;
     r.NumRows = static_cast<std::int32_t>(rows - 1);
     r.stop = flight.stop;
-    r.TrajDist.assign(rows, 0);
-    r.TrajTime.assign(rows, 0);
-    r.TrajVel.assign(rows, 0);
-    r.TrajEnergy.assign(rows, 0);
-    r.TrajDrop.assign(rows, 0);
-    r.TrajPath.assign(rows, 0);
-    r.TrajDrift.assign(rows, 0);
+    for (auto* column :
+         {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
+        column->assign(rows, 0);
 
+    RowWatch& watch = f.watch.emplace(in.D);
     r.TrajVel[0] = MV;
     r.TrajEnergy[0] = square(MV) * Wt / 450436;
     const double tanBore = std::tan(flight.boreAngle);
     r.TrajPath[0] = zeroed ? -H : 0;
+    watch.row(r, 0);
     for (std::size_t k = 1; k < rows; ++k) {
         const PointMassPoint& p = flight.points[k - 1];
         r.TrajDist[k] = p.range;
@@ -112,16 +121,43 @@ TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel m
         r.TrajDrop[k] = (p.height - p.range * tanBore) * 12 + H;
         r.TrajPath[k] = zeroed ? p.height * 12 : r.TrajDrop[k];
         r.TrajDrift[k] = p.drift * 12;
+        watch.row(r, k);
     }
-
-    if (const char* refusal = columnsRefusal(r))
-        return refuse(refusal);
 
     r.AtmPress = in.AtmPress;
     r.Temp = in.Temp;
+    f.outcome.table = std::move(r);
+    return f;
+}
 
-    TrajectoryOutcome outcome;
-    outcome.table = std::move(r);
+} // namespace
+
+TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel model,
+                                     const std::vector<double>& ranges, NumberFormat format, double tolerance)
+{
+    TableFlight f = flyTable(inputs, model, ranges, format, tolerance);
+    if (f.outcome.table)
+        if (const char* refusal = f.watch->columnsRefusal())
+            return refuse(refusal);
+    return std::move(f.outcome);
+}
+
+DistanceRowsOutcome TableRowsAt(const TrajectoryInputs& inputs, DragModel model,
+                                const std::vector<double>& rowFeet, NumberFormat format)
+{
+    TableFlight f = flyTable(inputs, model, rowFeet, format, DefaultTolerance);
+    DistanceRowsOutcome outcome;
+    outcome.messages = std::move(f.outcome.messages);
+    if (!f.outcome.table)
+        return outcome;
+    if (const char* refusal = f.watch->columnsRefusal())
+        return refuse<DistanceRowsOutcome>(refusal);
+    DistanceRows result;
+    const PointBlank pbr = f.watch->pointBlank(*f.outcome.table);
+    result.pointBlankFeet = pbr.feet;
+    result.pointBlankBeyond = pbr.beyond;
+    result.table = std::move(*f.outcome.table);
+    outcome.rows = std::move(result);
     return outcome;
 }
 
@@ -129,37 +165,27 @@ TrajectoryOutcome CalcTableTrajectory(const TrajectoryInputs& inputs, DragModel 
                                       double tolerance)
 {
     // The closed form's refusals, in its order, where the boxes mean the same.
-    const std::optional<std::int16_t> interval = roundToInt16(leadingNumber(inputs.DistInt, format));
-    if (!interval || *interval <= 0)
-        return refuse(refusal::Interval);
-    const std::int16_t I = *interval;
+    const RowsAskedOutcome asked = readRowsAsked(inputs, format);
+    if (!asked.rows)
+        return refuse(asked.refusal);
+    const std::int16_t I = asked.rows->Interval;
+    std::vector<double> ranges(static_cast<std::size_t>(asked.rows->NumRows));
+    for (std::int32_t i = 1; i <= asked.rows->NumRows; ++i)
+        ranges[static_cast<std::size_t>(i - 1)] = static_cast<double>((i * 3) * I);
 
-    const double F = leadingNumber(inputs.FinDist, format);
-    if (!(F > 0) || F > FinalDistanceMax)
-        return refuse(refusal::FinalDistance);
+    TableFlight f = flyTable(inputs, model, ranges, format, tolerance);
+    if (!f.outcome.table)
+        return std::move(f.outcome);
+    TrajectoryResult& r = *f.outcome.table;
 
-    const std::int32_t NumRows = *roundToInt32(((F * 3) / I) / 3);
-    const std::size_t rows = static_cast<std::size_t>(NumRows) + 1;
-    std::vector<double> ranges;
-    ranges.reserve(rows - 1);
-    for (std::int32_t i = 1; i <= NumRows; ++i)
-        ranges.push_back(static_cast<double>((i * 3) * I));
-
-    TrajectoryOutcome outcome = CalcTableColumnsAt(inputs, model, ranges, format, tolerance);
-    if (!outcome.table)
-        return outcome;
-    TrajectoryResult& r = *outcome.table;
-    const double D = leadingNumber(inputs.PBD, format);
-
-    // The point-blank range and the cells' widths by the closed form's rules (trajectory.cpp), on
-    // the rows the bullet reaches: a table that ends short is never "> " the final distance.
+    // The point-blank range and the cells' widths by the closed form's rules, on the rows the
+    // bullet reaches: a table that ends short is never "> " the final distance.
     const std::string last = r.stop ? gridText(r, gridRowCount(r) - 1, 0, Units::Imperial) : inputs.FinDist;
-    if (const char* refusal = finishTable(r, D, last))
+    if (const char* refusal = f.watch->finish(r, last))
         return refuse(refusal);
     if (r.stop)
-        outcome.messages.push_back(tableEndMessage(*r.stop, r.TrajDist.back(), Units::Imperial));
-
-    return outcome;
+        f.outcome.messages.push_back(tableEndMessage(*r.stop, r.TrajDist.back(), Units::Imperial));
+    return std::move(f.outcome);
 }
 
 Message tableEndMessage(const FlightStop& stop, double lastRowFeet, Units in)

@@ -1,12 +1,11 @@
 #include "trajectory.h"
 
-#include "columns.h"
-
+#include "distancerows.h"
+#include "finish.h"
 #include "modelparts.h"
 
 #include "atmosphere.h"
 #include "drag.h"
-#include "tablemodel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,78 +19,87 @@ using parts::square;
 
 namespace {
 
-// What a velocity table's step from an entry found first: the entry's band and power term.
-struct StepFrom {
-    double Mult = 0;
-    double Expo = 0;
-    double PX = 0;
-};
-
 constexpr double g = 32.174; // ft/s^2
 
-bool allFinite(const std::vector<double>& values)
-{
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-} // namespace
-
-namespace {
-
 // The step functions' closed forms once their powers are known: R1 and R2 the retardations at the
-// piece's two ends, A = a^(1-Expo), A2 = a^(2(1-Expo)), C = BC/Rho. Both the public step functions
-// and the march evaluate through these, so the formulas exist once.
+// piece's two ends, A = a^(1-Expo), A2 = a^(2(1-Expo)), C = BC/Rho. The public step functions and
+// the march evaluate through these, so the formulas exist once.
 double timeOver(double R1, double R2, double C, double A, double Expo)
 {
     return ((1 / R2 - 1 / R1) * C) / (A * Expo);
 }
 
-double heightOver(double TanTheta1, double Vel1, double R1, double R2, double C, double A, double A2,
-                  double Expo, double Dist)
+// The height over a piece is (rise + TanTheta1) * Dist - fall, and its slope at the end
+// TanTheta1 - turn: only the slope it starts with waits for the piece before.
+double riseOver(double Vel1, double R1, double C, double A, double Expo)
 {
-    return (g * C / (A * (Expo + 1)) / (R1 * Vel1) + TanTheta1) * Dist -
-           (1 / square(R2) - 1 / square(R1)) * g * square(C) / (A2 * ((Expo + 1) * 2 * Expo));
+    return g * C / (A * (Expo + 1)) / (R1 * Vel1);
 }
 
-double slopeAfter(double TanTheta1, double Vel1, double Vel2, double R1, double R2, double C, double A,
-                  double Expo)
+double fallOver(double R1, double R2, double C, double A2, double Expo)
 {
-    return TanTheta1 - (1 / (R2 * Vel2) - 1 / (R1 * Vel1)) * g * C / (A * (Expo + 1));
+    return (1 / square(R2) - 1 / square(R1)) * g * square(C) / (A2 * ((Expo + 1) * 2 * Expo));
 }
 
-// The powers one march needs, each evaluated once: a band's powers of a while the march stays in
-// the band, and a retardation until the next one is asked for (a row's end velocity is where the
-// next row starts, under the same band unless it sits on an edge).
-class MarchPowers {
-public:
-    explicit MarchPowers(const MarchState& s) : C(s.BC / s.Rho), m_a(s.a) {}
+double turnOver(double Vel1, double Vel2, double R1, double R2, double C, double A, double Expo)
+{
+    return (1 / (R2 * Vel2) - 1 / (R1 * Vel1)) * g * C / (A * (Expo + 1));
+}
 
-    const double C;
+// A piece of a row under one band, from Vel1 to Vel2 over Dist feet.
+struct PieceAsked {
+    double Vel1, Vel2, Dist, Mult, Expo;
+};
 
-    // Makes A and A2 those of the band with exponent Expo.
-    void band(double Expo)
-    {
-        if (Expo == m_expo)
-            return;
-        m_A = std::pow(m_a, 1 - Expo);
-        m_A2 = std::pow(m_a, 2 * (1 - Expo));
-        m_expo = Expo;
+// The piece with everything but its starting slope worked out.
+struct Piece {
+    double dT, rise, fall, turn, Dist;
+};
+
+// A row from V1 to V2 (band edges B1, B2) over units * scale feet, split once at V1's lower edge
+// when V2 lies in another band; a second edge crossed inside the row is run under V2's band.
+// Mult and Expo hold V1's band and are left at the band of the row's last piece. Gives the number
+// of pieces written to `out`.
+int splitRow(double V1, double V2, double B1, double B2, double units, double scale, double& Mult,
+             double& Expo, PieceAsked (&out)[2])
+{
+    if (B1 == B2) {
+        out[0] = {V1, V2, units * scale, Mult, Expo};
+        return 1;
     }
-    double A() const { return m_A; }
-    double A2() const { return m_A2; }
+    out[0] = {V1, B1, (B1 - V1) / (V2 - V1) * units * scale, Mult, Expo};
+    DragConstants(V2, Mult, Expo);
+    out[1] = {B1, V2, (V2 - B1) / (V2 - V1) * units * scale, Mult, Expo};
+    return 2;
+}
 
-    double retardation(double Vel, double Mult, double Expo)
+// The powers of one march: a band's powers of a while the march stays in the band, and a
+// retardation that the piece before has just found at the same velocity under the same band.
+class Powers {
+public:
+    explicit Powers(const MarchState& s) : m_C(s.BC / s.Rho), m_a(s.a) {}
+
+    Piece piece(const PieceAsked& p)
     {
-        if (!(Vel == m_vel && Mult == m_mult && Expo == m_retardationExpo)) {
-            m_retardation = Retardation(Vel, Mult, Expo);
-            m_vel = Vel;
-            m_mult = Mult;
-            m_retardationExpo = Expo;
+        if (p.Expo != m_expo) {
+            m_A = std::pow(m_a, 1 - p.Expo);
+            m_A2 = std::pow(m_a, 2 * (1 - p.Expo));
+            m_expo = p.Expo;
         }
-        return m_retardation;
+        const bool same = p.Vel1 == m_vel && p.Mult == m_mult && p.Expo == m_retardationExpo;
+        const double R1 = same ? m_retardation : Retardation(p.Vel1, p.Mult, p.Expo);
+        const double R2 = Retardation(p.Vel2, p.Mult, p.Expo);
+        m_vel = p.Vel2;
+        m_mult = p.Mult;
+        m_retardationExpo = p.Expo;
+        m_retardation = R2;
+        return {timeOver(R1, R2, m_C, m_A, p.Expo), riseOver(p.Vel1, R1, m_C, m_A, p.Expo),
+                fallOver(R1, R2, m_C, m_A2, p.Expo), turnOver(p.Vel1, p.Vel2, R1, R2, m_C, m_A, p.Expo),
+                p.Dist};
     }
 
 private:
+    double m_C;
     double m_a;
     double m_expo = std::numeric_limits<double>::quiet_NaN();
     double m_A = 0;
@@ -102,36 +110,18 @@ private:
     double m_retardation = 0;
 };
 
-// One piece of a row under the band in s, from Vel1 to Vel2 over Dist feet.
-void advancePiece(double Vel1, double Vel2, double Dist, MarchState& s, MarchPowers& p, double& dT,
-                  double& dY)
-{
-    p.band(s.Expo);
-    const double R1 = p.retardation(Vel1, s.Mult, s.Expo);
-    const double R2 = p.retardation(Vel2, s.Mult, s.Expo);
-    dT = timeOver(R1, R2, p.C, p.A(), s.Expo);
-    dY = heightOver(s.TanTheta, Vel1, R1, R2, p.C, p.A(), p.A2(), s.Expo, Dist);
-    s.TanTheta = slopeAfter(s.TanTheta, Vel1, Vel2, R1, R2, p.C, p.A(), s.Expo);
-}
-
-// AdvanceInterval with the band edges of V1 and V2 already found.
-IntervalStep advance(double V1, double V2, double B1, double B2, std::int16_t I, MarchState& s,
-                     MarchPowers& p)
+// A row's pieces in turn from the slope TanTheta, which they leave at the row's end.
+IntervalStep runRow(const Piece* pieces, int count, double& TanTheta)
 {
     IntervalStep step;
-    if (B1 == B2) {
-        advancePiece(V1, V2, static_cast<double>(std::int32_t{I} * 3), s, p, step.dT, step.dY);
-        return step;
+    for (int i = 0; i < count; ++i) {
+        const Piece& p = pieces[i];
+        const double dY = (p.rise + TanTheta) * p.Dist - p.fall;
+        TanTheta = TanTheta - p.turn;
+        // As the row has always summed them: the later piece first.
+        step.dT = i == 0 ? p.dT : p.dT + step.dT;
+        step.dY = i == 0 ? dY : dY + step.dY;
     }
-    // One split, at V1's lower edge; a second edge crossed inside the row is run under V2's band.
-    const double L1 = (B1 - V1) / (V2 - V1) * I * 3;
-    double dT1 = 0, dY1 = 0;
-    advancePiece(V1, B1, L1, s, p, dT1, dY1);
-    DragConstants(V2, s.Mult, s.Expo);
-    const double L2 = (V2 - B1) / (V2 - V1) * I * 3;
-    advancePiece(B1, V2, L2, s, p, step.dT, step.dY);
-    step.dT = step.dT + dT1;
-    step.dY = step.dY + dY1;
     return step;
 }
 
@@ -152,6 +142,54 @@ double velocityAfter(double Vel, double Dist, double PX, const MarchState& s)
     return std::pow(PX * Dist + 1, -1 / (s.Expo - 1)) * Vel;
 }
 
+// The velocity at every 5 yards, each step of 15 feet under the band of the entry it starts from,
+// and the velocity at any distance carried on from the entry at or below it under that entry's
+// band. `s` gives Rho, a, BC and the band a velocity above every band keeps.
+class VelocityTable {
+public:
+    VelocityTable(double V0, std::size_t steps, MarchState& s) : m_s(s)
+    {
+        entries.assign(steps + 1, 0.0);
+        m_from.resize(steps + 1);
+        entries[0] = V0;
+        for (std::size_t i = 0;; ++i) {
+            DragConstants(entries[i], s.Mult, s.Expo);
+            From& f = m_from[i];
+            f.Mult = s.Mult;
+            f.Expo = s.Expo;
+            f.PX = s.Expo == 1 ? 0 : powerTerm(entries[i], s);
+            if (i == steps)
+                break;
+            entries[i + 1] = velocityAfter(entries[i], 15, f.PX, s);
+        }
+    }
+
+    // feet: 0 up to the last entry's 15 * steps, or within 15 feet past it.
+    double at(double feet) const
+    {
+        const double j = std::floor(feet / 15);
+        const double rest = feet - j * 15;
+        const std::size_t e = static_cast<std::size_t>(j);
+        if (rest == 0)
+            return entries[e];
+        MarchState carry = m_s;
+        carry.Mult = m_from[e].Mult;
+        carry.Expo = m_from[e].Expo;
+        return velocityAfter(entries[e], rest, m_from[e].PX, carry);
+    }
+
+    std::vector<double> entries;
+
+private:
+    struct From {
+        double Mult = 0;
+        double Expo = 0;
+        double PX = 0;
+    };
+    MarchState m_s;
+    std::vector<From> m_from;
+};
+
 } // namespace
 
 double DeltaTime(double Vel1, double Vel2, double Rho, double Mult, double Expo, double BC, double a)
@@ -163,15 +201,16 @@ double DeltaTime(double Vel1, double Vel2, double Rho, double Mult, double Expo,
 double DeltaY(double TanTheta1, double Vel1, double Vel2, double Rho, double Mult, double Expo, double BC,
               double a, double Dist)
 {
-    return heightOver(TanTheta1, Vel1, Retardation(Vel1, Mult, Expo), Retardation(Vel2, Mult, Expo), BC / Rho,
-                      std::pow(a, 1 - Expo), std::pow(a, 2 * (1 - Expo)), Expo, Dist);
+    const double R1 = Retardation(Vel1, Mult, Expo), R2 = Retardation(Vel2, Mult, Expo), C = BC / Rho;
+    return (riseOver(Vel1, R1, C, std::pow(a, 1 - Expo), Expo) + TanTheta1) * Dist -
+           fallOver(R1, R2, C, std::pow(a, 2 * (1 - Expo)), Expo);
 }
 
 double TanTheta2(double TanTheta1, double Vel1, double Vel2, double Rho, double Mult, double Expo, double BC,
                  double a)
 {
-    return slopeAfter(TanTheta1, Vel1, Vel2, Retardation(Vel1, Mult, Expo), Retardation(Vel2, Mult, Expo),
-                      BC / Rho, std::pow(a, 1 - Expo), Expo);
+    return TanTheta1 - turnOver(Vel1, Vel2, Retardation(Vel1, Mult, Expo), Retardation(Vel2, Mult, Expo),
+                                BC / Rho, std::pow(a, 1 - Expo), Expo);
 }
 
 double VelocityAfter(double Vel, double Dist, MarchState& state)
@@ -182,17 +221,18 @@ double VelocityAfter(double Vel, double Dist, MarchState& state)
 
 std::vector<double> BuildVelocityTable(double V0, std::int32_t N5, MarchState& state)
 {
-    std::vector<double> table(static_cast<std::size_t>(std::max<std::int32_t>(N5, 0)) + 1, 0.0);
-    table[0] = V0;
-    for (std::size_t i = 1; i < table.size(); ++i)
-        table[i] = VelocityAfter(table[i - 1], 15, state);
-    return table;
+    return VelocityTable(V0, static_cast<std::size_t>(std::max<std::int32_t>(N5, 0)), state).entries;
 }
 
 IntervalStep AdvanceInterval(double V1, double V2, std::int16_t I, MarchState& s)
 {
-    MarchPowers powers(s);
-    return advance(V1, V2, VelBoundary(V1), VelBoundary(V2), I, s, powers);
+    PieceAsked asked[2];
+    const int count = splitRow(V1, V2, VelBoundary(V1), VelBoundary(V2), I, 3, s.Mult, s.Expo, asked);
+    Powers powers(s);
+    Piece pieces[2];
+    for (int i = 0; i < count; ++i)
+        pieces[i] = powers.piece(asked[i]);
+    return runRow(pieces, count, s.TanTheta);
 }
 
 ReadingOutcome readTrajectoryInputs(const TrajectoryInputs& given, NumberFormat format, DragModel model)
@@ -283,23 +323,101 @@ ReadingOutcome readTrajectoryInputs(const TrajectoryInputs& given, NumberFormat 
     return outcome;
 }
 
-TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& inputs, NumberFormat format)
+ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, std::span<const double> at, double scale,
+                               std::int32_t steps)
 {
-    const std::optional<DragModel> model = parseDragModel(inputs.DragModel);
-    if (!model)
-        return refuse(refusal::DragModelName);
-    if (*model != DragModel::ClosedForm)
-        return CalcTableTrajectory(inputs, *model, format);
+    const std::size_t n = at.size();
+    const double farthest = n == 0 ? 0 : at.back() * scale;
+    MarchState state = in.state;
+    const VelocityTable table(in.V0,
+                              std::max(static_cast<std::size_t>(std::max<std::int32_t>(steps, 0)),
+                                       static_cast<std::size_t>(std::floor(farthest / 15))),
+                              state);
 
+    ClosedFormFlight flight;
+    TrajectoryResult& r = flight.rows;
+    for (auto* column :
+         {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
+        column->assign(n + 1, 0);
+    r.NumRows = static_cast<std::int32_t>(n);
+    r.TrajVel[0] = in.V0;
+    r.TrajEnergy[0] = square(in.MV) * in.Wt / 450436;
+
+    // The rows' velocities need only the table: each a power of its own, none waiting for another.
+    for (std::size_t k = 1; k <= n; ++k)
+        r.TrajVel[k] = table.at(at[k - 1] * scale);
+    // A stopped row and all after it stay 0 in every column, its distance included.
+    std::size_t reached = 0;
+    while (reached < n && r.TrajVel[reached + 1] != 0)
+        ++reached;
+    flight.reached = reached;
+    std::fill(r.TrajVel.begin() + static_cast<std::ptrdiff_t>(reached) + 1, r.TrajVel.end(), 0.0);
+
+    // Each row's pieces under their bands, the bands found in turn as the march has always found
+    // them; then their powers, which need the velocities alone and so overlap.
+    std::vector<Piece> pieces;
+    std::vector<unsigned char> perRow(reached + 1, 0);
+    pieces.reserve(2 * reached);
+    {
+        Powers powers(state);
+        double B1 = VelBoundary(in.V0);
+        double previous = 0;
+        for (std::size_t k = 1; k <= reached; ++k) {
+            const double V1 = r.TrajVel[k - 1], V2 = r.TrajVel[k];
+            DragConstants(V1, state.Mult, state.Expo);
+            const double B2 = VelBoundary(V2);
+            PieceAsked asked[2];
+            const int count =
+                splitRow(V1, V2, B1, B2, at[k - 1] - previous, scale, state.Mult, state.Expo, asked);
+            for (int i = 0; i < count; ++i)
+                pieces.push_back(powers.piece(asked[i]));
+            perRow[k] = static_cast<unsigned char>(count);
+            B1 = B2;
+            previous = at[k - 1];
+        }
+    }
+
+    // The march itself: only the slope carries from row to row.
+    const double windFactor = (std::sin(in.thetaW) * in.W) * 17.6;
+    double TanTheta = 0;
+    const Piece* piece = pieces.data();
+    for (std::size_t k = 1; k <= reached; ++k) {
+        const IntervalStep step = runRow(piece, perRow[k], TanTheta);
+        piece += perRow[k];
+        r.TrajDist[k] = at[k - 1] * scale;
+        r.TrajTime[k] = r.TrajTime[k - 1] + step.dT;
+        r.TrajDrop[k] = step.dY * 12 + r.TrajDrop[k - 1];
+        r.TrajDrift[k] = windFactor * (r.TrajTime[k] - r.TrajDist[k] / in.MV);
+        r.TrajEnergy[k] = square(r.TrajVel[k]) * in.Wt / 450436;
+    }
+    r.VelTable = table.entries;
+    return flight;
+}
+
+void ClosedFormSightLine(TrajectoryResult& r, const TrajectoryReadings& in, double SightInDrop,
+                         RowWatch* watch)
+{
+    const double angleFactor = 1 - (1 - std::cos(in.phi));
+    for (std::size_t k = 0; k < r.TrajDrop.size(); ++k) {
+        r.TrajDrop[k] = angleFactor * r.TrajDrop[k];
+        // A row the march did not reach lies at 0, like the muzzle.
+        if (in.S == 0)
+            r.TrajPath[k] = r.TrajDrop[k];
+        else
+            r.TrajPath[k] = (r.TrajDist[k] / 3) / in.S * (in.H - SightInDrop) + (r.TrajDrop[k] - in.H);
+        if (watch)
+            watch->row(r, k);
+    }
+}
+
+TrajectoryOutcome ClosedFormTable(const TrajectoryInputs& inputs, NumberFormat format)
+{
     // Inputs the model cannot compute are refused before anything is changed.
-    const std::optional<std::int16_t> interval = roundToInt16(leadingNumber(inputs.DistInt, format));
-    if (!interval || *interval <= 0)
-        return refuse(refusal::Interval);
-    const std::int16_t I = *interval;
-
-    const double F = leadingNumber(inputs.FinDist, format);
-    if (!(F > 0) || F > FinalDistanceMax)
-        return refuse(refusal::FinalDistance);
+    const RowsAskedOutcome asked = readRowsAsked(inputs, format);
+    if (!asked.rows)
+        return refuse(asked.refusal);
+    const std::int16_t I = asked.rows->Interval;
+    const std::int32_t NumRows = asked.rows->NumRows;
 
     const ReadingOutcome read = readTrajectoryInputs(inputs, format);
     if (!read.readings) {
@@ -308,13 +426,8 @@ TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& inputs, NumberFormat fo
         return outcome;
     }
     const TrajectoryReadings& in = *read.readings;
-    MarchState state = in.state;
-    const double MV = in.MV, W = in.W, thetaW = in.thetaW, V0 = in.V0;
-    const double H = in.H, phi = in.phi, S = in.S, D = in.D, Wt = in.Wt;
-
-    // F <= 2000 keeps N5, NumRows and every 16-bit product below in range.
-    const std::int16_t N5 = *roundToInt16(F / 5);
-    const std::int32_t NumRows = *roundToInt32(((F * 3) / I) / 3);
+    const double S = in.S;
+    const std::int16_t N5 = *roundToInt16(asked.rows->FinalDistance / 5);
 
     // A sight-in distance beyond the last row is still marched to, in rows of the same interval
     // that the table does not show: the line of sight must pass through the bullet's height there.
@@ -326,103 +439,20 @@ TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& inputs, NumberFormat fo
             ++sightRow;
         marchRows = std::max(NumRows, sightRow);
     }
+    std::vector<double> yards(static_cast<std::size_t>(marchRows));
+    for (std::int32_t i = 1; i <= marchRows; ++i)
+        yards[static_cast<std::size_t>(i - 1)] = static_cast<double>(i * I);
 
-    // The velocity table, continued in the same 5-yard steps for rows past its last point (the row
-    // count is rounded, and unseen rows lead to the sight-in distance). Each step from an entry
-    // leaves that entry's band and power term behind for the rows between it and the next entry.
-    TrajectoryResult r;
-    const std::int32_t lastRowYards = marchRows * I;
-    const std::size_t entries =
-        static_cast<std::size_t>(std::max<std::int32_t>({N5, lastRowYards / 5, 0})) + 1;
-    std::vector<double>& steps = r.VelTable;
-    std::vector<StepFrom> from(entries - 1);
-    steps.assign(entries, 0.0);
-    steps[0] = V0;
-    double tableMult = state.Mult, tableExpo = state.Expo;
-    for (std::size_t i = 1; i < entries; ++i) {
-        DragConstants(steps[i - 1], state.Mult, state.Expo);
-        StepFrom& f = from[i - 1];
-        f.Mult = state.Mult;
-        f.Expo = state.Expo;
-        f.PX = state.Expo == 1 ? 0 : powerTerm(steps[i - 1], state);
-        steps[i] = velocityAfter(steps[i - 1], 15, f.PX, state);
-        if (i == static_cast<std::size_t>(std::max<std::int16_t>(N5, 0))) {
-            tableMult = state.Mult;
-            tableExpo = state.Expo;
-        }
-    }
-    if (entries - 1 > static_cast<std::size_t>(std::max<std::int16_t>(N5, 0))) {
-        // The march goes on with the state as the table itself left it.
-        state.Mult = tableMult;
-        state.Expo = tableExpo;
-    }
-    // A row's end velocity: the table's own entry on a 5-yard point, otherwise the velocity
-    // carried on from the 5-yard point at or below the row under that point's band.
-    auto endVelocity = [&](std::int32_t yards) {
-        const std::int32_t j = yards / 5;
-        const std::int32_t rest = yards - j * 5;
-        const std::size_t e = static_cast<std::size_t>(j);
-        if (rest == 0)
-            return steps[e];
-        MarchState carry = state;
-        if (e >= from.size())
-            return VelocityAfter(steps[e], static_cast<double>(rest * 3), carry);
-        carry.Mult = from[e].Mult;
-        carry.Expo = from[e].Expo;
-        return velocityAfter(steps[e], static_cast<double>(rest * 3), from[e].PX, carry);
-    };
-
-    const std::size_t rows = static_cast<std::size_t>(NumRows) + 1;
-    const std::size_t marched = static_cast<std::size_t>(marchRows) + 1;
-    r.NumRows = NumRows;
-    r.TrajDist.assign(marched, 0);
-    r.TrajTime.assign(marched, 0);
-    r.TrajVel.assign(marched, 0);
-    r.TrajEnergy.assign(marched, 0);
-    r.TrajDrop.assign(marched, 0);
-    r.TrajPath.assign(marched, 0);
-    r.TrajDrift.assign(marched, 0);
-
-    r.TrajVel[0] = V0;
-    r.TrajDrift[0] = 0;
-    r.TrajEnergy[0] = square(MV) * Wt / 450436;
-    double V1 = V0;
-    double B1 = VelBoundary(V1);
-    state.TanTheta = 0;
-    MarchPowers powers(state);
-    const double windFactor = (std::sin(thetaW) * W) * 17.6;
-
-    for (std::int32_t i = 1; i <= marchRows; ++i) {
-        const std::size_t k = static_cast<std::size_t>(i);
-        DragConstants(V1, state.Mult, state.Expo);
-        const std::int32_t yards = i * I;
-        const double V2 = endVelocity(yards);
-        // A stopped row and all after it stay 0 in every column, its distance included.
-        if (V1 == 0 || V2 == 0)
-            break;
-        r.TrajDist[k] = static_cast<double>((i * 3) * I);
-        const double B2 = VelBoundary(V2);
-        const IntervalStep step = advance(V1, V2, B1, B2, I, state, powers);
-        r.TrajTime[k] = r.TrajTime[k - 1] + step.dT;
-        r.TrajVel[k] = V2;
-        r.TrajDrop[k] = step.dY * 12 + r.TrajDrop[k - 1];
-        r.TrajDrift[k] = windFactor * (r.TrajTime[k] - r.TrajDist[k] / MV);
-        V1 = V2;
-        B1 = B2;
-        r.TrajEnergy[k] = square(V1) * Wt / 450436;
-    }
-
-    // Whole yards of a row; 0 for rows the march did not reach.
-    auto Yd = [&](std::size_t k) {
-        const std::optional<std::int32_t> feet = roundToInt32(r.TrajDist[k]);
-        return feet ? *feet / 3 : 0;
-    };
+    // The velocity table runs to the final distance, and on in the same 5-yard steps for rows past
+    // it (the row count is rounded, and unseen rows lead to the sight-in distance).
+    ClosedFormFlight flight = FlyClosedForm(in, yards, 3, N5);
+    TrajectoryResult& r = flight.rows;
 
     // The first row at or beyond the sight-in distance, wherever it lies.
     double SightInDrop = 0;
     std::size_t sightInRow = 0;
-    for (std::size_t k = 1; k < marched; ++k) {
-        if (Yd(k) >= S) {
+    for (std::size_t k = 1; k <= flight.reached; ++k) {
+        if (r.TrajDist[k] / 3 >= S) {
             SightInDrop = r.TrajDrop[k];
             sightInRow = k;
             break;
@@ -430,24 +460,20 @@ TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& inputs, NumberFormat fo
     }
     // The march stopped, or its numbers ran out unseen, before the bullet got there. A shown row
     // that is no number is refused below for what it is.
+    const std::size_t rows = static_cast<std::size_t>(NumRows) + 1;
     if (NumRows > 0 && S > 0 && (sightInRow == 0 || (sightInRow >= rows && !std::isfinite(SightInDrop))))
         return refuse(refusal::SightInReach);
     for (auto* column :
          {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
         column->resize(rows);
+    r.NumRows = NumRows;
     r.VelTable.resize(static_cast<std::size_t>(std::max<std::int16_t>(N5, 0)) + 1);
 
-    const double angleFactor = 1 - (1 - std::cos(phi));
-    for (std::size_t k = 0; k < rows; ++k) {
-        r.TrajDrop[k] = angleFactor * r.TrajDrop[k];
-        if (S == 0)
-            r.TrajPath[k] = r.TrajDrop[k];
-        else
-            r.TrajPath[k] = Yd(k) / S * (H - SightInDrop) + (r.TrajDrop[k] - H);
-    }
-
     // Whatever got through the checks above must still give a table of numbers.
-    if (const char* refusal = finishTable(r, D, inputs.FinDist))
+    RowWatch watch(in.D);
+    watch.velocities(r.VelTable);
+    ClosedFormSightLine(r, in, SightInDrop, &watch);
+    if (const char* refusal = watch.finish(r, inputs.FinDist))
         return refuse(refusal);
 
     r.AtmPress = in.AtmPress;
@@ -458,73 +484,56 @@ TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& inputs, NumberFormat fo
     return outcome;
 }
 
-const char* columnsRefusal(const TrajectoryResult& r)
+DistanceRowsOutcome ClosedFormRowsAt(const TrajectoryInputs& inputs, const std::vector<double>& rowFeet,
+                                     NumberFormat format)
 {
-    if (!allFinite(r.VelTable) || !allFinite(r.TrajTime) || !allFinite(r.TrajVel) || !allFinite(r.TrajDrop))
-        return refusal::DragRange;
-    if (!allFinite(r.TrajEnergy))
-        return refusal::WeightRange;
-    if (!allFinite(r.TrajDrift))
-        return refusal::WindRange;
-    if (!allFinite(r.TrajPath))
-        return refusal::PathRange;
-    return nullptr;
-}
-
-const char* finishTable(TrajectoryResult& r, double PBD, const std::string& FinDist)
-{
-    if (const char* refusal = columnsRefusal(r))
-        return refusal;
-
-    const std::size_t rows = r.TrajPath.size();
-    const double half = PBD / 2;
-    if (half >= std::abs(r.TrajPath[rows - 1])) {
-        r.txtPBR = "> " + FinDist;
-    } else {
-        for (std::size_t k = rows - 1; k-- > 0;) {
-            if (half >= std::abs(r.TrajPath[k])) {
-                const double span = r.TrajDist[k + 1] - r.TrajDist[k];
-                const double rise = r.TrajPath[k + 1] - r.TrajPath[k];
-                // The path leaves the band through the edge it actually crosses.
-                const double toEdge = r.TrajPath[k + 1] > half ? half - r.TrajPath[k] : half + r.TrajPath[k];
-                const double feet = std::abs(span * toEdge / rise) + r.TrajDist[k];
-                if (const std::optional<std::int32_t> yards = roundToInt32(feet / 3))
-                    r.txtPBR = std::to_string(*yards);
-                break;
-            }
-        }
+    DistanceRowsOutcome outcome;
+    const ReadingOutcome read = readTrajectoryInputs(inputs, format);
+    if (!read.readings) {
+        outcome.messages = read.messages;
+        return outcome;
     }
-    return cellWidthRefusal(r);
-}
+    const TrajectoryReadings& in = *read.readings;
 
-const char* cellWidthRefusal(const TrajectoryResult& r)
-{
-    // Below these magnitudes a column's text cannot pass MaxCellChars, so only the rare larger
-    // value is written out to be measured; the distance, a 32-bit count of yards, always fits.
-    struct WidthCheck {
-        const std::vector<double>* column;
-        double surelyFits;
-        const char* refusal;
-    };
-    static_assert(MaxCellChars == 15, "the magnitudes below are worked out for 15 characters");
-    const WidthCheck widths[] = {
-        {&r.TrajTime, 1e8, refusal::DragRange},      {&r.TrajVel, 1e13, refusal::DragRange},
-        {&r.TrajEnergy, 1e13, refusal::WeightRange}, {&r.TrajDrop, 1e10, refusal::DragRange},
-        {&r.TrajPath, 1e10, refusal::PathRange},     {&r.TrajDrift, 1e10, refusal::WindRange}};
-    for (std::size_t k = 0; k < gridRowCount(r); ++k) {
-        for (std::size_t c = 0; c < std::size(widths); ++c) {
-            if (std::abs((*widths[c].column)[k]) < widths[c].surelyFits)
-                continue;
-            const std::string text = gridText(r, k, c + 1);
-            if (text.size() > MaxCellChars)
-                return widths[c].refusal;
-            // The range card shows the path and the drift with their signs turned: a full cell
-            // without a minus gains one there.
-            if (c + 1 >= 5 && text.size() == MaxCellChars && text.front() != '-')
-                return widths[c].refusal;
-        }
-    }
-    return nullptr;
+    // The march stops at every row and at the sight-in distance itself.
+    const double sightFeet = in.S * 3;
+    std::vector<double> points = rowFeet;
+    std::optional<std::size_t> sightPoint; // its row in the march
+    const auto sightAt = std::lower_bound(points.begin(), points.end(), sightFeet);
+    const bool apart = in.S > 0 && (sightAt == points.end() || *sightAt != sightFeet);
+    if (in.S > 0)
+        sightPoint = static_cast<std::size_t>(sightAt - points.begin()) + 1;
+    if (apart)
+        points.insert(sightAt, sightFeet);
+
+    ClosedFormFlight flight = FlyClosedForm(in, points, 1);
+    TrajectoryResult& r = flight.rows;
+    std::optional<double> sightInDrop;
+    if (sightPoint && *sightPoint <= flight.reached)
+        sightInDrop = r.TrajDrop[*sightPoint];
+    if (in.S > 0 && (!sightInDrop || !std::isfinite(*sightInDrop)))
+        return refuse<DistanceRowsOutcome>(refusal::SightInReach);
+    if (apart)
+        for (auto* column :
+             {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
+            column->erase(column->begin() + static_cast<std::ptrdiff_t>(*sightPoint));
+    r.NumRows = static_cast<std::int32_t>(rowFeet.size());
+    r.VelTable.clear();
+
+    RowWatch watch(in.D);
+    ClosedFormSightLine(r, in, sightInDrop.value_or(0), &watch);
+    if (const char* refusal = watch.columnsRefusal())
+        return refuse<DistanceRowsOutcome>(refusal);
+
+    DistanceRows result;
+    const PointBlank pbr = watch.pointBlank(r);
+    result.pointBlankFeet = pbr.feet;
+    result.pointBlankBeyond = pbr.beyond;
+    r.AtmPress = in.AtmPress;
+    r.Temp = in.Temp;
+    result.table = std::move(r);
+    outcome.rows = std::move(result);
+    return outcome;
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// The trajectory computation: velocity table at 5-yard steps, the row march in closed form under
-// the drag bands, and the table rows (drift, energy, sight-in, line of sight, point-blank range).
+// The closed-form model: velocity table at 5-yard steps, the one row march under the drag bands
+// (the table's, the rows at any distances' and the graph's), and the table's result and outcome,
+// which every model gives. CalcTrajectory chooses the model (flight.cpp).
 #include "dragtables.h"
 #include "inputs.h"
 #include "messages.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,21 +50,6 @@ struct IntervalStep {
 // One row from V1 to V2 over I*3 feet (I: interval in yards), split once at V1's lower band edge
 // when V2 lies in another band. state.Mult/Expo must hold V1's band; updates them and TanTheta.
 IntervalStep AdvanceInterval(double V1, double V2, std::int16_t I, MarchState& state);
-
-struct TrajectoryResult;
-
-// A cell wider than its column is no more use than a non-number: the refusal that names the box
-// of the first cell, row by row, whose text would pass MaxCellChars; nullptr when every cell fits.
-const char* cellWidthRefusal(const TrajectoryResult& table);
-
-// The refusal of the first column, in the closed form's order, that is not all finite numbers
-// (naming the boxes behind it); nullptr when every column is.
-const char* columnsRefusal(const TrajectoryResult& table);
-
-// The last stage every model shares once its columns are filled: the refusal of a column that is
-// not all numbers or a cell too wide (nullptr when the table stands), and otherwise the
-// point-blank text for a band of PBD inches (the final distance's own text after "> ").
-const char* finishTable(TrajectoryResult& table, double PBD, const std::string& FinDist);
 
 struct TrajectoryResult {
     std::vector<double> VelTable;            // ft/s at every 5 yards
@@ -121,15 +108,44 @@ struct ReadingOutcome {
 ReadingOutcome readTrajectoryInputs(const TrajectoryInputs& inputs, NumberFormat format = {},
                                     DragModel model = DragModel::ClosedForm);
 
-// The computation behind Calculate Trajectory, without the window's checks. `format` is the
+// The computation behind Calculate Trajectory, without the window's checks (flight.cpp). `format` is the
 // user's number format for the two strictly read fields (SiteHt, ShootAngle). Inputs the model
 // cannot compute are refused with one warning that names the box; the result then has no table.
-// inputs.DragModel chooses the model: the G1 and G7 tables are computed by CalcTableTrajectory.
+// inputs.DragModel chooses the model: the closed form's table is ClosedFormTable, the G1 and G7
+// tables are computed by CalcTableTrajectory.
 TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& inputs, NumberFormat format = {});
+
+// CalcTrajectory's table in the closed form, whatever inputs.DragModel says.
+TrajectoryOutcome ClosedFormTable(const TrajectoryInputs& inputs, NumberFormat format = {});
 
 // The velocity (ft/s) after Dist feet from Vel under Vel's band, the closed form the velocity
 // table uses for its 15-foot steps. state.Rho, a and BC are read; Mult and Expo are set to Vel's
 // band (left as they were above 4400 ft/s).
 double VelocityAfter(double Vel, double Dist, MarchState& state);
+
+// The closed form's flight from the muzzle through points at `at` (ascending, above 0), given in
+// units of `scale` feet (yards with 3, feet with 1): the one march behind the table, the rows at
+// any distances and the graph. Each row runs from the velocity of the row before to its own, read
+// from the velocity table, under the drag bands, split once at a band edge.
+struct ClosedFormFlight {
+    // Row 0 the muzzle, row k at at[k - 1]: distance, time, velocity, energy, drift and the drop
+    // before the shooting angle; no path. VelTable at every 5 yards to `steps` or past the
+    // farthest point, whichever is further.
+    TrajectoryResult rows;
+    // The last row reached: the rows after it, where the bullet has stopped, stay 0 in every
+    // column, their distance too.
+    std::size_t reached = 0;
+};
+ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, std::span<const double> at, double scale,
+                               std::int32_t steps = 0);
+
+class RowWatch;
+
+// The closed form's last step over every row of `rows`: the drop tilted by the shooting angle and
+// the path from the line of sight through the bullet's drop SightInDrop (inches, before the angle)
+// at the sight-in distance; with no sight-in distance the path is the drop. Each finished row is
+// shown to `watch` when one is given.
+void ClosedFormSightLine(TrajectoryResult& rows, const TrajectoryReadings& in, double SightInDrop,
+                         RowWatch* watch = nullptr);
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "graphseries.h"
 
 #include "engine/distancerows.h"
-#include "engine/drag.h"
 #include "engine/metric.h"
 #include "engine/tablemodel.h"
 #include "engine/trajectory.h"
@@ -156,8 +155,7 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
         return out;
     }
     const engine::TrajectoryReadings& in = *read.readings;
-    engine::MarchState state = in.state;
-    const double S = in.S, H = in.H, phi = in.phi, V0 = in.V0;
+    const double S = in.S;
 
     // A sight-in distance past the last point is marched to on points the line does not show.
     std::int32_t marchN = N;
@@ -167,8 +165,12 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
             ++marchN;
     }
 
-    // 4. Velocity table at 5-yard steps.
-    const std::vector<double> GraphVelTable = engine::BuildVelocityTable(V0, marchN, state);
+    // 4. The table's march at 5-yard points, on its velocity table's own points.
+    std::vector<double> yards(static_cast<std::size_t>(marchN));
+    for (std::int32_t i = 1; i <= marchN; ++i)
+        yards[static_cast<std::size_t>(i - 1)] = 5.0 * i;
+    engine::ClosedFormFlight flight = engine::FlyClosedForm(in, yards, 3, marchN);
+    const std::vector<double>& GraphVelTable = flight.rows.VelTable;
     auto usable = [](double v) { return std::isfinite(v) && v > 0; };
     if (static_cast<std::int64_t>(GraphVelTable.size()) != std::int64_t{marchN} + 1 ||
         !std::all_of(GraphVelTable.begin(), GraphVelTable.begin() + N + 1, usable))
@@ -176,43 +178,25 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
     if (!std::all_of(GraphVelTable.begin() + N + 1, GraphVelTable.end(), usable))
         return refuse(inputs, engine::refusal::SightInReach);
 
-    // 5. March: drop and slope only, rows of 5 yards, split at a band edge like a table row.
-    std::vector<double> GraphDist(marchN + 1, 0.0);
-    std::vector<double> GraphDrop(marchN + 1, 0.0);
-    std::vector<double> GraphPath(N + 1, 0.0);
-    double V1 = V0;
-    state.TanTheta = 0;
-    for (std::int32_t i = 1; i <= marchN; ++i) {
-        engine::DragConstants(V1, state.Mult, state.Expo);
-        GraphDist[i] = static_cast<double>(static_cast<std::int16_t>((i * 3) * 5));
-        const double V2 = GraphVelTable[i];
-        const engine::IntervalStep step = engine::AdvanceInterval(V1, V2, 5, state);
-        GraphDrop[i] = GraphDrop[i - 1] + step.dY * 12;
-        V1 = V2;
-    }
-
-    // 6. Drop at the first 5-yard point at or beyond the sight-in distance, before the angle.
-    auto Yd = [&](std::int32_t k) { return *engine::roundToInt32(GraphDist[k]) / 3; };
+    // 5. Drop at the first 5-yard point at or beyond the sight-in distance, before the angle.
+    engine::TrajectoryResult& rows = flight.rows;
     double SightInDrop = 0;
-    for (std::int32_t k = 1; k <= marchN; ++k) {
-        if (Yd(k) >= S) {
-            SightInDrop = GraphDrop[k];
+    for (std::int32_t i = 1; i <= marchN; ++i) {
+        if (5.0 * i >= S) {
+            SightInDrop = rows.TrajDrop[static_cast<std::size_t>(i)];
             break;
         }
     }
     if (!std::isfinite(SightInDrop))
         return refuse(inputs, marchN > N ? engine::refusal::SightInReach : engine::refusal::PathRange);
-    GraphDist.resize(N + 1);
-    GraphDrop.resize(N + 1);
 
-    // 7. Shooting angle and line of sight.
-    for (std::int32_t k = 0; k <= N; ++k) {
-        GraphDrop[k] = (1 - (1 - std::cos(phi))) * GraphDrop[k];
-        if (S == 0)
-            GraphPath[k] = GraphDrop[k];
-        else
-            GraphPath[k] = Yd(k) / S * (H - SightInDrop) + (GraphDrop[k] - H);
-    }
+    // 6. Shooting angle and line of sight.
+    rows.TrajDist.resize(static_cast<std::size_t>(N) + 1);
+    rows.TrajDrop.resize(static_cast<std::size_t>(N) + 1);
+    rows.TrajPath.resize(static_cast<std::size_t>(N) + 1);
+    engine::ClosedFormSightLine(rows, in, SightInDrop);
+    std::vector<double>& GraphDrop = rows.TrajDrop;
+    std::vector<double>& GraphPath = rows.TrajPath;
 
     if (!allFinite(PlotKind == PlotLineOfSight ? GraphPath : GraphDrop))
         return refuse(inputs, engine::refusal::PathRange);
