@@ -9,7 +9,7 @@ double Rho(double E)
     return std::exp(-3.02149e-05 * E);
 }
 
-double a(double E)
+double VelocityScale(double E)
 {
     return 1 - 1.126666e-05 * E;
 }

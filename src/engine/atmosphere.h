@@ -17,8 +17,9 @@ inline constexpr double BarometerMaxInHg = 35;
 
 // E: elevation (ft). exp(-3.02149e-05 * E).
 double Rho(double E);
-// E: elevation (ft). 1 - 1.126666e-05 * E; 0 or below from about 88757 ft, where the model ends.
-double a(double E);
+// E: elevation (ft). The closed form's velocity scale at the site (its `a`), 1 - 1.126666e-05 * E;
+// 0 or below from about 88757 ft, where the model ends.
+double VelocityScale(double E);
 double StdTemp(double E);  // degrees F
 double StdPress(double E); // inches of mercury
 

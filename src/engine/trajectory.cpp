@@ -261,7 +261,7 @@ ReadingOutcome readTrajectoryInputs(const TrajectoryInputs& given, NumberFormat 
         return refuse(refusal::WindAngle);
 
     const double E = leadingNumber(inputs.Elev, format);
-    if (E < -18000000 || a(E) <= 0)
+    if (E < -18000000 || VelocityScale(E) <= 0)
         return refuse(refusal::Elevation);
 
     in.MV = leadingNumber(inputs.MuzzleVel, format);
@@ -281,7 +281,7 @@ ReadingOutcome readTrajectoryInputs(const TrajectoryInputs& given, NumberFormat 
 
     in.E = E;
     in.state.Rho = Rho(E);
-    in.state.a = a(E);
+    in.state.a = VelocityScale(E);
     const double BC = leadingNumber(inputs.BallCoef, format);
     // A drag table flies its coefficient through the air it is given, with its own bounds; only
     // the closed form corrects it for the air.

@@ -92,13 +92,13 @@ void TestDrag::retardation()
 void TestDrag::siteFactors()
 {
     QCOMPARE(Rho(0), 1.0);
-    QCOMPARE(a(0), 1.0);
+    QCOMPARE(VelocityScale(0), 1.0);
     QCOMPARE(StdTemp(0), 59.0);
     QCOMPARE(StdPress(0), std::exp(3.386261));
     QVERIFY(StdPress(0) > 29.555 && StdPress(0) < 29.556);
-    QVERIFY(Rho(5000) < 1 && a(5000) < 1 && StdTemp(5000) < 59 && StdPress(5000) < StdPress(0));
-    QVERIFY(a(88757) > 0);
-    QVERIFY(a(88758) < 0);
+    QVERIFY(Rho(5000) < 1 && VelocityScale(5000) < 1 && StdTemp(5000) < 59 && StdPress(5000) < StdPress(0));
+    QVERIFY(VelocityScale(88757) > 0);
+    QVERIFY(VelocityScale(88758) < 0);
 }
 
 void TestDrag::adjBC_data()
