@@ -353,42 +353,41 @@ ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, std::span<const dou
     flight.reached = reached;
     std::fill(r.TrajVel.begin() + static_cast<std::ptrdiff_t>(reached) + 1, r.TrajVel.end(), 0.0);
 
-    // Each row's pieces under their bands, the bands found in turn as the march has always found
-    // them; then their powers, which need the velocities alone and so overlap.
-    std::vector<Piece> pieces;
-    std::vector<unsigned char> perRow(reached + 1, 0);
-    pieces.reserve(2 * reached);
-    {
-        Powers powers(state);
-        double B1 = VelBoundary(in.V0);
-        double previous = 0;
-        for (std::size_t k = 1; k <= reached; ++k) {
+    // Rows in blocks: each row's pieces under their bands, the bands found in turn as the march has
+    // always found them; then their powers, which need the velocities alone and so overlap; then
+    // the march itself, where only the slope carries from row to row.
+    constexpr std::size_t Block = 32;
+    Piece pieces[2 * Block];
+    int perRow[Block];
+    Powers powers(state);
+    double B1 = VelBoundary(in.V0);
+    const double windFactor = (std::sin(in.thetaW) * in.W) * 17.6;
+    double TanTheta = 0;
+    for (std::size_t first = 1; first <= reached; first += Block) {
+        const std::size_t last = std::min(reached, first + Block - 1);
+        std::size_t count = 0;
+        for (std::size_t k = first; k <= last; ++k) {
             const double V1 = r.TrajVel[k - 1], V2 = r.TrajVel[k];
             DragConstants(V1, state.Mult, state.Expo);
             const double B2 = VelBoundary(V2);
             PieceAsked asked[2];
-            const int count =
-                splitRow(V1, V2, B1, B2, at[k - 1] - previous, scale, state.Mult, state.Expo, asked);
-            for (int i = 0; i < count; ++i)
-                pieces.push_back(powers.piece(asked[i]));
-            perRow[k] = static_cast<unsigned char>(count);
+            const double units = at[k - 1] - (k == 1 ? 0 : at[k - 2]);
+            const int split = splitRow(V1, V2, B1, B2, units, scale, state.Mult, state.Expo, asked);
+            for (int i = 0; i < split; ++i)
+                pieces[count++] = powers.piece(asked[i]);
+            perRow[k - first] = split;
             B1 = B2;
-            previous = at[k - 1];
         }
-    }
-
-    // The march itself: only the slope carries from row to row.
-    const double windFactor = (std::sin(in.thetaW) * in.W) * 17.6;
-    double TanTheta = 0;
-    const Piece* piece = pieces.data();
-    for (std::size_t k = 1; k <= reached; ++k) {
-        const IntervalStep step = runRow(piece, perRow[k], TanTheta);
-        piece += perRow[k];
-        r.TrajDist[k] = at[k - 1] * scale;
-        r.TrajTime[k] = r.TrajTime[k - 1] + step.dT;
-        r.TrajDrop[k] = step.dY * 12 + r.TrajDrop[k - 1];
-        r.TrajDrift[k] = windFactor * (r.TrajTime[k] - r.TrajDist[k] / in.MV);
-        r.TrajEnergy[k] = square(r.TrajVel[k]) * in.Wt / 450436;
+        const Piece* piece = pieces;
+        for (std::size_t k = first; k <= last; ++k) {
+            const IntervalStep step = runRow(piece, perRow[k - first], TanTheta);
+            piece += perRow[k - first];
+            r.TrajDist[k] = at[k - 1] * scale;
+            r.TrajTime[k] = r.TrajTime[k - 1] + step.dT;
+            r.TrajDrop[k] = step.dY * 12 + r.TrajDrop[k - 1];
+            r.TrajDrift[k] = windFactor * (r.TrajTime[k] - r.TrajDist[k] / in.MV);
+            r.TrajEnergy[k] = square(r.TrajVel[k]) * in.Wt / 450436;
+        }
     }
     r.VelTable = table.entries;
     return flight;
