@@ -374,7 +374,7 @@ double BandCoefficient(std::span<const BCBand> bands, double Vel, double outside
     return all.empty() ? outside : all[std::size_t(bandIndex(all, Vel))].BC;
 }
 
-PointMassFlight FlyPointMass(const PointMassInputs& in, std::span<const double> ranges)
+PointMassFlight FlyPointMass(const PointMassInputs& in, std::span<const double> ranges, PointMassRows& rows)
 {
     PointMassFlight out;
     if (in.zeroRange > 0) {
@@ -385,23 +385,48 @@ PointMassFlight FlyPointMass(const PointMassInputs& in, std::span<const double> 
         }
         out.boreAngle = *angle;
     }
+    rows.bore(out.boreAngle);
     if (ranges.empty())
         return out;
 
     const Flight shot = flight(in, in.shootAngle, in.windSpeed);
-    out.points.reserve(ranges.size());
+    // The points of a step, handed over a few at a time.
+    std::array<PointMassPoint, 64> batch;
     std::size_t next = 0;
     const Reached reached = integrate(
         shot, muzzle(in, out.boreAngle), ranges.back(),
         [&](double s0, const State& y0, const State& f0, double s1, const State& y1, const State& f1) {
             const double h = s1 - s0;
+            std::size_t n = 0;
             for (; next < ranges.size() && ranges[next] <= s1; ++next) {
                 const State y = ranges[next] == s1 ? y1 : between(y0, f0, y1, f1, h, (ranges[next] - s0) / h);
-                out.points.push_back({ranges[next], y[T], speed(y), y[N], y[Z]});
+                batch[n++] = {ranges[next], y[T], speed(y), y[N], y[Z]};
+                if (n == batch.size()) {
+                    rows.points(batch);
+                    n = 0;
+                }
             }
+            if (n > 0)
+                rows.points(std::span(batch).first(n));
         });
     if (reached.why)
         out.stop = FlightStop{*reached.why, reached.s};
+    return out;
+}
+
+PointMassFlight FlyPointMass(const PointMassInputs& in, std::span<const double> ranges)
+{
+    struct Kept final : PointMassRows {
+        std::vector<PointMassPoint> all;
+        void bore(double) override {}
+        void points(std::span<const PointMassPoint> some) override
+        {
+            all.insert(all.end(), some.begin(), some.end());
+        }
+    } kept;
+    kept.all.reserve(ranges.size());
+    PointMassFlight out = FlyPointMass(in, ranges, kept);
+    out.points = std::move(kept.all);
     return out;
 }
 

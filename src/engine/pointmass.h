@@ -93,4 +93,19 @@ struct PointMassFlight {
 // the wind acts: its crosswind part pushes sideways, its head/tail part changes the air speed.
 PointMassFlight FlyPointMass(const PointMassInputs& inputs, std::span<const double> ranges);
 
+// Takes the bullet at the ranges asked for as the flight passes them, so that a table writes its
+// rows as the bullet flies instead of from a list of every point afterwards.
+class PointMassRows {
+public:
+    virtual ~PointMassRows() = default;
+    // Once the zero is solved, before any point: the bore above the line of sight (radians).
+    virtual void bore(double boreAngle) = 0;
+    // The next few points, in order of range.
+    virtual void points(std::span<const PointMassPoint> points) = 0;
+};
+
+// FlyPointMass giving its points to `rows` as it goes; the result's `points` stays empty.
+PointMassFlight FlyPointMass(const PointMassInputs& inputs, std::span<const double> ranges,
+                             PointMassRows& rows);
+
 } // namespace engine

@@ -91,38 +91,61 @@ TableFlight flyTable(const TrajectoryInputs& inputs, DragModel model, const std:
     const bool zeroed = S > 0;
     pm.zeroRange = zeroed ? S * 3 : 0;
 
-    const PointMassFlight flight = FlyPointMass(pm, ranges);
+    // The rows are written, and watched, as the bullet reaches them: the muzzle's once the bore is
+    // known, then each point the flight hands over.
+    struct Rows final : PointMassRows {
+        TrajectoryResult& r;
+        RowWatch& watch;
+        double H, Wt;
+        bool zeroed;
+        double tanBore = 0;
+        std::size_t k = 0;
+
+        Rows(TrajectoryResult& table, RowWatch& w, double sightHeight, double weight, bool z)
+            : r(table), watch(w), H(sightHeight), Wt(weight), zeroed(z)
+        {
+        }
+        void bore(double boreAngle) override
+        {
+            tanBore = std::tan(boreAngle);
+            r.TrajPath[0] = zeroed ? -H : 0;
+            watch.row(r, 0);
+        }
+        void points(std::span<const PointMassPoint> some) override
+        {
+            for (const PointMassPoint& p : some) {
+                ++k;
+                r.TrajDist[k] = p.range;
+                r.TrajTime[k] = p.time;
+                r.TrajVel[k] = p.velocity;
+                r.TrajEnergy[k] = square(p.velocity) * Wt / 450436;
+                // From the bore line, which starts H below the sight and rises at the bore angle.
+                r.TrajDrop[k] = (p.height - p.range * tanBore) * 12 + H;
+                r.TrajPath[k] = zeroed ? p.height * 12 : r.TrajDrop[k];
+                r.TrajDrift[k] = p.drift * 12;
+                watch.row(r, k);
+            }
+        }
+    };
+    TrajectoryResult r;
+    r.model = model;
+    for (auto* column :
+         {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
+        column->assign(ranges.size() + 1, 0);
+    r.TrajVel[0] = MV;
+    r.TrajEnergy[0] = square(MV) * Wt / 450436;
+    RowWatch& watch = f.watch.emplace(in.D);
+    Rows written(r, watch, H, Wt, zeroed);
+    const PointMassFlight flight = FlyPointMass(pm, ranges, written);
     if (!flight.zeroed)
         return {refuse(refusal::SightInReach), std::nullopt};
     // The rows the bullet reaches, and no more: a row it never gets to has nothing to show.
-    const std::size_t rows = flight.points.size() + 1;
-
-    TrajectoryResult r;
-    r.model = model;
-    r.NumRows = static_cast<std::int32_t>(rows - 1);
-    r.stop = flight.stop;
+    const std::size_t rows = written.k + 1;
     for (auto* column :
          {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
-        column->assign(rows, 0);
-
-    RowWatch& watch = f.watch.emplace(in.D);
-    r.TrajVel[0] = MV;
-    r.TrajEnergy[0] = square(MV) * Wt / 450436;
-    const double tanBore = std::tan(flight.boreAngle);
-    r.TrajPath[0] = zeroed ? -H : 0;
-    watch.row(r, 0);
-    for (std::size_t k = 1; k < rows; ++k) {
-        const PointMassPoint& p = flight.points[k - 1];
-        r.TrajDist[k] = p.range;
-        r.TrajTime[k] = p.time;
-        r.TrajVel[k] = p.velocity;
-        r.TrajEnergy[k] = square(p.velocity) * Wt / 450436;
-        // From the bore line, which starts H below the sight and rises at the bore angle.
-        r.TrajDrop[k] = (p.height - p.range * tanBore) * 12 + H;
-        r.TrajPath[k] = zeroed ? p.height * 12 : r.TrajDrop[k];
-        r.TrajDrift[k] = p.drift * 12;
-        watch.row(r, k);
-    }
+        column->resize(rows);
+    r.NumRows = static_cast<std::int32_t>(rows - 1);
+    r.stop = flight.stop;
 
     r.AtmPress = in.AtmPress;
     r.Temp = in.Temp;
