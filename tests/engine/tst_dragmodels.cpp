@@ -778,6 +778,9 @@ void TestDragModels::refusals_data()
         << with(with(with(g1, &T::SiteIn, "2000"), &T::MuzzleVel, "300"), &T::BallCoef, "0.01")
         << refusal::SightInReach;
     QTest::newRow("sight height not a number") << with(g7, &T::SiteHt, "1.5 in") << refusal::SightHeight;
+    // The table's rows are checked as they are written: a cell too wide, and one that is no number.
+    QTest::newRow("energy wider than its cell") << with(g7, &T::BulWt, "1e20") << refusal::WeightRange;
+    QTest::newRow("energy no number") << with(g1, &T::BulWt, "1e308") << refusal::WeightRange;
 }
 
 void TestDragModels::refusals()
