@@ -157,6 +157,21 @@ void longTable(benchmark::State& state, const char* model, const char* coefficie
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+// The flight of bullet("2000", ...) with its zero at 100 yards, as a drag table flies it.
+engine::PointMassInputs zeroedAt100(const engine::DragCurve& curve, double BC)
+{
+    engine::PointMassInputs in;
+    in.curve = &curve;
+    in.BC = BC;
+    in.muzzleVelocity = 2700;
+    in.sightHeight = 1.5;
+    in.zeroRange = 300;
+    in.windSpeed = 10 * 5280.0 / 3600;
+    in.windAngle = 3.141592654 / 2;
+    in.air = engine::SiteAir(59, 29.555, 0);
+    return in;
+}
+
 // The points of a flight, looked at and let go.
 struct Passed final : engine::PointMassRows {
     double last = 0;
@@ -174,15 +189,8 @@ void dragTable(benchmark::State& state, const char* model, const char* coefficie
     in.BallCoef = coefficient;
     in.BulWt = "168";
     in.SiteIn = "100";
-    engine::PointMassInputs pm;
-    pm.curve = model[1] == '7' ? &engine::G7Curve : &engine::G1Curve;
-    pm.BC = std::atof(coefficient);
-    pm.muzzleVelocity = 2700;
-    pm.sightHeight = 1.5;
-    pm.zeroRange = 300;
-    pm.windSpeed = 10 * 5280.0 / 3600;
-    pm.windAngle = 3.141592654 / 2;
-    pm.air = engine::SiteAir(59, 29.555, 0);
+    const engine::PointMassInputs pm =
+        zeroedAt100(model[1] == '7' ? engine::G7Curve : engine::G1Curve, std::atof(coefficient));
     std::vector<double> ranges;
     for (int i = 1; i * std::atoi(interval) <= 2000; ++i)
         ranges.push_back(3.0 * i * std::atoi(interval));
@@ -214,15 +222,7 @@ void dragTable(benchmark::State& state, const char* model, const char* coefficie
 // drift, without the grid texts that every model formats alike.
 void g7Flight(benchmark::State& state)
 {
-    engine::PointMassInputs in;
-    in.curve = &engine::G7Curve;
-    in.BC = 0.263;
-    in.muzzleVelocity = 2700;
-    in.sightHeight = 1.5;
-    in.zeroRange = 300;
-    in.windSpeed = 10 * 5280.0 / 3600;
-    in.windAngle = 3.141592654 / 2;
-    in.air = engine::SiteAir(59, 29.555, 0);
+    const engine::PointMassInputs in = zeroedAt100(engine::G7Curve, 0.263);
     std::vector<double> ranges;
     for (int i = 1; i <= 200; ++i)
         ranges.push_back(15.0 * i);
