@@ -56,14 +56,13 @@ public:
     {
         const double t = table.TrajTime[k], v = table.TrajVel[k], e = table.TrajEnergy[k];
         const double d = table.TrajDrop[k], p = table.TrajPath[k], w = table.TrajDrift[k];
-        m_flight = m_flight & finite(t) & finite(v) & finite(d);
-        m_energy = m_energy & finite(e);
-        m_drift = m_drift & finite(w);
-        m_path = m_path & finite(p);
+        m_flight &= finite(t) & finite(v) & finite(d);
+        m_energy &= finite(e);
+        m_drift &= finite(w);
+        m_path &= finite(p);
         using C = ColumnId;
-        m_large = m_large | !(std::abs(t) < fits(C::Time)) | !(std::abs(v) < fits(C::Velocity)) |
-                  !(std::abs(e) < fits(C::Energy)) | !(std::abs(d) < fits(C::Drop)) |
-                  !(std::abs(p) < fits(C::Path)) | !(std::abs(w) < fits(C::Drift));
+        m_large |= outside(t, fits(C::Time)) | outside(v, fits(C::Velocity)) | outside(e, fits(C::Energy)) |
+                   outside(d, fits(C::Drop)) | outside(p, fits(C::Path)) | outside(w, fits(C::Drift));
         if (m_half >= std::abs(p))
             m_lastInside = k;
     }
@@ -80,7 +79,9 @@ public:
     const char* finish(TrajectoryResult& table, const std::string& FinDist) const;
 
 private:
-    static bool finite(double x) { return std::isfinite(x); }
+    // 0 or 1, so that a row's checks combine without a branch.
+    static unsigned finite(double x) { return std::isfinite(x) ? 1U : 0U; }
+    static unsigned outside(double x, double limit) { return std::abs(x) < limit ? 0U : 1U; }
     static constexpr double fits(ColumnId c) { return SurelyFits[static_cast<std::size_t>(c)]; }
 
     double m_half;
