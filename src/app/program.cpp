@@ -15,7 +15,8 @@ void registerProgramWindows()
 {
     trajectorywindow::registerWindows();
     bulletdata::registerWindows();
-    trajectorywindow::setBulletLookupAvailable(bulletdata::databaseStatus().lookupsOffered());
+    // Asked once the main window is on screen: the file's check waits until then.
+    trajectorywindow::setBulletLookupCheck([] { return bulletdata::databaseStatus().lookupsOffered(); });
     graphing::registerWindows();
     trajectorywindow::setPlotHandler([](int PlotKind, const engine::TrajectoryInputs& inputs,
                                         const QString& CurBulletName, engine::Units units) {

@@ -327,16 +327,21 @@ void setPlotHandler(PlotHandler handler)
 }
 
 namespace {
-bool& bulletLookupAvailable()
+std::function<bool()>& bulletLookupAvailable()
 {
-    static bool available = true;
+    static std::function<bool()> available = [] { return true; };
     return available;
 }
 } // namespace
 
+void setBulletLookupCheck(std::function<bool()> available)
+{
+    bulletLookupAvailable() = std::move(available);
+}
+
 void setBulletLookupAvailable(bool available)
 {
-    bulletLookupAvailable() = available;
+    setBulletLookupCheck([available] { return available; });
 }
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
@@ -400,12 +405,14 @@ void Form1::createToolbar()
 {
     toolkit::buildToolbar(this, toolbarHeight, toolbarButtons, "Form1",
                           [this](const QString& key) { Toolbar1_ButtonClick(key); });
-    if (!bulletLookupAvailable()) {
+    toolkit::afterStartUp(this, [this] {
+        if (bulletLookupAvailable()())
+            return;
         if (QAction* menu = m_actions.value(QStringLiteral("mnuBallisticsLookUp")))
             menu->setEnabled(false);
         if (auto* button = findChild<QAction*>(QStringLiteral("Toolbar1_Find")))
             button->setEnabled(false);
-    }
+    });
 }
 
 void Form1::createKeys()

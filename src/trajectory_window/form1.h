@@ -59,7 +59,9 @@ using PlotHandler = std::function<engine::TrajectoryInputs(
 void setPlotHandler(PlotHandler handler);
 
 // Whether the bullet database can be used; without it "Look up in Table" and "Find" are disabled
-// for the whole run (the calculator itself never needs the file). Set before Form1 is made.
+// for the whole run (the calculator itself never needs the file). Set before Form1 is made; Form1
+// asks once it is on screen (toolkit::afterStartUp), so the program's check of the file waits.
+void setBulletLookupCheck(std::function<bool()> available);
 void setBulletLookupAvailable(bool available);
 
 class Form1 : public QMainWindow, public toolkit::MainWindowPort, public toolkit::DeferredParts {

@@ -176,6 +176,10 @@ void TestFileText::namesAreShownAsText()
         QSqlDatabase::removeDatabase(QStringLiteral("craft"));
         bulletdata::recheckDatabase();
         QVERIFY(toolkit::window(QStringLiteral("SplashForm")));
+        // Told once the main window is on screen, not before.
+        QVERIFY(m_messages->messages().isEmpty());
+        QVERIFY(m_program->form1()->isVisible());
+        QTRY_VERIFY(!m_messages->messages().isEmpty());
         checkOneMessage(QStringLiteral("the trigger \"%1").arg(name.left(40))); // a long name is cut
         // The program goes on: the main window is up and computes.
         form = m_program->form1();
