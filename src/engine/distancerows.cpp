@@ -2,6 +2,7 @@
 
 #include "drag.h"
 #include "dragtables.h"
+#include "shot.h"
 #include "tablemodel.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "atmosphere.h"
 #include "columns.h"
 #include "modelparts.h"
+#include "shot.h"
 
 #include <algorithm>
 #include <cmath>

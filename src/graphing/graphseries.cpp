@@ -3,6 +3,7 @@
 #include "engine/distancerows.h"
 #include "engine/drag.h"
 #include "engine/metric.h"
+#include "engine/shot.h"
 #include "engine/tablemodel.h"
 #include "engine/trajectory.h"
 
