@@ -71,6 +71,15 @@ IntervalStep AdvanceDistance(double V1, double V2, double Dist, MarchState& s)
 DistanceRowsOutcome CalcTrajectoryAt(const TrajectoryInputs& inputs, const std::vector<double>& rowFeet,
                                      NumberFormat format)
 {
+    const Shot shot = readShot(inputs, format);
+    DistanceRowsOutcome outcome = CalcTrajectoryAt(shot, rowFeet);
+    if (outcome.rows)
+        writeResultAir(outcome.rows->table, inputs, shot, format);
+    return outcome;
+}
+
+DistanceRowsOutcome CalcTrajectoryAt(const Shot& shot, const std::vector<double>& rowFeet)
+{
     double previous = 0;
     for (const double x : rowFeet) {
         if (!(x > previous) || x > MaxRowFeet)
@@ -78,29 +87,26 @@ DistanceRowsOutcome CalcTrajectoryAt(const TrajectoryInputs& inputs, const std::
         previous = x;
     }
 
-    const std::optional<DragModel> model = parseDragModel(inputs.DragModel);
-    if (!model)
-        return refuse(refusal::DragModelName);
-    if (*model != DragModel::ClosedForm) {
-        TrajectoryOutcome columns = CalcTableColumnsAt(inputs, *model, rowFeet, format);
+    if (shot.model && *shot.model != DragModel::ClosedForm) {
+        TrajectoryOutcome columns = CalcTableColumnsAt(shot, rowFeet);
         DistanceRowsOutcome outcome;
         outcome.messages = std::move(columns.messages);
         if (columns.table) {
             DistanceRows result;
             result.table = std::move(*columns.table);
-            findPointBlank(result, leadingNumber(inputs.PBD, format));
+            findPointBlank(result, shot.pointBlankIn);
             outcome.rows = std::move(result);
         }
         return outcome;
     }
 
-    const ReadingOutcome read = readTrajectoryInputs(inputs, format);
-    if (!read.readings) {
+    const ShotCheck check = checkShot(shot, ShotRows::Given);
+    if (check.refusal) {
         DistanceRowsOutcome outcome;
-        outcome.messages = read.messages;
+        outcome.messages = refusalMessages(*check.refusal);
         return outcome;
     }
-    const TrajectoryReadings& in = *read.readings;
+    const TrajectoryReadings& in = check.readings;
     MarchState state = in.state;
     const double sightFeet = in.S * 3;
 
@@ -188,8 +194,6 @@ DistanceRowsOutcome CalcTrajectoryAt(const TrajectoryInputs& inputs, const std::
         return refuse(refusal);
 
     findPointBlank(result, in.D);
-    r.AtmPress = in.AtmPress;
-    r.Temp = in.Temp;
 
     DistanceRowsOutcome outcome;
     outcome.rows = std::move(result);

@@ -40,6 +40,9 @@ struct DistanceRowsOutcome {
 // bullet; a drag table's rows at the interval's distances are CalcTrajectory's exactly.
 DistanceRowsOutcome CalcTrajectoryAt(const TrajectoryInputs& inputs, const std::vector<double>& rowFeet,
                                      NumberFormat format = {});
+// The same from the boxes read (readShot, shot.h), in whichever units they were typed; the
+// result's barometer and temperature texts are left empty.
+DistanceRowsOutcome CalcTrajectoryAt(const Shot& shot, const std::vector<double>& rowFeet);
 
 // One piece of the march from V1 to V2 over Dist feet, split once at V1's lower band edge when V2
 // lies in another band: AdvanceInterval for a row length that need not be whole yards.

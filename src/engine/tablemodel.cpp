@@ -23,55 +23,47 @@ constexpr double MphToFeetPerSecond = 5280.0 / 3600;
 TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel model,
                                      const std::vector<double>& ranges, NumberFormat format, double tolerance)
 {
-    // The boxes every model reads, refused as the closed form refuses them.
-    const ReadingOutcome read = readTrajectoryInputs(inputs, format, model);
-    if (!read.readings) {
+    Shot shot = readShot(inputs, format);
+    shot.model = model;
+    TrajectoryOutcome outcome = CalcTableColumnsAt(shot, ranges, tolerance);
+    if (outcome.table)
+        writeResultAir(*outcome.table, inputs, shot, format);
+    return outcome;
+}
+
+TrajectoryOutcome CalcTableColumnsAt(const Shot& shot, const std::vector<double>& ranges, double tolerance)
+{
+    // The boxes every model reads, refused as the closed form refuses them, then the table's own.
+    const ShotCheck check = checkShot(shot, ShotRows::Given);
+    if (check.refusal) {
         TrajectoryOutcome outcome;
-        outcome.messages = read.messages;
+        outcome.messages = refusalMessages(*check.refusal);
         return outcome;
     }
-    const TrajectoryReadings& in = *read.readings;
+    const DragModel model = *shot.model;
+    const TrajectoryReadings& in = check.readings;
     const double H = in.H, phi = in.phi, MV = in.MV, W = in.W, thetaW = in.thetaW, S = in.S, Wt = in.Wt;
-
-    // Then what only a drag table reads, or reads its own way.
-    // Beyond straight up or down the line of sight would point behind the shooter.
-    if (std::abs(phi) > radians(90))
-        return refuse(refusal::TableShootingAngle);
-
-    const double BC = leadingNumber(inputs.BallCoef, format);
-    if (!CoefficientAccepted(model, BC))
-        return refuse(refusal::TableCoefficient);
-
-    const std::optional<std::vector<BCBand>> bands = parseBCBands(inputs.BCBands);
-    if (!bands)
-        return refuse(refusal::Bands);
-    if (!bands->empty() && model != DragModel::G1)
-        return refuse(refusal::BandsNeedG1);
-
-    const double humidity = leadingNumber(inputs.Humidity, format);
-    if (!(humidity >= 0 && humidity <= 100))
-        return refuse(refusal::Humidity);
 
     // A barometer or temperature of 0 is not given: the standard air at the elevation stands in,
     // at its full precision (the boxes show it as written back). Within the elevations read, that
     // is above absolute zero and above 0 in Hg, as every air the boxes accept.
-    double P = leadingNumber(inputs.AtmPress, format);
+    double P = shot.pressureInHg;
     if (P == 0)
         P = StdPress(in.E);
-    double T = leadingNumber(inputs.Temp, format);
+    double T = shot.temperatureF;
     if (T == 0)
         T = StdTemp(in.E);
 
     PointMassInputs pm;
     pm.curve = dragModelSpec(model).curve;
-    pm.BC = BC;
-    pm.bands = *bands;
+    pm.BC = shot.ballisticCoefficient;
+    pm.bands = *shot.bands;
     pm.muzzleVelocity = MV;
     pm.sightHeight = H;
     pm.shootAngle = phi;
     pm.windSpeed = W * MphToFeetPerSecond;
     pm.windAngle = thetaW;
-    pm.air = SiteAir(T, P, humidity);
+    pm.air = SiteAir(T, P, shot.humidityPct);
     pm.tolerance = tolerance;
     if (!(pm.air.densityRatio > 0) || !std::isfinite(pm.air.densityRatio) || !(pm.air.speedOfSound > 0))
         return refuse(refusal::TableAir);
@@ -118,9 +110,6 @@ TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel m
     if (const char* refusal = columnsRefusal(r))
         return refuse(refusal);
 
-    r.AtmPress = in.AtmPress;
-    r.Temp = in.Temp;
-
     TrajectoryOutcome outcome;
     outcome.table = std::move(r);
     return outcome;
@@ -129,15 +118,24 @@ TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel m
 TrajectoryOutcome CalcTableTrajectory(const TrajectoryInputs& inputs, DragModel model, NumberFormat format,
                                       double tolerance)
 {
-    // The closed form's refusals, in its order, where the boxes mean the same.
-    const std::optional<std::int16_t> interval = roundToInt16(leadingNumber(inputs.DistInt, format));
-    if (!interval || *interval <= 0)
-        return refuse(refusal::Interval);
-    const std::int16_t I = *interval;
+    Shot shot = readShot(inputs, format);
+    shot.model = model;
+    TrajectoryOutcome outcome = CalcTableTrajectory(shot, tolerance);
+    if (outcome.table)
+        writeResultAir(*outcome.table, inputs, shot, format);
+    return outcome;
+}
 
-    const double F = leadingNumber(inputs.FinDist, format);
-    if (!(F > 0) || F > FinalDistanceMax)
-        return refuse(refusal::FinalDistance);
+TrajectoryOutcome CalcTableTrajectory(const Shot& shot, double tolerance)
+{
+    // The closed form's refusals, in its order, where the boxes mean the same.
+    if (const std::optional<BoxRefusal> refused = checkShot(shot).refusal) {
+        TrajectoryOutcome outcome;
+        outcome.messages = refusalMessages(*refused);
+        return outcome;
+    }
+    const std::int16_t I = *roundToInt16(shot.intervalYd);
+    const double F = shot.finalDistanceYd;
 
     const std::int32_t NumRows = *roundToInt32(((F * 3) / I) / 3);
     const std::size_t rows = static_cast<std::size_t>(NumRows) + 1;
@@ -146,15 +144,16 @@ TrajectoryOutcome CalcTableTrajectory(const TrajectoryInputs& inputs, DragModel 
     for (std::int32_t i = 1; i <= NumRows; ++i)
         ranges.push_back(static_cast<double>((i * 3) * I));
 
-    TrajectoryOutcome outcome = CalcTableColumnsAt(inputs, model, ranges, format, tolerance);
+    TrajectoryOutcome outcome = CalcTableColumnsAt(shot, ranges, tolerance);
     if (!outcome.table)
         return outcome;
     TrajectoryResult& r = *outcome.table;
-    const double D = leadingNumber(inputs.PBD, format);
+    const double D = shot.pointBlankIn;
 
     // The point-blank range and the cells' widths by the closed form's rules (trajectory.cpp), on
     // the rows the bullet reaches: a table that ends short is never "> " the final distance.
-    const std::string last = r.stop ? gridText(r, gridRowCount(r) - 1, 0, Units::Imperial) : inputs.FinDist;
+    const std::string last =
+        r.stop ? gridText(r, gridRowCount(r) - 1, 0, Units::Imperial) : shot.finalDistanceText;
     if (const char* refusal = finishTable(r, D, last))
         return refuse(refusal);
     if (r.stop)

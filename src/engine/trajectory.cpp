@@ -198,29 +198,28 @@ IntervalStep AdvanceInterval(double V1, double V2, std::int16_t I, MarchState& s
 
 TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& inputs, NumberFormat format)
 {
-    const std::optional<DragModel> model = parseDragModel(inputs.DragModel);
-    if (!model)
-        return refuse(refusal::DragModelName);
-    if (*model != DragModel::ClosedForm)
-        return CalcTableTrajectory(inputs, *model, format);
+    const Shot shot = readShot(inputs, format);
+    TrajectoryOutcome outcome = CalcTrajectory(shot);
+    if (outcome.table)
+        writeResultAir(*outcome.table, inputs, shot, format);
+    return outcome;
+}
+
+TrajectoryOutcome CalcTrajectory(const Shot& shot)
+{
+    if (shot.model && *shot.model != DragModel::ClosedForm)
+        return CalcTableTrajectory(shot);
 
     // Inputs the model cannot compute are refused before anything is changed.
-    const std::optional<std::int16_t> interval = roundToInt16(leadingNumber(inputs.DistInt, format));
-    if (!interval || *interval <= 0)
-        return refuse(refusal::Interval);
-    const std::int16_t I = *interval;
-
-    const double F = leadingNumber(inputs.FinDist, format);
-    if (!(F > 0) || F > FinalDistanceMax)
-        return refuse(refusal::FinalDistance);
-
-    const ReadingOutcome read = readTrajectoryInputs(inputs, format);
-    if (!read.readings) {
+    const ShotCheck check = checkShot(shot);
+    if (check.refusal) {
         TrajectoryOutcome outcome;
-        outcome.messages = read.messages;
+        outcome.messages = refusalMessages(*check.refusal);
         return outcome;
     }
-    const TrajectoryReadings& in = *read.readings;
+    const std::int16_t I = *roundToInt16(shot.intervalYd);
+    const double F = shot.finalDistanceYd;
+    const TrajectoryReadings& in = check.readings;
     MarchState state = in.state;
     const double MV = in.MV, W = in.W, thetaW = in.thetaW, V0 = in.V0;
     const double H = in.H, phi = in.phi, S = in.S, D = in.D, Wt = in.Wt;
@@ -360,11 +359,8 @@ TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& inputs, NumberFormat fo
     }
 
     // Whatever got through the checks above must still give a table of numbers.
-    if (const char* refusal = finishTable(r, D, inputs.FinDist))
+    if (const char* refusal = finishTable(r, D, shot.finalDistanceText))
         return refuse(refusal);
-
-    r.AtmPress = in.AtmPress;
-    r.Temp = in.Temp;
 
     TrajectoryOutcome outcome;
     outcome.table = std::move(r);

@@ -97,6 +97,9 @@ inline constexpr double FinalDistanceMax = 2000;
 // cannot compute are refused with one warning that names the box; the result then has no table.
 // inputs.DragModel chooses the model: the G1 and G7 tables are computed by CalcTableTrajectory.
 TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& inputs, NumberFormat format = {});
+// The same from the boxes read (readShot, shot.h); the result's barometer and temperature texts
+// are left empty, for the caller to write in its units.
+TrajectoryOutcome CalcTrajectory(const Shot& shot);
 
 // The velocity (ft/s) after Dist feet from Vel under Vel's band, the closed form the velocity
 // table uses for its 15-foot steps. state.Rho, a and BC are read; Mult and Expo are set to Vel's

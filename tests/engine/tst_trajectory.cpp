@@ -80,7 +80,8 @@ Reference reference(TrajectoryInputs in)
     const double V0 = MV + W * std::cos(thw);
     const double rho = std::exp(-3.02149e-05 * E);
     const double aa = 1 - 1.126666e-05 * E;
-    const double BC = AdjBC(leadingNumber(in.BallCoef), in);
+    const double BC =
+        AdjBC(leadingNumber(in.BallCoef), E, leadingNumber(in.AtmPress), leadingNumber(in.Temp));
     double Mult = 0, Expo = 0;
 
     auto R = [&](double v) { return std::pow(v, Expo) * Mult; };
