@@ -19,7 +19,7 @@ struct DistanceRows {
     // Row 0 is the muzzle, row k lies at the k-th distance asked for (a drag table's only as far
     // as the bullet gets: table.stop says where it stopped short). TrajDist holds those
     // distances (feet); the columns are in the engine's units as in CalcTrajectory. The velocity
-    // table, the grid texts and txtPBR are left empty: the caller writes them in its own units.
+    // table, the grid texts and the point-blank text are left empty: the caller writes them in its own units.
     TrajectoryResult table;
     // Where the path first leaves the point-blank band for good (feet), interpolated between the
     // rows; nullopt when no row lies inside the band. pointBlankBeyond: still inside at the last row.

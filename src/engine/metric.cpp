@@ -68,10 +68,10 @@ MetricTable writtenInMetric(DistanceRows rows, const std::string& finDistText)
         table.grid.push_back(gridRow(r, k, Units::Metric));
     // A table that ends short is judged on the rows the bullet reaches.
     if (table.rows.pointBlankBeyond)
-        table.txtPBR = "> " + (r.stop ? table.grid.back()[0] : finDistText);
+        table.pointBlankText = "> " + (r.stop ? table.grid.back()[0] : finDistText);
     else if (table.rows.pointBlankFeet)
         if (const std::optional<std::int32_t> m = roundToInt32(metresFromFeet(*table.rows.pointBlankFeet)))
-            table.txtPBR = std::to_string(*m);
+            table.pointBlankText = std::to_string(*m);
     return table;
 }
 

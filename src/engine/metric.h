@@ -60,10 +60,11 @@ std::string leadingBoxLabel(std::string TrajectoryInputs::*field, Units units);
 Messages readingNotes(const TrajectoryInputs& inputs, Units units, const NumberFormat& format = {});
 
 struct MetricTable {
-    DistanceRows rows;                 // in the engine's units, rows at round metres
-    std::vector<GridRow> grid;         // every row's cells, gridText's in metric
-    std::optional<std::string> txtPBR; // whole metres or "> " and the distance box's text; nullopt: none
-    Shot computedFrom;                 // the boxes the rows were computed from, read in metric
+    DistanceRows rows;         // in the engine's units, rows at round metres
+    std::vector<GridRow> grid; // every row's cells, gridText's in metric
+    std::optional<std::string>
+        pointBlankText; // whole metres or "> " and the distance box's text; nullopt: none
+    Shot computedFrom;  // the boxes the rows were computed from, read in metric
 };
 
 struct MetricCommandOutcome {

@@ -388,7 +388,7 @@ const char* finishTable(TrajectoryResult& r, double PBD, const std::string& FinD
     const std::size_t rows = r.TrajPath.size();
     const double half = PBD / 2;
     if (half >= std::abs(r.TrajPath[rows - 1])) {
-        r.txtPBR = "> " + FinDist;
+        r.pointBlankText = "> " + FinDist;
     } else {
         for (std::size_t k = rows - 1; k-- > 0;) {
             if (half >= std::abs(r.TrajPath[k])) {
@@ -398,7 +398,7 @@ const char* finishTable(TrajectoryResult& r, double PBD, const std::string& FinD
                 const double toEdge = r.TrajPath[k + 1] > half ? half - r.TrajPath[k] : half + r.TrajPath[k];
                 const double feet = std::abs(span * toEdge / rise) + r.TrajDist[k];
                 if (const std::optional<std::int32_t> yards = roundToInt32(feet / 3))
-                    r.txtPBR = std::to_string(*yards);
+                    r.pointBlankText = std::to_string(*yards);
                 break;
             }
         }

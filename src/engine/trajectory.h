@@ -65,19 +65,19 @@ const char* columnsRefusal(const TrajectoryResult& table);
 const char* finishTable(TrajectoryResult& table, double PBD, const std::string& FinDist);
 
 struct TrajectoryResult {
-    std::vector<double> VelTable;            // ft/s at every 5 yards
-    std::int32_t NumRows = 0;                // index of the last row
-    std::vector<double> TrajDist;            // feet
-    std::vector<double> TrajTime;            // seconds
-    std::vector<double> TrajVel;             // ft/s
-    std::vector<double> TrajEnergy;          // foot-pounds
-    std::vector<double> TrajDrop;            // inches, after the shooting-angle scaling
-    std::vector<double> TrajPath;            // inches from the line of sight
-    std::vector<double> TrajDrift;           // inches
-    std::optional<std::string> txtPBR;       // nullopt: the point-blank box keeps its text
-    std::string AtmPress;                    // barometer text after the computation
-    std::string Temp;                        // temperature text after the computation
-    DragModel model = DragModel::ClosedForm; // the drag model the table was computed with
+    std::vector<double> VelTable;              // ft/s at every 5 yards
+    std::int32_t NumRows = 0;                  // index of the last row
+    std::vector<double> TrajDist;              // feet
+    std::vector<double> TrajTime;              // seconds
+    std::vector<double> TrajVel;               // ft/s
+    std::vector<double> TrajEnergy;            // foot-pounds
+    std::vector<double> TrajDrop;              // inches, after the shooting-angle scaling
+    std::vector<double> TrajPath;              // inches from the line of sight
+    std::vector<double> TrajDrift;             // inches
+    std::optional<std::string> pointBlankText; // nullopt: the point-blank box keeps its text
+    std::string AtmPress;                      // barometer text after the computation
+    std::string Temp;                          // temperature text after the computation
+    DragModel model = DragModel::ClosedForm;   // the drag model the table was computed with
     // A drag table's flight that stopped short of the last row asked for: the columns then end
     // at the last row it reached. The closed form's rows always run to the last.
     std::optional<FlightStop> stop;

@@ -914,7 +914,7 @@ void Form1::mnuCalculateTrajectory_Click()
     m_table = std::move(*outcome.table);
     m_NumRows = m_table->NumRows;
     m_model->setTable(&*m_table);
-    showTable(m_table->txtPBR);
+    showTable(m_table->pointBlankText);
 }
 
 void Form1::calculateInMetric()
@@ -932,7 +932,7 @@ void Form1::calculateInMetric()
     m_metricTable = std::move(*outcome.table);
     m_NumRows = m_metricTable->rows.table.NumRows;
     m_model->setTable(&m_metricTable->rows.table, engine::Units::Metric);
-    showTable(m_metricTable->txtPBR);
+    showTable(m_metricTable->pointBlankText);
 }
 
 void Form1::showCommandOutcome(const engine::Messages& messages, const engine::TrajectoryInputs& inputs)
@@ -942,10 +942,10 @@ void Form1::showCommandOutcome(const engine::Messages& messages, const engine::T
     m_readingMarks->checkAll();
 }
 
-void Form1::showTable(const std::optional<std::string>& txtPBR)
+void Form1::showTable(const std::optional<std::string>& pointBlankText)
 {
-    if (txtPBR)
-        m_txtPBR->setText(QString::fromStdString(*txtPBR));
+    if (pointBlankText)
+        m_txtPBR->setText(QString::fromStdString(*pointBlankText));
     fitColumns();
     showTableModel();
     nameBoxesInUnits(); // the point-blank range's label follows the table

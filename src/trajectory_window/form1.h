@@ -196,7 +196,7 @@ private:
     // Shows a Calculate command's messages and writes its boxes back.
     void showCommandOutcome(const engine::Messages& messages, const engine::TrajectoryInputs& inputs);
     // The new table on show: its point-blank range (if any), the columns, the card and the status.
-    void showTable(const std::optional<std::string>& txtPBR);
+    void showTable(const std::optional<std::string>& pointBlankText);
     void fillRecentRifles();
     void applyRifle(const engine::Rifle& rifle);
     void SSTab1_Click();

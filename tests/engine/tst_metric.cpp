@@ -125,9 +125,9 @@ void tst_metric::gridTexts()
     QCOMPARE(t.grid.front(), muzzle);
     for (std::size_t k = 1; k < t.grid.size(); ++k)
         QCOMPARE(QString::fromStdString(t.grid[k][0]), QString::number(25 * k));
-    QVERIFY(t.txtPBR);
-    const int pbr = QString::fromStdString(*t.txtPBR).toInt();
-    QVERIFY2(pbr > 150 && pbr < 300, t.txtPBR->c_str());
+    QVERIFY(t.pointBlankText);
+    const int pbr = QString::fromStdString(*t.pointBlankText).toInt();
+    QVERIFY2(pbr > 150 && pbr < 300, t.pointBlankText->c_str());
 }
 
 void tst_metric::limits_data()
@@ -400,8 +400,8 @@ void tst_metric::hostileBoxes()
         for (const GridRow& row : outcome.table->grid)
             for (const std::string& cell : row)
                 QVERIFY2(cell.size() <= MaxCellChars, cell.c_str());
-        if (outcome.table->txtPBR)
-            QVERIFY(outcome.table->txtPBR->size() <= MaxCellChars + 2 + in.FinDist.size());
+        if (outcome.table->pointBlankText)
+            QVERIFY(outcome.table->pointBlankText->size() <= MaxCellChars + 2 + in.FinDist.size());
     } else {
         QVERIFY(!outcome.messages.empty());
     }
