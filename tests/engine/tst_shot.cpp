@@ -36,8 +36,8 @@ TrajectoryInputs example()
 TrajectoryInputs with(TrajectoryInputs in, const Changes& changes)
 {
     for (const auto& [key, text] : changes) {
-        const auto row = std::find_if(Boxes.begin(), Boxes.end(),
-                                      [&](const BoxRow& b) { return QString(b.key) == key; });
+        const auto row =
+            std::find_if(Boxes.begin(), Boxes.end(), [&](const BoxRow& b) { return QString(b.key) == key; });
         Q_ASSERT(row != Boxes.end());
         in.*row->field = text.toStdString();
     }
@@ -112,7 +112,8 @@ void TestShot::refusals_data()
         BoxId::DragModel);
     QTest::newRow("the closed form reads no humidity")
         << Changes{{"Humidity", "101"}, {"BCBands", "fast"}} << false << C::Humidity << BoxId::Humidity;
-    QTest::newRow("G7 at the defaults") << Changes{{"DragModel", "G7"}} << false << C::Humidity << BoxId::Humidity;
+    QTest::newRow("G7 at the defaults")
+        << Changes{{"DragModel", "G7"}} << false << C::Humidity << BoxId::Humidity;
 }
 
 void TestShot::refusals()
@@ -143,14 +144,22 @@ void TestShot::eachBoxByItsRule_data()
     QTest::addColumn<double>("number"); // NaN: no number
 
     const double none = std::nan("");
-    QTest::newRow("leading number before a unit") << "AtmPress" << "29.92 in" << false << 29.92;
-    QTest::newRow("leading number ends at the foreign mark") << "AtmPress" << "29,92" << false << 29.0;
-    QTest::newRow("leading number in the comma format") << "AtmPress" << "29,92" << true << 29.92;
-    QTest::newRow("leading box without a number reads 0") << "MuzzleVel" << "fast" << false << 0.0;
-    QTest::newRow("strict number grouped") << "SiteHt" << "1,234.5" << false << 1234.5;
-    QTest::newRow("strict number in the comma format") << "ShootAngle" << "-12,5" << true << -12.5;
-    QTest::newRow("strict box with a unit after it") << "SiteHt" << "1.5 in" << false << none;
-    QTest::newRow("strict box empty") << "ShootAngle" << "" << false << none;
+    QTest::newRow("leading number before a unit") << "AtmPress"
+                                                  << "29.92 in" << false << 29.92;
+    QTest::newRow("leading number ends at the foreign mark") << "AtmPress"
+                                                             << "29,92" << false << 29.0;
+    QTest::newRow("leading number in the comma format") << "AtmPress"
+                                                        << "29,92" << true << 29.92;
+    QTest::newRow("leading box without a number reads 0") << "MuzzleVel"
+                                                          << "fast" << false << 0.0;
+    QTest::newRow("strict number grouped") << "SiteHt"
+                                           << "1,234.5" << false << 1234.5;
+    QTest::newRow("strict number in the comma format") << "ShootAngle"
+                                                       << "-12,5" << true << -12.5;
+    QTest::newRow("strict box with a unit after it") << "SiteHt"
+                                                     << "1.5 in" << false << none;
+    QTest::newRow("strict box empty") << "ShootAngle"
+                                      << "" << false << none;
 }
 
 void TestShot::eachBoxByItsRule()
@@ -208,7 +217,8 @@ void TestShot::metricIsConvertedNumberByNumber()
     TrajectoryInputs imperial = metric;
     for (const BoxRow& b : Boxes)
         if (b.toImperial)
-            imperial.*b.field = decimalIn(units::exactText(b.toImperial(boxNumber(metric, b.id, format))), format);
+            imperial.*b.field =
+                decimalIn(units::exactText(b.toImperial(boxNumber(metric, b.id, format))), format);
 
     const Shot fromMetric = readShot(metric, format, Units::Metric);
     const Shot fromImperial = readShot(imperial, format);
