@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (std::size_t k = 1; k < points; ++k)
                 feet.push_back(engine::units::feetFromMetres(5.0 * double(k)));
             const engine::DistanceRowsOutcome rows =
-                engine::CalcTrajectoryAt(engine::imperialInputs(boxes, format), feet, format);
+                engine::CalcTrajectoryAt(engine::readShot(boxes, format, engine::Units::Metric), feet);
             require(rows.rows.has_value(), "a metric line's rows are computed", typed);
             if (physical)
                 fuzz::requireFlight(rows.rows->table, {}, typed);

@@ -248,7 +248,7 @@ struct TableOut {
     const engine::Messages* messages = nullptr;
     const TrajectoryInputs* inputs = nullptr;        // the boxes afterwards, standard air written back
     const engine::TrajectoryResult* table = nullptr; // the engine's units; nullptr: refused
-    std::optional<std::string> txtPBR;
+    std::optional<std::string> pointBlankText;
     std::vector<engine::RangeCardCells> card; // the range card's rows, for --format card
 };
 
@@ -265,7 +265,7 @@ constexpr TrailerWords metricTrailer{"Point Blank Range, m: ", "Barometer, hPa: 
 void writeTrailer(const TableOut& c, const TrajectoryInputs& before, std::ostream& out)
 {
     const TrailerWords& words = c.units == engine::Units::Metric ? metricTrailer : imperialTrailer;
-    out << '\n' << words.pointBlankRange << c.txtPBR.value_or("") << '\n';
+    out << '\n' << words.pointBlankRange << c.pointBlankText.value_or("") << '\n';
     if (c.table->model != engine::DragModel::ClosedForm)
         out << "Drag model: " << engine::dragModelTitle(c.table->model) << '\n';
     if (c.inputs->AtmPress != before.AtmPress)
@@ -349,7 +349,8 @@ void writeJson(const TableOut& c, std::ostream& out)
             std::transform(values.begin(), values.end(), values.begin(), column.metric.shown);
         out << ',' << jsonString(column.key) << ':' << jsonNumbers(values);
     }
-    out << ",\"grid\":" << grid << ",\"txtPBR\":" << (c.txtPBR ? jsonString(*c.txtPBR) : std::string("null"))
+    out << ",\"grid\":" << grid
+        << ",\"txtPBR\":" << (c.pointBlankText ? jsonString(*c.pointBlankText) : std::string("null"))
         << ",\"AtmPress\":" << jsonString(c.inputs->AtmPress) << ",\"Temp\":" << jsonString(c.inputs->Temp)
         << "}\n";
 }
@@ -387,7 +388,7 @@ int metricTrajectory(TrajectoryInputs inputs, Format format, const engine::Click
     TableOut c{engine::Units::Metric, &outcome.messages, &outcome.inputs, nullptr, std::nullopt, {}};
     if (outcome.table) {
         c.table = &outcome.table->rows.table;
-        c.txtPBR = outcome.table->txtPBR;
+        c.pointBlankText = outcome.table->pointBlankText;
         if (format == Format::Card)
             c.card = engine::metricRangeCard(*outcome.table, click);
     }
@@ -503,7 +504,7 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
     TableOut c{engine::Units::Imperial, &outcome.messages, &outcome.inputs, nullptr, std::nullopt, {}};
     if (outcome.table) {
         c.table = &*outcome.table;
-        c.txtPBR = outcome.table->txtPBR;
+        c.pointBlankText = outcome.table->pointBlankText;
         if (format == Format::Card)
             for (const engine::RangeCardRow& row : engine::RangeCard(*outcome.table, cardClick))
                 c.card.push_back(engine::rangeCardCells(row));

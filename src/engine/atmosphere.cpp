@@ -24,20 +24,8 @@ double StdPress(double E)
     return std::exp(3.386261 - 3.74655e-05 * E);
 }
 
-void WriteStandardAir(TrajectoryInputs& inputs, const NumberFormat& format)
+double AdjBC(double BC, double E, double P, double T)
 {
-    const double E = leadingNumber(inputs.Elev, format);
-    if (leadingNumber(inputs.AtmPress, format) == 0)
-        inputs.AtmPress = generalText(StdPress(E), format);
-    if (leadingNumber(inputs.Temp, format) == 0)
-        inputs.Temp = generalText(StdTemp(E), format);
-}
-
-double AdjBC(double BC, TrajectoryInputs& inputs, const NumberFormat& format)
-{
-    const double E = leadingNumber(inputs.Elev, format);
-    const double P = leadingNumber(inputs.AtmPress, format);
-    const double T = leadingNumber(inputs.Temp, format);
     const double stdTemp = StdTemp(E);
     const double stdPress = StdPress(E);
 
@@ -49,7 +37,6 @@ double AdjBC(double BC, TrajectoryInputs& inputs, const NumberFormat& format)
     if (T != 0)
         temperatureCorrection = (T - stdTemp) / (stdTemp + 459.6);
 
-    WriteStandardAir(inputs, format);
     return ((temperatureCorrection + 1) - pressureCorrection) * BC;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 // Air at the shooting site: density and velocity-scale factors from the elevation, and the
 // correction of the ballistic coefficient for temperature and barometer.
-#include "inputs.h"
-#include "numbers.h"
 
 namespace engine {
 
@@ -23,13 +21,8 @@ double VelocityScale(double E);
 double StdTemp(double E);  // degrees F
 double StdPress(double E); // inches of mercury
 
-// A barometer or temperature that reads 0 asks for the standard air of the elevation (Elev): its
-// value written into that field in the general decimal form, in `format`. Every model writes them so.
-void WriteStandardAir(TrajectoryInputs& inputs, const NumberFormat& format = {});
-
-// BC: coefficient as read from BallCoef. Reads Elev, AtmPress and Temp from the inputs in
-// `format`; where the barometer or temperature reads 0 it writes the standard value back
-// (WriteStandardAir).
-double AdjBC(double BC, TrajectoryInputs& inputs, const NumberFormat& format = {});
+// BC: the coefficient as given; E: elevation (ft); P: barometer (in Hg) and T: temperature (°F),
+// either 0 for the standard air of the elevation. The coefficient corrected for that air.
+double AdjBC(double BC, double E, double P, double T);
 
 } // namespace engine

@@ -5,22 +5,12 @@
 
 namespace engine {
 
-RowsAskedOutcome readRowsAsked(const TrajectoryInputs& inputs, NumberFormat format)
+RowsAsked rowsAsked(const Shot& shot)
 {
-    RowsAskedOutcome outcome;
-    const std::optional<std::int16_t> interval = roundToInt16(leadingNumber(inputs.DistInt, format));
-    if (!interval || *interval <= 0) {
-        outcome.refusal = refusal::Interval;
-        return outcome;
-    }
-    const double F = leadingNumber(inputs.FinDist, format);
-    if (!(F > 0) || F > FinalDistanceMax) {
-        outcome.refusal = refusal::FinalDistance;
-        return outcome;
-    }
+    const std::int16_t interval = *roundToInt16(shot.intervalYd);
+    const double F = shot.finalDistanceYd;
     // F <= 2000 keeps the row count and every 16-bit product of a row's yards in range.
-    outcome.rows = RowsAsked{F, *interval, *roundToInt32(((F * 3) / *interval) / 3)};
-    return outcome;
+    return RowsAsked{F, interval, *roundToInt32(((F * 3) / interval) / 3)};
 }
 
 void RowWatch::velocities(const std::vector<double>& table)
@@ -67,10 +57,10 @@ const char* RowWatch::finish(TrajectoryResult& r, const std::string& FinDist) co
         return refusal;
     const PointBlank pbr = pointBlank(r);
     if (pbr.beyond)
-        r.txtPBR = "> " + FinDist;
+        r.pointBlankText = "> " + FinDist;
     else if (pbr.feet)
         if (const std::optional<std::int32_t> yards = roundToInt32(*pbr.feet / 3))
-            r.txtPBR = std::to_string(*yards);
+            r.pointBlankText = std::to_string(*yards);
     return m_large ? cellWidthRefusal(r) : nullptr;
 }
 

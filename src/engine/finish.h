@@ -18,17 +18,14 @@
 
 namespace engine {
 
-// The table's own two boxes, read alike by every model: rows 1..NumRows at Interval * row yards.
+// The table's own two boxes once checkShot (shot.h) has passed them: rows 1..NumRows at
+// Interval * row yards.
 struct RowsAsked {
     double FinalDistance = 0;  // yards, above 0, at most FinalDistanceMax
     std::int16_t Interval = 0; // yards, 1..32767
     std::int32_t NumRows = 0;  // the final distance over the interval, rounded: 0..2000
 };
-struct RowsAskedOutcome {
-    std::optional<RowsAsked> rows; // nullopt: refused
-    const char* refusal = nullptr; // the refusal, naming its box
-};
-RowsAskedOutcome readRowsAsked(const TrajectoryInputs& inputs, NumberFormat format = {});
+RowsAsked rowsAsked(const Shot& shot);
 
 // Where the path leaves the band of a point-blank diameter for good: between the farthest row
 // inside the band and the next, interpolated; `beyond` when the last row is still inside (feet is

@@ -2,6 +2,7 @@
 // table and for rows at any distances. Neither model calls the other.
 #include "distancerows.h"
 #include "modelparts.h"
+#include "shot.h"
 #include "tablemodel.h"
 #include "trajectory.h"
 
@@ -11,16 +12,33 @@ using parts::refuse;
 
 TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& inputs, NumberFormat format)
 {
-    const std::optional<DragModel> model = parseDragModel(inputs.DragModel);
-    if (!model)
+    const Shot shot = readShot(inputs, format);
+    TrajectoryOutcome outcome = CalcTrajectory(shot);
+    if (outcome.table)
+        writeResultAir(*outcome.table, inputs, shot, format);
+    return outcome;
+}
+
+TrajectoryOutcome CalcTrajectory(const Shot& shot)
+{
+    if (!shot.model)
         return refuse(refusal::DragModelName);
-    if (*model == DragModel::ClosedForm)
-        return ClosedFormTable(inputs, format);
-    return CalcTableTrajectory(inputs, *model, format);
+    if (*shot.model == DragModel::ClosedForm)
+        return ClosedFormTable(shot);
+    return CalcTableTrajectory(shot);
 }
 
 DistanceRowsOutcome CalcTrajectoryAt(const TrajectoryInputs& inputs, const std::vector<double>& rowFeet,
                                      NumberFormat format)
+{
+    const Shot shot = readShot(inputs, format);
+    DistanceRowsOutcome outcome = CalcTrajectoryAt(shot, rowFeet);
+    if (outcome.rows)
+        writeResultAir(outcome.rows->table, inputs, shot, format);
+    return outcome;
+}
+
+DistanceRowsOutcome CalcTrajectoryAt(const Shot& shot, const std::vector<double>& rowFeet)
 {
     double previous = 0;
     for (const double x : rowFeet) {
@@ -28,12 +46,11 @@ DistanceRowsOutcome CalcTrajectoryAt(const TrajectoryInputs& inputs, const std::
             return refuse<DistanceRowsOutcome>(refusal::FinalDistance);
         previous = x;
     }
-    const std::optional<DragModel> model = parseDragModel(inputs.DragModel);
-    if (!model)
+    if (!shot.model)
         return refuse<DistanceRowsOutcome>(refusal::DragModelName);
-    if (*model == DragModel::ClosedForm)
-        return ClosedFormRowsAt(inputs, rowFeet, format);
-    return TableRowsAt(inputs, *model, rowFeet, format);
+    if (*shot.model == DragModel::ClosedForm)
+        return ClosedFormRowsAt(shot, rowFeet);
+    return TableRowsAt(shot, rowFeet);
 }
 
 } // namespace engine

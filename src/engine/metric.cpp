@@ -1,5 +1,6 @@
 #include "metric.h"
 
+#include "atmosphere.h"
 #include "boxes.h"
 #include "tablemodel.h"
 
@@ -67,10 +68,10 @@ MetricTable writtenInMetric(DistanceRows rows, const std::string& finDistText)
         table.grid.push_back(gridRow(r, k, Units::Metric));
     // A table that ends short is judged on the rows the bullet reaches.
     if (table.rows.pointBlankBeyond)
-        table.txtPBR = "> " + (r.stop ? table.grid.back()[0] : finDistText);
+        table.pointBlankText = "> " + (r.stop ? table.grid.back()[0] : finDistText);
     else if (table.rows.pointBlankFeet)
         if (const std::optional<std::int32_t> m = roundToInt32(metresFromFeet(*table.rows.pointBlankFeet)))
-            table.txtPBR = std::to_string(*m);
+            table.pointBlankText = std::to_string(*m);
     return table;
 }
 
@@ -92,17 +93,18 @@ TrajectoryInputs metricDefaults()
     return in;
 }
 
-TrajectoryInputs withComputedAir(const TrajectoryInputs& metric, const TrajectoryInputs& imperial,
-                                 const TrajectoryResult& computed, const NumberFormat& format)
+void writeMetricStandardAir(TrajectoryInputs& metric, const Shot& shot, const NumberFormat& format)
 {
-    TrajectoryInputs out = metric;
-    if (computed.AtmPress != imperial.AtmPress)
-        out.AtmPress =
-            decimalIn(roundedText(hectopascalsFromInHg(leadingNumber(computed.AtmPress, format)), 1), format);
-    if (computed.Temp != imperial.Temp)
-        out.Temp =
-            decimalIn(roundedText(celsiusFromFahrenheit(leadingNumber(computed.Temp, format)), 1), format);
-    return out;
+    if (shot.standardPressure())
+        metric.AtmPress = decimalIn(roundedText(hectopascalsFromInHg(StdPress(shot.elevationFt)), 1), format);
+    if (shot.standardTemperature())
+        metric.Temp = decimalIn(roundedText(celsiusFromFahrenheit(StdTemp(shot.elevationFt)), 1), format);
+}
+
+std::string refusalWords(const BoxRefusal& refusal, Units units)
+{
+    const char* text = refusalText(refusal.code);
+    return units == Units::Metric ? metricWords(text) : std::string(text);
 }
 
 std::string metricWords(const std::string& text)
@@ -184,28 +186,6 @@ TrajectoryInputs convertBoxes(const TrajectoryInputs& inputs, Units from, Units 
     return out;
 }
 
-TrajectoryInputs imperialInputs(const TrajectoryInputs& metric, NumberFormat format)
-{
-    TrajectoryInputs out = metric;
-    for (const BoxRow& box : Boxes) {
-        if (!converted(box))
-            continue;
-        const std::string& text = metric.*box.field;
-        if (box.field == &TrajectoryInputs::Temp && !hasDigit(text)) {
-            out.Temp = "0";
-            continue;
-        }
-        const std::optional<double> value =
-            box.reading == BoxReading::Strict ? strictNumber(text, format) : leadingNumber(text, format);
-        // A box that is no number stays as typed, for the engine to refuse in its words; so does
-        // one whose number has no imperial double (1e308 °C), which the engine refuses alike.
-        if (!value || !std::isfinite(box.toImperial(*value)))
-            continue;
-        out.*box.field = decimalIn(exactText(box.toImperial(*value)), format);
-    }
-    return out;
-}
-
 MetricCommandOutcome CalculateMetricTrajectoryCommand(const TrajectoryInputs& metric, NumberFormat format)
 {
     MetricCommandOutcome outcome;
@@ -216,16 +196,16 @@ MetricCommandOutcome CalculateMetricTrajectoryCommand(const TrajectoryInputs& me
         return outcome;
     };
 
-    if (leadingNumber(in.MuzzleVel, format) > MetricMuzzleVelocityMax) {
+    if (boxNumber(in, BoxId::MuzzleVel, format) > MetricMuzzleVelocityMax) {
         outcome.messages.push_back({"Maximum Muzzle Velocity=1341.12 m/s", Icon::None});
         in.MuzzleVel = decimalIn("1341.12", format);
     }
-    if (!(leadingNumber(in.MuzzleVel, format) > 0)) {
+    if (!(boxNumber(in, BoxId::MuzzleVel, format) > 0)) {
         outcome.messages.push_back({"Muzzle VelocityMust be > 0", Icon::None});
         return outcome;
     }
     const DragModel model = parseDragModel(in.DragModel).value_or(DragModel::ClosedForm);
-    if (!CoefficientAccepted(model, leadingNumber(in.BallCoef, format))) {
+    if (!CoefficientAccepted(model, boxNumber(in, BoxId::BallCoef, format))) {
         outcome.messages.push_back({"Please check Ballistics Coefficient", Icon::Warning});
         return outcome;
     }
@@ -239,13 +219,14 @@ MetricCommandOutcome CalculateMetricTrajectoryCommand(const TrajectoryInputs& me
             return outcome;
     }
 
-    const std::optional<std::int16_t> interval = roundToInt16(leadingNumber(in.DistInt, format));
+    // The rows lie at whole metres: the table's two boxes are laid out in metres, by metric limits.
+    const std::optional<std::int16_t> interval = roundToInt16(boxNumber(in, BoxId::DistInt, format));
     if (!interval || *interval <= 0)
         return refuse(refusal::Interval);
-    const double F = leadingNumber(in.FinDist, format);
+    const double F = boxNumber(in, BoxId::FinDist, format);
     if (!(F > 0) || F > MetricFinalDistanceMax)
         return refuse(refusal::FinalDistance);
-    if (leadingNumber(in.SiteIn, format) > MetricFinalDistanceMax)
+    if (boxNumber(in, BoxId::SiteIn, format) > MetricFinalDistanceMax)
         return refuse(refusal::SightInReach);
 
     // As many rows as the imperial table would have, none beyond the longest distance.
@@ -254,15 +235,19 @@ MetricCommandOutcome CalculateMetricTrajectoryCommand(const TrajectoryInputs& me
     for (std::int32_t k = 1; k <= NumRows && double(k) * *interval <= MetricFinalDistanceMax; ++k)
         feet.push_back(feetFromMetres(double(k) * *interval));
 
-    const TrajectoryInputs imperial = imperialInputs(in, format);
-    DistanceRowsOutcome computed = CalcTrajectoryAt(imperial, feet, format);
+    const Shot shot = readShot(in, format, Units::Metric);
+    if (const std::optional<BoxRefusal> refused = checkShot(shot, ShotRows::Given).refusal) {
+        outcome.messages.push_back({refusalWords(*refused, Units::Metric), Icon::Warning});
+        return outcome;
+    }
+    DistanceRowsOutcome computed = CalcTrajectoryAt(shot, feet);
     const Messages computedMessages = inMetricWords(computed.messages);
     outcome.messages.insert(outcome.messages.end(), computedMessages.begin(), computedMessages.end());
     if (!computed.rows)
         return outcome;
 
     MetricTable table = writtenInMetric(std::move(*computed.rows), in.FinDist);
-    table.computedFrom = imperial;
+    table.computedFrom = shot;
     for (const GridRow& row : table.grid)
         for (std::size_t c = 0; c < row.size(); ++c)
             if (row[c].size() > MaxCellChars) {
@@ -272,13 +257,12 @@ MetricCommandOutcome CalculateMetricTrajectoryCommand(const TrajectoryInputs& me
 
     if (const std::optional<FlightStop>& stop = table.rows.table.stop)
         outcome.messages.push_back(tableEndMessage(*stop, table.rows.table.TrajDist.back(), Units::Metric));
-    in = withComputedAir(in, imperial, table.rows.table, format);
+    writeMetricStandardAir(in, shot, format);
     outcome.table = std::move(table);
     return outcome;
 }
 
-std::optional<MetricTable> MetricRowsAtStep(const MetricTable& table, std::int32_t stepMetres,
-                                            NumberFormat format)
+std::optional<MetricTable> MetricRowsAtStep(const MetricTable& table, std::int32_t stepMetres)
 {
     const std::vector<double>& rowFeet = table.rows.table.TrajDist;
     if (stepMetres <= 0 || rowFeet.size() < 2)
@@ -290,7 +274,7 @@ std::optional<MetricTable> MetricRowsAtStep(const MetricTable& table, std::int32
         feet.push_back(feetFromMetres(double(k) * stepMetres));
     if (feet.empty())
         return std::nullopt;
-    DistanceRowsOutcome computed = CalcTrajectoryAt(table.computedFrom, feet, format);
+    DistanceRowsOutcome computed = CalcTrajectoryAt(table.computedFrom, feet);
     if (!computed.rows)
         return std::nullopt;
     MetricTable stepped = writtenInMetric(std::move(*computed.rows), std::string());

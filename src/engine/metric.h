@@ -10,6 +10,7 @@
 #include "messages.h"
 #include "numbers.h"
 #include "rangecard.h"
+#include "shot.h"
 #include "units.h"
 
 #include <array>
@@ -34,16 +35,13 @@ TrajectoryInputs metricDefaults();
 // their converted numbers written in it.
 TrajectoryInputs convertBoxes(const TrajectoryInputs& inputs, Units from, Units to, NumberFormat format = {});
 
-// Metric boxes as the imperial texts the engine reads, exactly (no rounding), in `format` as the
-// boxes were. A temperature box without a number asks for the standard atmosphere, as 0 °F does
-// in imperial; 0 °C is 32 °F.
-TrajectoryInputs imperialInputs(const TrajectoryInputs& metric, NumberFormat format = {});
+// The metric barometer and temperature boxes once `shot`, their readShot in metric, was computed:
+// the standard air the record asked for goes in in hPa and °C (0.1), in `format`; a box read as
+// given keeps its text.
+void writeMetricStandardAir(TrajectoryInputs& metric, const Shot& shot, const NumberFormat& format = {});
 
-// The metric boxes after the engine computed `computed` from `imperial`, their imperialInputs: the
-// standard air the engine filled in goes into the barometer and temperature boxes in hPa and °C
-// (0.1), in `format` as the engine read them; a box it read as given keeps its text.
-TrajectoryInputs withComputedAir(const TrajectoryInputs& metric, const TrajectoryInputs& imperial,
-                                 const TrajectoryResult& computed, const NumberFormat& format = {});
+// A reading's refusal in the words of `units`: refusalText, in metric through metricWords.
+std::string refusalWords(const BoxRefusal& refusal, Units units);
 
 // The engine's message in metric words: box labels, units and limits.
 std::string metricWords(const std::string& text);
@@ -62,10 +60,11 @@ std::string leadingBoxLabel(std::string TrajectoryInputs::*field, Units units);
 Messages readingNotes(const TrajectoryInputs& inputs, Units units, const NumberFormat& format = {});
 
 struct MetricTable {
-    DistanceRows rows;                 // in the engine's units, rows at round metres
-    std::vector<GridRow> grid;         // every row's cells, gridText's in metric
-    std::optional<std::string> txtPBR; // whole metres or "> " and the distance box's text; nullopt: none
-    TrajectoryInputs computedFrom;     // the imperial texts the rows were computed from, exactly
+    DistanceRows rows;         // in the engine's units, rows at round metres
+    std::vector<GridRow> grid; // every row's cells, gridText's in metric
+    std::optional<std::string>
+        pointBlankText; // whole metres or "> " and the distance box's text; nullopt: none
+    Shot computedFrom;  // the boxes the rows were computed from, read in metric
 };
 
 struct MetricCommandOutcome {
@@ -83,8 +82,7 @@ MetricCommandOutcome CalculateMetricTrajectoryCommand(const TrajectoryInputs& me
 // A card's rows at 0, step, 2 step ... metres up to the table's last row, computed afresh at exactly
 // those distances from what the table was computed from, so the sight-in need not lie on a step.
 // nullopt when no step fits or the engine refuses them (it accepted the same boxes for the table).
-std::optional<MetricTable> MetricRowsAtStep(const MetricTable& table, std::int32_t stepMetres,
-                                            NumberFormat format = {});
+std::optional<MetricTable> MetricRowsAtStep(const MetricTable& table, std::int32_t stepMetres);
 
 // The range card in metric: distance in metres, come-up and wind hold in cm beside MOA, MIL and
 // the clicks of `click`, one row per row of the table.

@@ -258,7 +258,7 @@ TrajectoryResult everyNthRow(const TrajectoryResult& table, std::size_t every,
 {
     TrajectoryResult r;
     r.VelTable = table.VelTable;
-    r.txtPBR = table.txtPBR;
+    r.pointBlankText = table.pointBlankText;
     r.AtmPress = table.AtmPress;
     r.Temp = table.Temp;
     r.stop = table.stop;

@@ -5,6 +5,7 @@
 #include "distancerows.h"
 #include "finish.h"
 #include "modelparts.h"
+#include "shot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,58 +31,39 @@ struct TableFlight {
     std::optional<RowWatch> watch;
 };
 
-TableFlight flyTable(const TrajectoryInputs& inputs, DragModel model, const std::vector<double>& ranges,
-                     NumberFormat format, double tolerance)
+TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double tolerance)
 {
     TableFlight f;
-    // The boxes every model reads, refused as the closed form refuses them.
-    const ReadingOutcome read = readTrajectoryInputs(inputs, format, model);
-    if (!read.readings) {
-        f.outcome.messages = read.messages;
+    // The boxes every model reads, refused as the closed form refuses them, then the table's own.
+    const ShotCheck check = checkShot(shot, ShotRows::Given);
+    if (check.refusal) {
+        f.outcome.messages = refusalMessages(*check.refusal);
         return f;
     }
-    const TrajectoryReadings& in = *read.readings;
+    const DragModel model = *shot.model;
+    const TrajectoryReadings& in = check.readings;
     const double H = in.H, phi = in.phi, MV = in.MV, W = in.W, thetaW = in.thetaW, S = in.S, Wt = in.Wt;
-
-    // Then what only a drag table reads, or reads its own way.
-    // Beyond straight up or down the line of sight would point behind the shooter.
-    if (std::abs(phi) > radians(90))
-        return {refuse(refusal::TableShootingAngle), std::nullopt};
-
-    const double BC = leadingNumber(inputs.BallCoef, format);
-    if (!CoefficientAccepted(model, BC))
-        return {refuse(refusal::TableCoefficient), std::nullopt};
-
-    const std::optional<std::vector<BCBand>> bands = parseBCBands(inputs.BCBands);
-    if (!bands)
-        return {refuse(refusal::Bands), std::nullopt};
-    if (!bands->empty() && model != DragModel::G1)
-        return {refuse(refusal::BandsNeedG1), std::nullopt};
-
-    const double humidity = leadingNumber(inputs.Humidity, format);
-    if (!(humidity >= 0 && humidity <= 100))
-        return {refuse(refusal::Humidity), std::nullopt};
 
     // A barometer or temperature of 0 is not given: the standard air at the elevation stands in,
     // at its full precision (the boxes show it as written back). Within the elevations read, that
     // is above absolute zero and above 0 in Hg, as every air the boxes accept.
-    double P = leadingNumber(inputs.AtmPress, format);
+    double P = shot.pressureInHg;
     if (P == 0)
         P = StdPress(in.E);
-    double T = leadingNumber(inputs.Temp, format);
+    double T = shot.temperatureF;
     if (T == 0)
         T = StdTemp(in.E);
 
     PointMassInputs pm;
     pm.curve = dragModelSpec(model).curve;
-    pm.BC = BC;
-    pm.bands = *bands;
+    pm.BC = shot.ballisticCoefficient;
+    pm.bands = *shot.bands;
     pm.muzzleVelocity = MV;
     pm.sightHeight = H;
     pm.shootAngle = phi;
     pm.windSpeed = W * MphToFeetPerSecond;
     pm.windAngle = thetaW;
-    pm.air = SiteAir(T, P, humidity);
+    pm.air = SiteAir(T, P, shot.humidityPct);
     pm.tolerance = tolerance;
     if (!(pm.air.densityRatio > 0) || !std::isfinite(pm.air.densityRatio) || !(pm.air.speedOfSound > 0))
         return {refuse(refusal::TableAir), std::nullopt};
@@ -146,9 +128,6 @@ TableFlight flyTable(const TrajectoryInputs& inputs, DragModel model, const std:
         column->resize(rows);
     r.NumRows = static_cast<std::int32_t>(rows - 1);
     r.stop = flight.stop;
-
-    r.AtmPress = in.AtmPress;
-    r.Temp = in.Temp;
     f.outcome.table = std::move(r);
     return f;
 }
@@ -158,17 +137,26 @@ TableFlight flyTable(const TrajectoryInputs& inputs, DragModel model, const std:
 TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel model,
                                      const std::vector<double>& ranges, NumberFormat format, double tolerance)
 {
-    TableFlight f = flyTable(inputs, model, ranges, format, tolerance);
+    Shot shot = readShot(inputs, format);
+    shot.model = model;
+    TrajectoryOutcome outcome = CalcTableColumnsAt(shot, ranges, tolerance);
+    if (outcome.table)
+        writeResultAir(*outcome.table, inputs, shot, format);
+    return outcome;
+}
+
+TrajectoryOutcome CalcTableColumnsAt(const Shot& shot, const std::vector<double>& ranges, double tolerance)
+{
+    TableFlight f = flyTable(shot, ranges, tolerance);
     if (f.outcome.table)
         if (const char* refusal = f.watch->columnsRefusal())
             return refuse(refusal);
     return std::move(f.outcome);
 }
 
-DistanceRowsOutcome TableRowsAt(const TrajectoryInputs& inputs, DragModel model,
-                                const std::vector<double>& rowFeet, NumberFormat format)
+DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& rowFeet)
 {
-    TableFlight f = flyTable(inputs, model, rowFeet, format, DefaultTolerance);
+    TableFlight f = flyTable(shot, rowFeet, DefaultTolerance);
     DistanceRowsOutcome outcome;
     outcome.messages = std::move(f.outcome.messages);
     if (!f.outcome.table)
@@ -187,23 +175,36 @@ DistanceRowsOutcome TableRowsAt(const TrajectoryInputs& inputs, DragModel model,
 TrajectoryOutcome CalcTableTrajectory(const TrajectoryInputs& inputs, DragModel model, NumberFormat format,
                                       double tolerance)
 {
-    // The closed form's refusals, in its order, where the boxes mean the same.
-    const RowsAskedOutcome asked = readRowsAsked(inputs, format);
-    if (!asked.rows)
-        return refuse(asked.refusal);
-    const std::int16_t I = asked.rows->Interval;
-    std::vector<double> ranges(static_cast<std::size_t>(asked.rows->NumRows));
-    for (std::int32_t i = 1; i <= asked.rows->NumRows; ++i)
-        ranges[static_cast<std::size_t>(i - 1)] = static_cast<double>((i * 3) * I);
+    Shot shot = readShot(inputs, format);
+    shot.model = model;
+    TrajectoryOutcome outcome = CalcTableTrajectory(shot, tolerance);
+    if (outcome.table)
+        writeResultAir(*outcome.table, inputs, shot, format);
+    return outcome;
+}
 
-    TableFlight f = flyTable(inputs, model, ranges, format, tolerance);
+TrajectoryOutcome CalcTableTrajectory(const Shot& shot, double tolerance)
+{
+    // The closed form's refusals, in its order, where the boxes mean the same.
+    if (const std::optional<BoxRefusal> refused = checkShot(shot).refusal) {
+        TrajectoryOutcome outcome;
+        outcome.messages = refusalMessages(*refused);
+        return outcome;
+    }
+    const RowsAsked asked = rowsAsked(shot);
+    std::vector<double> ranges(static_cast<std::size_t>(asked.NumRows));
+    for (std::int32_t i = 1; i <= asked.NumRows; ++i)
+        ranges[static_cast<std::size_t>(i - 1)] = static_cast<double>((i * 3) * asked.Interval);
+
+    TableFlight f = flyTable(shot, ranges, tolerance);
     if (!f.outcome.table)
         return std::move(f.outcome);
     TrajectoryResult& r = *f.outcome.table;
 
     // The point-blank range and the cells' widths by the closed form's rules, on the rows the
     // bullet reaches: a table that ends short is never "> " the final distance.
-    const std::string last = r.stop ? gridText(r, gridRowCount(r) - 1, 0, Units::Imperial) : inputs.FinDist;
+    const std::string last =
+        r.stop ? gridText(r, gridRowCount(r) - 1, 0, Units::Imperial) : shot.finalDistanceText;
     if (const char* refusal = f.watch->finish(r, last))
         return refuse(refusal);
     if (r.stop)

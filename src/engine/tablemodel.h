@@ -15,6 +15,8 @@ namespace engine {
 // that stops short of the final distance gives the rows it reaches and tableEndMessage.
 TrajectoryOutcome CalcTableTrajectory(const TrajectoryInputs& inputs, DragModel model,
                                       NumberFormat format = {}, double tolerance = DefaultTolerance);
+// The same from the boxes read, shot.model G1 or G7; no barometer or temperature texts.
+TrajectoryOutcome CalcTableTrajectory(const Shot& shot, double tolerance = DefaultTolerance);
 
 // The table's columns at `ranges` (feet along the line of sight, ascending, above 0, at most 6000)
 // instead of the interval's rows: row k at ranges[k - 1], as far as the bullet gets (the result's
@@ -22,6 +24,8 @@ TrajectoryOutcome CalcTableTrajectory(const TrajectoryInputs& inputs, DragModel 
 // CalcTableTrajectory does; gives no grid texts, no point-blank range and no message.
 TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel model,
                                      const std::vector<double>& ranges, NumberFormat format = {},
+                                     double tolerance = DefaultTolerance);
+TrajectoryOutcome CalcTableColumnsAt(const Shot& shot, const std::vector<double>& ranges,
                                      double tolerance = DefaultTolerance);
 
 // The message of a table that ends short: its last row (feet) and where and why the flight

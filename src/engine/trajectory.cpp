@@ -6,6 +6,7 @@
 
 #include "atmosphere.h"
 #include "drag.h"
+#include "shot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,94 +236,6 @@ IntervalStep AdvanceInterval(double V1, double V2, std::int16_t I, MarchState& s
     return runRow(pieces, count, s.TanTheta);
 }
 
-ReadingOutcome readTrajectoryInputs(const TrajectoryInputs& given, NumberFormat format, DragModel model)
-{
-    TrajectoryInputs inputs = given; // AdjBC may rewrite the barometer and temperature
-    ReadingOutcome outcome;
-    auto refuse = [&outcome](const char* text) {
-        outcome.messages.push_back({text, Icon::Warning});
-        return outcome;
-    };
-    TrajectoryReadings in;
-
-    const std::optional<double> siteHt = strictNumber(inputs.SiteHt, format);
-    if (!siteHt || !std::isfinite(*siteHt))
-        return refuse(refusal::SightHeight);
-    in.H = *siteHt;
-
-    const std::optional<double> shootAngle = strictNumber(inputs.ShootAngle, format);
-    if (!shootAngle || !std::isfinite(radians(*shootAngle)))
-        return refuse(refusal::ShootingAngle);
-    in.phi = radians(*shootAngle);
-
-    in.W = leadingNumber(inputs.CrossWindVel, format);
-    in.thetaW = radians(leadingNumber(inputs.CrossWindAng, format));
-    if (!std::isfinite(in.thetaW))
-        return refuse(refusal::WindAngle);
-
-    const double E = leadingNumber(inputs.Elev, format);
-    if (E < -18000000 || VelocityScale(E) <= 0)
-        return refuse(refusal::Elevation);
-
-    in.MV = leadingNumber(inputs.MuzzleVel, format);
-    if (!(in.MV > 0))
-        return refuse(refusal::MuzzleVelocity);
-
-    // A negative reading only turns the correction around and gives a table of thin air.
-    const double P = leadingNumber(inputs.AtmPress, format);
-    if (P < 0)
-        return refuse(refusal::BarometerNegative);
-    // Air no place on Earth has: 3865470598 °F made a level shot rise 79.57 in at 100 yards.
-    if (P > BarometerMaxInHg)
-        return refuse(refusal::BarometerHigh);
-    const double T = leadingNumber(inputs.Temp, format);
-    if (!(T >= TemperatureMinF && T <= TemperatureMaxF))
-        return refuse(refusal::Temperature);
-
-    in.E = E;
-    in.state.Rho = Rho(E);
-    in.state.a = VelocityScale(E);
-    const double BC = leadingNumber(inputs.BallCoef, format);
-    // A drag table flies its coefficient through the air it is given, with its own bounds; only
-    // the closed form corrects it for the air.
-    if (model != DragModel::ClosedForm)
-        WriteStandardAir(inputs, format);
-    else
-        in.state.BC = AdjBC(BC, inputs, format);
-    if (model == DragModel::ClosedForm && (!(in.state.BC > 0) || !std::isfinite(in.state.BC))) {
-        // A coefficient the same barometer and temperature keep at sea level was lost to the
-        // elevation: a barometer reading too high for it (one corrected to sea level, say).
-        TrajectoryInputs seaLevel = given;
-        seaLevel.Elev.clear(); // reads as 0 ft
-        const double atSeaLevel = AdjBC(BC, seaLevel, format);
-        return refuse(atSeaLevel > 0 && std::isfinite(atSeaLevel) ? refusal::ElevationPressure
-                                                                  : refusal::Coefficient);
-    }
-
-    in.V0 = in.MV + in.W * std::cos(in.thetaW);
-    if (in.V0 > 4400)
-        return refuse(refusal::StartVelocityHigh);
-    if (!(in.V0 > 0))
-        return refuse(refusal::StartVelocityLow);
-
-    in.Wt = leadingNumber(inputs.BulWt, format);
-    if (in.Wt < 0)
-        return refuse(refusal::Weight);
-
-    in.S = leadingNumber(inputs.SiteIn, format);
-    if (in.S > FinalDistanceMax)
-        return refuse(refusal::SightInReach);
-    // A line of sight aimed behind the muzzle: the path would tilt the wrong way, without a word.
-    if (in.S < 0)
-        return refuse(refusal::SightInNegative);
-    in.D = leadingNumber(inputs.PBD, format);
-
-    in.AtmPress = inputs.AtmPress;
-    in.Temp = inputs.Temp;
-    outcome.readings = std::move(in);
-    return outcome;
-}
-
 ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, std::span<const double> at, double scale,
                                std::int32_t steps)
 {
@@ -409,24 +322,21 @@ void ClosedFormSightLine(TrajectoryResult& r, const TrajectoryReadings& in, doub
     }
 }
 
-TrajectoryOutcome ClosedFormTable(const TrajectoryInputs& inputs, NumberFormat format)
+TrajectoryOutcome ClosedFormTable(const Shot& shot)
 {
     // Inputs the model cannot compute are refused before anything is changed.
-    const RowsAskedOutcome asked = readRowsAsked(inputs, format);
-    if (!asked.rows)
-        return refuse(asked.refusal);
-    const std::int16_t I = asked.rows->Interval;
-    const std::int32_t NumRows = asked.rows->NumRows;
-
-    const ReadingOutcome read = readTrajectoryInputs(inputs, format);
-    if (!read.readings) {
+    const ShotCheck check = checkShot(shot);
+    if (check.refusal) {
         TrajectoryOutcome outcome;
-        outcome.messages = read.messages;
+        outcome.messages = refusalMessages(*check.refusal);
         return outcome;
     }
-    const TrajectoryReadings& in = *read.readings;
+    const RowsAsked asked = rowsAsked(shot);
+    const std::int16_t I = asked.Interval;
+    const std::int32_t NumRows = asked.NumRows;
+    const TrajectoryReadings& in = check.readings;
     const double S = in.S;
-    const std::int16_t N5 = *roundToInt16(asked.rows->FinalDistance / 5);
+    const std::int16_t N5 = *roundToInt16(asked.FinalDistance / 5);
 
     // A sight-in distance beyond the last row is still marched to, in rows of the same interval
     // that the table does not show: the line of sight must pass through the bullet's height there.
@@ -472,27 +382,23 @@ TrajectoryOutcome ClosedFormTable(const TrajectoryInputs& inputs, NumberFormat f
     RowWatch watch(in.D);
     watch.velocities(r.VelTable);
     ClosedFormSightLine(r, in, SightInDrop, &watch);
-    if (const char* refusal = watch.finish(r, inputs.FinDist))
+    if (const char* refusal = watch.finish(r, shot.finalDistanceText))
         return refuse(refusal);
-
-    r.AtmPress = in.AtmPress;
-    r.Temp = in.Temp;
 
     TrajectoryOutcome outcome;
     outcome.table = std::move(r);
     return outcome;
 }
 
-DistanceRowsOutcome ClosedFormRowsAt(const TrajectoryInputs& inputs, const std::vector<double>& rowFeet,
-                                     NumberFormat format)
+DistanceRowsOutcome ClosedFormRowsAt(const Shot& shot, const std::vector<double>& rowFeet)
 {
     DistanceRowsOutcome outcome;
-    const ReadingOutcome read = readTrajectoryInputs(inputs, format);
-    if (!read.readings) {
-        outcome.messages = read.messages;
+    const ShotCheck check = checkShot(shot, ShotRows::Given);
+    if (check.refusal) {
+        outcome.messages = refusalMessages(*check.refusal);
         return outcome;
     }
-    const TrajectoryReadings& in = *read.readings;
+    const TrajectoryReadings& in = check.readings;
 
     // The march stops at every row and at the sight-in distance itself.
     const double sightFeet = in.S * 3;
@@ -528,8 +434,6 @@ DistanceRowsOutcome ClosedFormRowsAt(const TrajectoryInputs& inputs, const std::
     const PointBlank pbr = watch.pointBlank(r);
     result.pointBlankFeet = pbr.feet;
     result.pointBlankBeyond = pbr.beyond;
-    r.AtmPress = in.AtmPress;
-    r.Temp = in.Temp;
     result.table = std::move(r);
     outcome.rows = std::move(result);
     return outcome;

@@ -52,19 +52,19 @@ struct IntervalStep {
 IntervalStep AdvanceInterval(double V1, double V2, std::int16_t I, MarchState& state);
 
 struct TrajectoryResult {
-    std::vector<double> VelTable;            // ft/s at every 5 yards
-    std::int32_t NumRows = 0;                // index of the last row
-    std::vector<double> TrajDist;            // feet
-    std::vector<double> TrajTime;            // seconds
-    std::vector<double> TrajVel;             // ft/s
-    std::vector<double> TrajEnergy;          // foot-pounds
-    std::vector<double> TrajDrop;            // inches, after the shooting-angle scaling
-    std::vector<double> TrajPath;            // inches from the line of sight
-    std::vector<double> TrajDrift;           // inches
-    std::optional<std::string> txtPBR;       // nullopt: the point-blank box keeps its text
-    std::string AtmPress;                    // barometer text after the computation
-    std::string Temp;                        // temperature text after the computation
-    DragModel model = DragModel::ClosedForm; // the drag model the table was computed with
+    std::vector<double> VelTable;              // ft/s at every 5 yards
+    std::int32_t NumRows = 0;                  // index of the last row
+    std::vector<double> TrajDist;              // feet
+    std::vector<double> TrajTime;              // seconds
+    std::vector<double> TrajVel;               // ft/s
+    std::vector<double> TrajEnergy;            // foot-pounds
+    std::vector<double> TrajDrop;              // inches, after the shooting-angle scaling
+    std::vector<double> TrajPath;              // inches from the line of sight
+    std::vector<double> TrajDrift;             // inches
+    std::optional<std::string> pointBlankText; // nullopt: the point-blank box keeps its text
+    std::string AtmPress;                      // barometer text after the computation
+    std::string Temp;                          // temperature text after the computation
+    DragModel model = DragModel::ClosedForm;   // the drag model the table was computed with
     // A drag table's flight that stopped short of the last row asked for: the columns then end
     // at the last row it reached. The closed form's rows always run to the last.
     std::optional<FlightStop> stop;
@@ -79,49 +79,25 @@ struct TrajectoryOutcome {
 // Yards: the longest table (the main window's own limit) and the farthest sight-in distance.
 inline constexpr double FinalDistanceMax = 2000;
 
-// The boxes a table and a graph both read, each by its one rule, checked in one order.
-struct TrajectoryReadings {
-    double MV = 0;        // muzzle velocity (ft/s), above 0, without the wind
-    double W = 0;         // wind speed (mph)
-    double thetaW = 0;    // wind angle (radians), finite
-    double V0 = 0;        // start velocity with the wind term (ft/s), above 0, at most 4400
-    double H = 0;         // sight height (inches)
-    double phi = 0;       // shooting angle (radians), finite
-    double S = 0;         // sight-in distance (yards), at most 2000
-    double D = 0;         // point-blank diameter (inches)
-    double Wt = 0;        // bullet weight (grains), 0 or more
-    double E = 0;         // elevation (ft)
-    MarchState state;     // Rho, a and, for the closed form, the corrected BC (above 0); no band yet
-    std::string AtmPress; // barometer and temperature texts once AdjBC has filled in the standard
-    std::string Temp;     // values
-};
-
-struct ReadingOutcome {
-    std::optional<TrajectoryReadings> readings; // nullopt: refused
-    Messages messages;                          // the refusal's one warning, naming its box
-};
-
-// Reads every box but the table's own two (FinDist, DistInt). `format` is the user's number format
-// for the strict fields (SiteHt, ShootAngle). Every model reads them so and refuses alike, but for
-// the coefficient: the closed form corrects it for the air and refuses what that leaves at or below
-// 0; for a drag table (`model` G1 or G7) it is not read here, its bounds being the table's own.
-ReadingOutcome readTrajectoryInputs(const TrajectoryInputs& inputs, NumberFormat format = {},
-                                    DragModel model = DragModel::ClosedForm);
-
 // The computation behind Calculate Trajectory, without the window's checks (flight.cpp). `format` is the
 // user's number format for the two strictly read fields (SiteHt, ShootAngle). Inputs the model
 // cannot compute are refused with one warning that names the box; the result then has no table.
 // inputs.DragModel chooses the model: the closed form's table is ClosedFormTable, the G1 and G7
 // tables are computed by CalcTableTrajectory.
 TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& inputs, NumberFormat format = {});
+// The same from the boxes read (readShot, shot.h); the result's barometer and temperature texts
+// are left empty, for the caller to write in its units.
+TrajectoryOutcome CalcTrajectory(const Shot& shot);
 
-// CalcTrajectory's table in the closed form, whatever inputs.DragModel says.
-TrajectoryOutcome ClosedFormTable(const TrajectoryInputs& inputs, NumberFormat format = {});
+// CalcTrajectory's table in the closed form, whatever shot.model says.
+TrajectoryOutcome ClosedFormTable(const Shot& shot);
 
 // The velocity (ft/s) after Dist feet from Vel under Vel's band, the closed form the velocity
 // table uses for its 15-foot steps. state.Rho, a and BC are read; Mult and Expo are set to Vel's
 // band (left as they were above 4400 ft/s).
 double VelocityAfter(double Vel, double Dist, MarchState& state);
+
+struct TrajectoryReadings; // shot.h
 
 // The closed form's flight from the muzzle through points at `at` (ascending, above 0), given in
 // units of `scale` feet (yards with 3, feet with 1): the one march behind the table, the rows at

@@ -417,7 +417,7 @@ RangeCardTab::CardRows RangeCardTab::metricCardRows() const
     const int step = chosenStep();
     CardRows rows;
     if (step > 0)
-        rows.metricStepped = engine::MetricRowsAtStep(*m_metric, step, toolkit::userNumberFormat());
+        rows.metricStepped = engine::MetricRowsAtStep(*m_metric, step);
     if (step > 0 && rows.metricStepped) {
         rows.rowsText = tr("Rows every %1 m").arg(step);
     } else {

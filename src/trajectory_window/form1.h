@@ -2,8 +2,8 @@
 // The main window: the inputs of a trajectory computation, the table it gives and the point-blank
 // range. Form1 reads its boxes into a TrajectoryInputs record, asks the engine for the checks and
 // the computation, and shows what comes back; TrajectoryTableModel shows the engine's grid texts;
-// PrintTable (report.h) prints the last table. The Range Card tab shows the same table as
-// corrections to dial and hold, and the File menu exports the table as CSV and the card as PDF.
+// PrintTable prints the last table as reportLines (report.h) lays it out. The Range Card tab shows the same
+// table as corrections to dial and hold, and the File menu exports the table as CSV and the card as PDF.
 // Other windows hand values over through the MainWindowPort properties and are reached by name.
 // The grids of the tabs not on show get their rows when their tab is first opened.
 #include "export.h"
@@ -198,7 +198,7 @@ private:
     // Shows a Calculate command's messages and writes its boxes back.
     void showCommandOutcome(const engine::Messages& messages, const engine::TrajectoryInputs& inputs);
     // The new table on show: its point-blank range (if any), the columns, the card and the status.
-    void showTable(const std::optional<std::string>& txtPBR);
+    void showTable(const std::optional<std::string>& pointBlankText);
     void fillRecentRifles();
     void applyRifle(const engine::Rifle& rifle);
     void SSTab1_Click();

@@ -985,7 +985,8 @@ void TestCli::metricUnits()
     QCOMPARE(text.code, 0);
     QVERIFY2(text.out.rfind("Distance, m  Time, sec  Velocity, m/s  Energy, J  Drop, cm", 0) == 0,
              text.out.c_str());
-    QVERIFY(text.out.find("Point Blank Range, m: " + *expected.table->txtPBR + "\n") != std::string::npos);
+    QVERIFY(text.out.find("Point Blank Range, m: " + *expected.table->pointBlankText + "\n") !=
+            std::string::npos);
 
     const Run csv = runCli(QStringList(metric) << "--format"
                                                << "csv");

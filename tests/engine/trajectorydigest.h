@@ -72,9 +72,9 @@ inline std::uint64_t outcomeDigest(const engine::TrajectoryOutcome& outcome, con
     for (std::int32_t r = 0; r <= t.NumRows; ++r)
         for (int c = 0; c < 7; ++c)
             h.text(engine::gridText(t, std::size_t(r), std::size_t(c)));
-    h.integer(t.txtPBR ? 1 : 0);
-    if (t.txtPBR)
-        h.text(*t.txtPBR);
+    h.integer(t.pointBlankText ? 1 : 0);
+    if (t.pointBlankText)
+        h.text(*t.pointBlankText);
     h.text(t.AtmPress);
     h.text(t.Temp);
     for (const engine::RangeCardRow& row : engine::RangeCard(t, click))

@@ -375,7 +375,7 @@ void TestChecks::commandReadsEveryBoxInItsFormat()
     QCOMPARE(window.table->TrajDrop, c.table->TrajDrop);
     QCOMPARE(window.table->TrajPath, c.table->TrajPath);
     QCOMPARE(window.table->TrajDrift, c.table->TrajDrift);
-    QCOMPARE(window.table->txtPBR, c.table->txtPBR);
+    QCOMPARE(window.table->pointBlankText, c.table->pointBlankText);
 }
 
 void TestChecks::sightInAndInterval_data()

@@ -3,6 +3,7 @@
 #include "engine/atmosphere.h"
 #include "engine/drag.h"
 #include "engine/numbers.h"
+#include "engine/shot.h"
 
 #include <QtTest>
 
@@ -154,7 +155,9 @@ void TestDrag::adjBC()
     TrajectoryInputs expected = in;
     expected.AtmPress = pressAfter.toStdString();
     expected.Temp = tempAfter.toStdString();
-    QCOMPARE(AdjBC(1.0, in), factor);
+    const Shot shot = readShot(in);
+    QCOMPARE(AdjBC(1.0, shot.elevationFt, shot.pressureInHg, shot.temperatureF), factor);
+    writeStandardAir(in, shot);
     QVERIFY(in == expected); // nothing but the two fields changes
 }
 

@@ -610,7 +610,7 @@ void TestDragModels::tableColumns()
         QVERIFY(t.TrajDrop[k] < t.TrajDrop[k - 1]);
         QVERIFY(t.TrajDrift[k] > t.TrajDrift[k - 1]);
     }
-    QVERIFY(t.txtPBR.has_value());
+    QVERIFY(t.pointBlankText.has_value());
 }
 
 void TestDragModels::tableEndsWhereTheBulletDoes_data()
@@ -677,7 +677,7 @@ void TestDragModels::tableEndsWhereTheBulletDoes()
         QVERIFY(t.TrajTime[std::size_t(k)] > t.TrajTime[std::size_t(k) - 1]);
     }
     QCOMPARE(gridText(t, gridRowCount(t) - 1, 0), std::to_string(lastRowYards));
-    QCOMPARE(QString::fromStdString(t.txtPBR.value_or("")), pointBlank);
+    QCOMPARE(QString::fromStdString(t.pointBlankText.value_or("")), pointBlank);
     QVERIFY(t.stop);
     QVERIFY(t.stop->range > t.TrajDist.back() && t.stop->range < t.TrajDist.back() + 3 * interval);
     QCOMPARE(RangeCard(t, {}).size(), gridRowCount(t));

@@ -657,7 +657,7 @@ void tst_GraphSeries::metricLineIsTheRowsAtFiveMetres()
     for (int k = 1; k <= N; ++k)
         feet.push_back(5 * k / engine::units::MetresPerFoot);
     const engine::DistanceRowsOutcome rows =
-        engine::CalcTrajectoryAt(engine::imperialInputs(typed, format), feet, format);
+        engine::CalcTrajectoryAt(engine::readShot(typed, format, engine::Units::Metric), feet);
     QVERIFY(rows.rows);
     const engine::TrajectoryResult& r = rows.rows->table;
     for (std::size_t k = 0; k < drop.size(); ++k) {

@@ -822,7 +822,7 @@ void TestForm1::everyBoxReadsTheUsersDecimalMark()
     QCOMPARE(shown.TrajDrop, expected.TrajDrop);
     QCOMPARE(shown.TrajPath, expected.TrajPath);
     QCOMPARE(shown.TrajDrift, expected.TrajDrift);
-    QCOMPARE(shown.txtPBR, expected.txtPBR);
+    QCOMPARE(shown.pointBlankText, expected.pointBlankText);
 }
 
 void TestForm1::strictBoxesReadOnlyWholeNumbers_data()

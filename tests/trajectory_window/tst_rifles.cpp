@@ -324,7 +324,7 @@ void TestRifles::savedUnderOneLocaleOpensAlikeUnderAnother()
     QCOMPARE(after->TrajDrop, before->TrajDrop);
     QCOMPARE(after->TrajPath, before->TrajPath);
     QCOMPARE(after->TrajDrift, before->TrajDrift);
-    QCOMPARE(after->txtPBR, before->txtPBR);
+    QCOMPARE(after->pointBlankText, before->pointBlankText);
     QVERIFY(m_form->clickValue());
     QCOMPARE(m_form->clickValue()->amount, click->amount);
 }
