@@ -86,6 +86,12 @@ MetricCommandOutcome CalculateMetricTrajectoryCommand(const TrajectoryInputs& me
 std::optional<MetricTable> MetricRowsAtStep(const MetricTable& table, std::int32_t stepMetres,
                                             NumberFormat format = {});
 
+// How a metric card's rows are flown for its wind brackets: the table's own rows, or with
+// `listMetres` (ascending) the rows at those distances, the table's own where it has them
+// (cardRows flies them).
+CardRowPlan metricCardPlan(const MetricTable& table, const std::vector<double>& listMetres = {},
+                           NumberFormat format = {});
+
 // The range card in metric: distance in metres, come-up and wind hold in cm beside MOA, MIL and
 // the clicks of `click`, one row per row of the table.
 inline const std::array<std::string, 9> MetricRangeCardHeaders = {

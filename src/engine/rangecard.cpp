@@ -626,6 +626,35 @@ std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit 
     return texts;
 }
 
+namespace {
+
+// "5", "5 and 10", "5, 10 and 15".
+std::string spokenList(const std::vector<double>& numbers, const NumberFormat& format)
+{
+    std::string text;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == numbers.size() ? " and " : ", ") + generalText(numbers[i], format);
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> rangeCardAssumptions(const CardExtras& extras, AngleUnit unit,
+                                              const NumberFormat& format)
+{
+    const std::string angle = unit == AngleUnit::MOA ? "MOA" : "MIL";
+    const std::string speed = extras.units == Units::Metric ? " m/s" : " mph";
+    std::vector<std::string> lines;
+    if (!extras.bracketSpeeds.empty())
+        lines.push_back("Wind brackets: a full-value wind from the right at " +
+                        spokenList(extras.bracketSpeeds, format) + speed + ", in " + angle + ".");
+    if (extras.targetSpeed)
+        lines.push_back("Lead: a target crossing at right angles at " +
+                        generalText(*extras.targetSpeed, format) + speed +
+                        ", over the whole time of flight, in " + angle + ".");
+    return lines;
+}
+
 std::vector<ExtremeRows> rangeCardExtremeRows(const TrajectoryResult& table, const ClickValue& click,
                                               std::size_t rowLimit, const CardExtras& extras)
 {
@@ -662,7 +691,8 @@ RowsAtDistances RangeCardRowsAtDistances(const TrajectoryResult& table, const Tr
     // its first row there or beyond: the two agree only on a whole multiple of the interval.
     const double sightIn = leadingNumber(inputs.SiteIn, format);
     const double interval = leadingNumber(inputs.DistInt, format);
-    if (table.model == DragModel::ClosedForm && interval > 0 && std::fmod(sightIn, std::round(interval)) != 0)
+    if (table.model == DragModel::ClosedForm && std::round(interval) > 0 &&
+        std::fmod(sightIn, std::round(interval)) != 0)
         return result;
     result.table = cardRows(result.plan);
     return result;

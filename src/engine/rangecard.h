@@ -273,6 +273,17 @@ RangeCardRow rangeCardRow(const TrajectoryResult& table, std::size_t row, const 
 std::vector<std::string> rangeCardExtraHeaders(const CardExtras& extras, AngleUnit unit,
                                                const NumberFormat& format = {});
 std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit unit);
+// What the columns after the nine assume, a line each, numbers in `format`: "Wind brackets: a
+// full-value wind from the right at 5, 10 and 15 mph, in MOA." and "Lead: a target crossing at
+// right angles at 3 mph, over the whole time of flight, in MOA."
+std::vector<std::string> rangeCardAssumptions(const CardExtras& extras, AngleUnit unit,
+                                              const NumberFormat& format = {});
+
+// Why a closed form's card cannot have listed rows: its sight-in distance lies between its rows.
+inline constexpr const char* ListedRowsNeedARowAtTheSightIn =
+    "The card's ranges need the sight-in distance on a row of the table: make it a whole multiple of the "
+    "interval.";
+
 // rangeCardExtremeRows with the columns after the nine (in the click's unit) following.
 std::vector<ExtremeRows> rangeCardExtremeRows(const TrajectoryResult& table, const ClickValue& click,
                                               std::size_t rowLimit, const CardExtras& extras);
