@@ -514,6 +514,8 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
                                  " units --units asks for")};
             units = rifle.units;
             inputs = rifle.inputs;
+            if (rifle.Card)
+                cardBoxes = *rifle.Card;
             rifleClick = engine::ClickValue{engine::parseClickAmount(rifle.ClickValue).value_or(0),
                                             rifle.ClickUnit == "MIL" ? engine::AngleUnit::MIL
                                                                      : engine::AngleUnit::MOA};
