@@ -59,7 +59,8 @@ std::string writeRifleFile(const Rifle& rifle)
     if (rifle.Card) {
         out += "  \"card\": {";
         for (std::size_t i = 0; i < CardBoxes.size(); ++i)
-            out += std::string(i ? ", " : "") + "\"" + CardBoxes[i].key + "\": " + jsonQuote(*rifle.Card.*CardBoxes[i].field);
+            out += std::string(i ? ", " : "") + "\"" + CardBoxes[i].key +
+                   "\": " + jsonQuote(*rifle.Card.*CardBoxes[i].field);
         out += "},\n";
     }
     out += "  \"boxes\": {\n";

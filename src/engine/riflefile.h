@@ -5,8 +5,8 @@
 // decimals) whatever the locale they were typed in; reading refuses anything it would have to
 // guess at, so a refused file changes nothing.
 #include "inputs.h"
-#include "rangecard.h"
 #include "numbers.h"
+#include "rangecard.h"
 #include "units.h"
 
 #include <cstddef>
@@ -52,8 +52,8 @@ struct Rifle {
 };
 
 // The file's text: UTF-8 JSON, one member a line, ending in a line feed; the bullet's coefficients
-// and the card's boxes only when the rifle has them, so a rifle without them is written as before. Texts that are not
-// valid UTF-8 cannot be written and make the result empty.
+// and the card's boxes only when the rifle has them, so a rifle without them is written as before. Texts that
+// are not valid UTF-8 cannot be written and make the result empty.
 std::string writeRifleFile(const Rifle& rifle);
 
 struct RifleReading {
@@ -63,10 +63,10 @@ struct RifleReading {
 
 // Reads a rifle file's bytes. Refused: more than MaxRifleFileBytes, not UTF-8 JSON, no rifle
 // file, a later version, a box missing (DragModel, Humidity and BCBands may be left out, and so may
-// the bullet's coefficients and the card's boxes, but not one of these alone), a member it does not know, a value of the wrong type, a text longer
-// than MaxRifleTextBytes or holding a control character, an unknown unit, a drag model other than
-// "closed-form", "G1" or "G7" as dragModelKey writes it, velocity bands that do not read or go
-// with another model than G1 or are not the bullet's own bands.
+// the bullet's coefficients and the card's boxes, but not one of these alone), a member it does not know, a
+// value of the wrong type, a text longer than MaxRifleTextBytes or holding a control character, an unknown
+// unit, a drag model other than "closed-form", "G1" or "G7" as dragModelKey writes it, velocity bands that do
+// not read or go with another model than G1 or are not the bullet's own bands.
 RifleReading readRifleFile(std::string_view bytes);
 
 // The boxes' numbers written in `to` rather than `from`, box by box as each box reads them

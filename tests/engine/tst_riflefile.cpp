@@ -165,8 +165,8 @@ void tst_riflefile::cardKeptAndOptional()
     Rifle match = sample();
     match.Card = CardInputs{"327, 455", "5, 10, 15", ""};
     const std::string file = writeRifleFile(match);
-    const std::string line =
-        "  \"card\": {\"CardRanges\": \"327, 455\", \"WindBrackets\": \"5, 10, 15\", \"TargetSpeed\": \"\"},\n";
+    const std::string line = "  \"card\": {\"CardRanges\": \"327, 455\", \"WindBrackets\": \"5, 10, 15\", "
+                             "\"TargetSpeed\": \"\"},\n";
     QVERIFY2(file.find(line) != std::string::npos, file.c_str());
     // A file saved before the card kept its boxes opens, and leaves the window's own.
     const RifleReading before = readRifleFile(replaced(file, line, ""));
