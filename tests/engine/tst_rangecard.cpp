@@ -1007,6 +1007,7 @@ void TestRangeCard::leadFromTheTimeOfFlight()
     QVERIFY(listed.table);
     CardReading reading;
     reading.targetSpeed = speed;
+    reading.brackets = {speed}; // a wind as fast as the target
     const CardExtras extras = rangeCardExtras(listed.plan, reading, units);
     const ClickValue click{0.1, AngleUnit::MIL};
     for (std::size_t k = 0; k < rangeCardRowCount(*listed.table); ++k) {
@@ -1022,6 +1023,15 @@ void TestRangeCard::leadFromTheTimeOfFlight()
         // The bullet's whole flight, not the muzzle velocity's: that would lead far too little.
         QVERIFY(*row.lead->mil > 1.1 * std::atan(mph * 17.6 * feet / 2700 / (feet * 12)) * 1000);
         QCOMPARE(rangeCardExtraTexts(row, AngleUnit::MIL).back(), formatNumber(*row.lead->mil, "0.00"));
+        // The bracket by the lag rule over the same independent time of flight: the wind's speed
+        // times the time the bullet loses to the air.
+        const double drift = mph * 17.6 * (seconds - feet / 2700);
+        const double held = std::atan(drift / (feet * 12)) * 1000;
+        QVERIFY2(std::abs(*row.brackets[0].mil / held - 1) < 0.02,
+                 qPrintable(QStringLiteral("%1 yd: %2 against %3 MIL")
+                                .arg(feet / 3)
+                                .arg(*row.brackets[0].mil)
+                                .arg(held)));
     }
     QCOMPARE(QString::fromStdString(rangeCardExtraHeaders(extras, AngleUnit::MIL).back()), header);
 }
