@@ -282,6 +282,18 @@ std::optional<MetricTable> MetricRowsAtStep(const MetricTable& table, std::int32
     return stepped;
 }
 
+CardRowPlan metricCardPlan(const MetricTable& table, const std::vector<double>& listMetres)
+{
+    CardRowPlan plan;
+    plan.shot = table.computedFrom;
+    const std::vector<double>& feet = table.rows.table.TrajDist;
+    if (!feet.empty())
+        plan.tableFeet.assign(feet.begin() + 1, feet.end());
+    for (const double m : listMetres)
+        plan.listFeet.push_back(feetFromMetres(m));
+    return plan;
+}
+
 std::vector<RangeCardCells> metricRangeCard(const MetricTable& table, const ClickValue& click)
 {
     std::vector<RangeCardCells> cells;

@@ -84,6 +84,11 @@ MetricCommandOutcome CalculateMetricTrajectoryCommand(const TrajectoryInputs& me
 // nullopt when no step fits or the engine refuses them (it accepted the same boxes for the table).
 std::optional<MetricTable> MetricRowsAtStep(const MetricTable& table, std::int32_t stepMetres);
 
+// How a metric card's rows are flown for its wind brackets: the table's own rows, or with
+// `listMetres` (ascending) the rows at those distances, the table's own where it has them
+// (cardRows flies them).
+CardRowPlan metricCardPlan(const MetricTable& table, const std::vector<double>& listMetres = {});
+
 // The range card in metric: distance in metres, come-up and wind hold in cm beside MOA, MIL and
 // the clicks of `click`, one row per row of the table.
 inline const std::array<std::string, 9> MetricRangeCardHeaders = {

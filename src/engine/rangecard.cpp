@@ -1,5 +1,9 @@
 #include "rangecard.h"
 
+#include "shot.h"
+
+#include "distancerows.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -279,6 +283,7 @@ RowsAtStep RangeCardRowsAtStep(const TrajectoryResult& table, const TrajectoryIn
                                std::int32_t stepYards, NumberFormat format)
 {
     RowsAtStep result;
+    result.plan.shot = readShot(inputs, format);
     const std::optional<std::int16_t> interval = roundToInt16(leadingNumber(inputs.DistInt, format));
     if (stepYards <= 0 || !interval || *interval <= 0) {
         result.table = everyNthRow(table, 1);
@@ -286,7 +291,8 @@ RowsAtStep RangeCardRowsAtStep(const TrajectoryResult& table, const TrajectoryIn
     }
     const std::int32_t I = *interval;
     if (stepYards % I == 0) {
-        result.table = everyNthRow(table, static_cast<std::size_t>(stepYards / I));
+        result.plan.every = static_cast<std::size_t>(stepYards / I);
+        result.table = everyNthRow(table, result.plan.every);
         return result;
     }
     // The finer interval also holds every row of the table. A closed form's zero is the table's
@@ -297,17 +303,18 @@ RowsAtStep RangeCardRowsAtStep(const TrajectoryResult& table, const TrajectoryIn
     const double sightIn = leadingNumber(inputs.SiteIn, format);
     if (table.model == DragModel::ClosedForm && std::fmod(sightIn, fine) != 0)
         return result;
-    TrajectoryInputs atFine = inputs;
-    atFine.DistInt = std::to_string(fine);
-    TrajectoryOutcome computed = CalcTrajectory(atFine, format);
-    if (!computed.table)
-        return result;
+    CardRowPlan atFine = result.plan;
+    atFine.shot.intervalYd = fine;
+    atFine.every = static_cast<std::size_t>(stepYards / fine);
     // A flight that stops short ends the card where it ends the table, though the finer rows
     // might reach a little further.
-    result.table =
-        everyNthRow(*computed.table, static_cast<std::size_t>(stepYards / fine),
-                    table.stop && !table.TrajDist.empty() ? table.TrajDist.back()
-                                                          : std::numeric_limits<double>::infinity());
+    if (table.stop && !table.TrajDist.empty())
+        atFine.lastFeet = table.TrajDist.back();
+    std::optional<TrajectoryResult> rows = cardRows(atFine);
+    if (!rows)
+        return result;
+    result.table = std::move(rows);
+    result.plan = std::move(atFine);
     result.computedInterval = fine;
     return result;
 }
@@ -318,6 +325,377 @@ RangeCardCells rangeCardCells(const RangeCardRow& row)
     for (std::size_t c = 0; c < cells.size(); ++c)
         cells[c] = rangeCardText(row, c);
     return cells;
+}
+
+// ---- The card's own boxes ------------------------------------------------------------------------
+
+namespace {
+
+bool commaIsDecimal(const NumberFormat& format)
+{
+    return format.decimal == ",";
+}
+
+bool isListSeparator(char c, const NumberFormat& format)
+{
+    return isBlank(c) || c == ';' || (c == ',' && !commaIsDecimal(format));
+}
+
+// The numbers of a list, nullopt when an item is no number in `format` (no group marks).
+std::optional<std::vector<double>> listNumbers(std::string_view text, const NumberFormat& format)
+{
+    std::vector<double> numbers;
+    const NumberFormat ungrouped{format.decimal, format.decimal};
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (isListSeparator(text[i], format)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && !isListSeparator(text[end], format))
+            ++end;
+        const std::optional<double> number = strictNumber(text.substr(i, end - i), ungrouped);
+        if (!number)
+            return std::nullopt;
+        numbers.push_back(*number);
+        i = end;
+    }
+    return numbers;
+}
+
+const char* cardDefault(const CardBoxRow& box, Units units)
+{
+    return units == Units::Metric ? box.metricDefault : box.defaultText;
+}
+
+} // namespace
+
+CardInputs cardDefaults(Units units)
+{
+    CardInputs inputs;
+    for (const CardBoxRow& box : CardBoxes)
+        inputs.*box.field = cardDefault(box, units);
+    return inputs;
+}
+
+const char* cardBoxLabel(const CardBoxRow& box, Units units)
+{
+    return units == Units::Metric ? box.metricLabel : box.label;
+}
+
+std::string cardBoxRefusal(const CardBoxRow& box, Units units, const NumberFormat& format)
+{
+    const bool metric = units == Units::Metric;
+    std::string text = std::string("\"") + cardBoxLabel(box, units) + "\" must hold ";
+    if (box.most > 1)
+        text += "up to " + std::to_string(box.most) + " ";
+    text += std::string(box.what) + " from " + generalText(box.least, format) + " to " +
+            generalText(metric ? box.metricMax : box.max, format) + " " +
+            (metric ? box.metricUnit : box.unit);
+    if (box.most > 1)
+        text += commaIsDecimal(format) ? ", apart by semicolons" : ", apart by commas";
+    return text + ".";
+}
+
+CardReadingOutcome readCardInputs(const CardInputs& inputs, Units units, const NumberFormat& format)
+{
+    CardReadingOutcome outcome;
+    CardReading reading;
+    for (const CardBoxRow& box : CardBoxes) {
+        const std::optional<std::vector<double>> numbers = listNumbers(inputs.*box.field, format);
+        const double max = units == Units::Metric ? box.metricMax : box.max;
+        const bool reads = numbers && numbers->size() <= box.most &&
+                           std::all_of(numbers->begin(), numbers->end(), [&](double x) {
+                               return x >= box.least && x <= max && (!box.whole || x == std::floor(x));
+                           });
+        if (!reads) {
+            outcome.refused = box.id;
+            outcome.messages.push_back({cardBoxRefusal(box, units, format), Icon::Warning});
+            return outcome;
+        }
+        switch (box.id) {
+        case CardBoxId::CardRanges:
+            reading.ranges = *numbers;
+            std::ranges::sort(reading.ranges);
+            reading.ranges.erase(std::unique(reading.ranges.begin(), reading.ranges.end()),
+                                 reading.ranges.end());
+            break;
+        case CardBoxId::WindBrackets:
+            reading.brackets = *numbers;
+            break;
+        case CardBoxId::TargetSpeed:
+            if (!numbers->empty() && numbers->front() > 0)
+                reading.targetSpeed = numbers->front();
+            break;
+        }
+    }
+    outcome.reading = std::move(reading);
+    return outcome;
+}
+
+std::string cardListText(const std::vector<double>& numbers, const NumberFormat& format)
+{
+    std::string text;
+    for (const double x : numbers)
+        text += (text.empty() ? "" : commaIsDecimal(format) ? "; " : ", ") + generalText(x, format);
+    return text;
+}
+
+CardInputs cardInputsInFormat(const CardInputs& inputs, const NumberFormat& from, const NumberFormat& to)
+{
+    CardInputs out = inputs;
+    for (const CardBoxRow& box : CardBoxes) {
+        const std::string& text = inputs.*box.field;
+        const std::optional<std::vector<double>> numbers = listNumbers(text, from);
+        out.*box.field = numbers ? cardListText(*numbers, to) : textInFormat(text, from, to);
+    }
+    return out;
+}
+
+CardInputs convertCardInputs(const CardInputs& inputs, Units from, Units to, const NumberFormat& format)
+{
+    if (from == to)
+        return inputs;
+    CardInputs out = inputs;
+    for (const CardBoxRow& box : CardBoxes) {
+        const std::string& text = inputs.*box.field;
+        if (text == cardListText(*listNumbers(cardDefault(box, from), {}), format)) {
+            out.*box.field = cardListText(*listNumbers(cardDefault(box, to), {}), format);
+            continue;
+        }
+        std::optional<std::vector<double>> numbers = listNumbers(text, format);
+        if (!numbers)
+            continue;
+        for (double& x : *numbers) {
+            const double converted = to == Units::Metric ? box.toMetric(x) : box.toImperial(x);
+            x = *strictNumber(units::roundedText(converted, box.decimals));
+        }
+        out.*box.field = cardListText(*numbers, format);
+    }
+    return out;
+}
+
+// ---- Rows flown for the card ---------------------------------------------------------------------
+
+std::optional<TrajectoryResult> cardFlight(Shot shot, const std::vector<double>& rowFeet,
+                                           std::optional<double> windFromRightMph)
+{
+    if (windFromRightMph) {
+        shot.windMph = *windFromRightMph;
+        shot.windAngleDeg = 270;
+    }
+    if (rowFeet.empty()) {
+        TrajectoryOutcome computed = CalcTrajectory(shot);
+        return std::move(computed.table);
+    }
+    DistanceRowsOutcome computed = CalcTrajectoryAt(shot, rowFeet);
+    if (!computed.rows)
+        return std::nullopt;
+    return std::move(computed.rows->table);
+}
+
+namespace {
+
+// A table's row at exactly `feet`, among the rows a card reads.
+std::optional<std::size_t> rowAt(const TrajectoryResult& table, double feet)
+{
+    const std::size_t rows = rangeCardRowCount(table);
+    for (std::size_t k = 1; k < rows; ++k)
+        if (table.TrajDist[k] == feet)
+            return k;
+    return std::nullopt;
+}
+
+void appendRow(TrajectoryResult& to, const TrajectoryResult& from, std::size_t k)
+{
+    for (const Column& c : Columns)
+        (to.*c.values).push_back((from.*c.values)[k]);
+}
+
+} // namespace
+
+std::optional<TrajectoryResult> cardRows(const CardRowPlan& plan, std::optional<double> windFromRightMph)
+{
+    std::optional<TrajectoryResult> whole =
+        cardFlight(plan.shot, plan.tableFeet, windFromRightMph);
+    if (!whole)
+        return std::nullopt;
+    if (plan.listFeet.empty())
+        return everyNthRow(*whole, plan.every, plan.lastFeet);
+    // A listed distance the table has is its own row, to the bit; the others are flown there, with
+    // the table's rows between, so that no piece of the march is longer than the table's own: the
+    // closed form's heights depend a little on the pieces it is marched in.
+    const bool allOwn = std::all_of(plan.listFeet.begin(), plan.listFeet.end(),
+                                    [&](double x) { return rowAt(*whole, x).has_value(); });
+    std::optional<TrajectoryResult> flown;
+    if (!allOwn) {
+        std::vector<double> points;
+        const std::size_t rows = rangeCardRowCount(*whole);
+        for (std::size_t k = 1; k < rows && whole->TrajDist[k] > (points.empty() ? 0 : points.back()); ++k)
+            points.push_back(whole->TrajDist[k]);
+        const double farthest = plan.listFeet.back();
+        if (points.size() >= 2) {
+            const double spacing = points[1] - points[0];
+            for (double x = points.back() + spacing; x < farthest; x += spacing)
+                points.push_back(x);
+        }
+        points.insert(points.end(), plan.listFeet.begin(), plan.listFeet.end());
+        std::ranges::sort(points);
+        points.erase(std::unique(points.begin(), points.end()), points.end());
+        while (!points.empty() && points.back() > farthest)
+            points.pop_back();
+        flown = cardFlight(plan.shot, points, windFromRightMph);
+        if (!flown)
+            return std::nullopt;
+    }
+    // No row at all, only what a card reads beside them: the card holds the listed rows alone.
+    TrajectoryResult r = everyNthRow(*whole, 1, -1);
+    for (const double x : plan.listFeet) {
+        if (const std::optional<std::size_t> k = rowAt(*whole, x)) {
+            appendRow(r, *whole, *k);
+            continue;
+        }
+        const std::optional<std::size_t> k = rowAt(*flown, x);
+        if (!k) {
+            r.stop = flown->stop;
+            break;
+        }
+        appendRow(r, *flown, *k);
+    }
+    r.NumRows = static_cast<std::int32_t>(r.TrajDist.size()) - 1;
+    return r;
+}
+
+CardExtras rangeCardExtras(const CardRowPlan& plan, const CardReading& reading, Units units)
+{
+    CardExtras extras;
+    extras.units = units;
+    const bool metric = units == Units::Metric;
+    for (const double speed : reading.brackets) {
+        extras.bracketSpeeds.push_back(speed);
+        extras.brackets.push_back(cardRows(plan, metric ? units::mphFromMetresPerSecond(speed) : speed));
+    }
+    extras.targetSpeed = reading.targetSpeed;
+    if (reading.targetSpeed)
+        extras.targetMph =
+            metric ? units::mphFromMetresPerSecond(*reading.targetSpeed) : *reading.targetSpeed;
+    return extras;
+}
+
+RangeCardRow rangeCardRow(const TrajectoryResult& table, std::size_t row, const ClickValue& click,
+                          const CardExtras& extras)
+{
+    RangeCardRow made = rangeCardRow(table, row, click);
+    const double yards = table.TrajDist[row] / 3;
+    for (const std::optional<TrajectoryResult>& bracket : extras.brackets) {
+        // The bracket's flight makes the same rows; one that stopped sooner has none here.
+        if (bracket && row < rangeCardRowCount(*bracket) && bracket->TrajDist[row] == table.TrajDist[row])
+            made.brackets.push_back(correction(-bracket->TrajDrift[row], yards, click));
+        else
+            made.brackets.push_back(Correction{});
+    }
+    if (extras.targetSpeed) {
+        // The target walks on for the whole flight: 17.6 inches a second at 1 mph.
+        const double lead = extras.targetMph * 17.6 * table.TrajTime[row];
+        made.lead = correction(lead, yards, click);
+    }
+    return made;
+}
+
+std::vector<std::string> rangeCardExtraHeaders(const CardExtras& extras, AngleUnit unit,
+                                               const NumberFormat& format)
+{
+    const std::string angle = unit == AngleUnit::MOA ? "MOA" : "MIL";
+    const std::string speed = extras.units == Units::Metric ? " m/s" : " mph";
+    std::vector<std::string> headers;
+    for (const double w : extras.bracketSpeeds)
+        headers.push_back("Wind " + generalText(w, format) + speed + ", " + angle);
+    if (extras.targetSpeed)
+        headers.push_back("Lead " + generalText(*extras.targetSpeed, format) + speed + ", " + angle);
+    return headers;
+}
+
+std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit unit)
+{
+    auto text = [unit](const Correction& c) { return angleText(unit == AngleUnit::MOA ? c.moa : c.mil); };
+    std::vector<std::string> texts;
+    for (const Correction& c : row.brackets)
+        texts.push_back(text(c));
+    if (row.lead)
+        texts.push_back(text(*row.lead));
+    return texts;
+}
+
+namespace {
+
+// "5", "5 and 10", "5, 10 and 15".
+std::string spokenList(const std::vector<double>& numbers, const NumberFormat& format)
+{
+    std::string text;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == numbers.size() ? " and " : ", ") + generalText(numbers[i], format);
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> rangeCardAssumptions(const CardExtras& extras, AngleUnit unit,
+                                              const NumberFormat& format)
+{
+    const std::string angle = unit == AngleUnit::MOA ? "MOA" : "MIL";
+    const std::string speed = extras.units == Units::Metric ? " m/s" : " mph";
+    std::vector<std::string> lines;
+    if (!extras.bracketSpeeds.empty())
+        lines.push_back("Wind brackets: a full-value wind from the right at " +
+                        spokenList(extras.bracketSpeeds, format) + speed + ", in " + angle + ".");
+    if (extras.targetSpeed)
+        lines.push_back("Lead: a target crossing at right angles at " +
+                        generalText(*extras.targetSpeed, format) + speed +
+                        ", over the whole time of flight, in " + angle + ".");
+    return lines;
+}
+
+std::vector<ExtremeRows> rangeCardExtremeRows(const TrajectoryResult& table, const ClickValue& click,
+                                              std::size_t rowLimit, const CardExtras& extras)
+{
+    std::vector<ExtremeRows> extremes = rangeCardExtremeRows(table, click, rowLimit);
+    const std::size_t rows = std::min(rangeCardRowCount(table), rowLimit);
+    std::vector<Extremes> columns;
+    for (std::size_t k = 0; k < rows; ++k) {
+        const RangeCardRow row = rangeCardRow(table, k, click, extras);
+        std::vector<const Correction*> extra;
+        for (const Correction& c : row.brackets)
+            extra.push_back(&c);
+        if (row.lead)
+            extra.push_back(&*row.lead);
+        columns.resize(extra.size());
+        for (std::size_t c = 0; c < extra.size(); ++c)
+            if (const std::optional<double>& angle =
+                    click.unit == AngleUnit::MOA ? extra[c]->moa : extra[c]->mil)
+                columns[c].take(*angle, k);
+    }
+    for (const Extremes& column : columns)
+        extremes.push_back(column.rows());
+    return extremes;
+}
+
+RowsAtDistances RangeCardRowsAtDistances(const TrajectoryResult& table, const TrajectoryInputs& inputs,
+                                         const std::vector<double>& yards, NumberFormat format)
+{
+    RowsAtDistances result;
+    result.plan.shot = readShot(inputs, format);
+    for (const double y : yards)
+        result.plan.listFeet.push_back(y * 3);
+    // The rows flown apart are zeroed at the sight-in distance itself, the closed form's table at
+    // its first row there or beyond: the two agree only on a whole multiple of the interval.
+    const double sightIn = leadingNumber(inputs.SiteIn, format);
+    const double interval = leadingNumber(inputs.DistInt, format);
+    if (table.model == DragModel::ClosedForm && std::round(interval) > 0 &&
+        std::fmod(sightIn, std::round(interval)) != 0)
+        return result;
+    result.table = cardRows(result.plan);
+    return result;
 }
 
 } // namespace engine

@@ -42,6 +42,9 @@ std::string writeRifleFile(const Rifle& rifle)
     for (const BoxRow& box : Boxes)
         if (!validUtf8(rifle.inputs.*box.field))
             return {};
+    for (const CardBoxRow& box : CardBoxes)
+        if (rifle.Card && !validUtf8(*rifle.Card.*box.field))
+            return {};
 
     std::string out = "{\n";
     out += "  \"format\": " + jsonQuote(RifleFileFormat) + ",\n";
@@ -53,6 +56,13 @@ std::string writeRifleFile(const Rifle& rifle)
                ", \"G7\": " + jsonQuote(bullet.G7) + ", \"bands\": " + jsonQuote(bullet.Bands) + "},\n";
     out += "  \"click\": {\"value\": " + jsonQuote(rifle.ClickValue) +
            ", \"unit\": " + jsonQuote(rifle.ClickUnit) + "},\n";
+    if (rifle.Card) {
+        out += "  \"card\": {";
+        for (std::size_t i = 0; i < CardBoxes.size(); ++i)
+            out += std::string(i ? ", " : "") + "\"" + CardBoxes[i].key +
+                   "\": " + jsonQuote(*rifle.Card.*CardBoxes[i].field);
+        out += "},\n";
+    }
     out += "  \"boxes\": {\n";
     for (std::size_t i = 0; i < Boxes.size(); ++i)
         out += std::string("    \"") + Boxes[i].key + "\": " + jsonQuote(rifle.inputs.*Boxes[i].field) +
@@ -83,7 +93,7 @@ RifleReading readRifleFile(std::string_view bytes)
 
     for (const auto& [name, value] : document->members)
         if (name != "format" && name != "version" && name != "units" && name != "bulletName" &&
-            name != "bulletCoefficients" && name != "click" && name != "boxes")
+            name != "bulletCoefficients" && name != "click" && name != "card" && name != "boxes")
             return refused("it holds \"" + printableText(name) + "\", which a rifle file does not");
 
     Rifle rifle;
@@ -115,6 +125,17 @@ RifleReading readRifleFile(std::string_view bytes)
         !text(click->member("value"), rifle.ClickValue) || !text(click->member("unit"), rifle.ClickUnit) ||
         (rifle.ClickUnit != "MOA" && rifle.ClickUnit != "MIL"))
         return refused("its click value is not a text with the unit \"MOA\" or \"MIL\"");
+
+    // Left out by a file saved before the card kept its own boxes.
+    if (const JsonValue* card = document->member("card")) {
+        CardInputs boxes;
+        bool whole = card->kind == JsonValue::Kind::Object && card->members.size() == CardBoxes.size();
+        for (const CardBoxRow& box : CardBoxes)
+            whole = whole && text(card->member(box.key), boxes.*box.field);
+        if (!whole)
+            return refused("its card is not the texts \"CardRanges\", \"WindBrackets\" and \"TargetSpeed\"");
+        rifle.Card = std::move(boxes);
+    }
 
     const JsonValue* boxes = document->member("boxes");
     if (!boxes || boxes->kind != JsonValue::Kind::Object)
@@ -164,6 +185,8 @@ Rifle rifleInFormat(const Rifle& rifle, const NumberFormat& from, const NumberFo
     Rifle out = rifle;
     out.inputs = boxesInFormat(rifle.inputs, from, to);
     out.ClickValue = textInFormat(rifle.ClickValue, from, to);
+    if (rifle.Card)
+        out.Card = cardInputsInFormat(*rifle.Card, from, to);
     return out;
 }
 

@@ -6,6 +6,7 @@
 // guess at, so a refused file changes nothing.
 #include "inputs.h"
 #include "numbers.h"
+#include "rangecard.h"
 #include "units.h"
 
 #include <cstddef>
@@ -44,12 +45,15 @@ struct Rifle {
     // The looked-up bullet's figures; nullopt for a bullet typed by hand and for a file saved
     // before they were kept (whose bands in use, inputs.BCBands, were then the bullet's only ones).
     std::optional<BulletCoefficients> Bullet;
+    // The range card's own boxes, in `units`, as typed; nullopt for a file saved before they were
+    // kept (the window then keeps its own).
+    std::optional<CardInputs> Card;
     bool operator==(const Rifle&) const = default;
 };
 
 // The file's text: UTF-8 JSON, one member a line, ending in a line feed; the bullet's coefficients
-// only when the rifle has them, so a rifle without them is written as before. Texts that are not
-// valid UTF-8 cannot be written and make the result empty.
+// and the card's boxes only when the rifle has them, so a rifle without them is written as before. Texts that
+// are not valid UTF-8 cannot be written and make the result empty.
 std::string writeRifleFile(const Rifle& rifle);
 
 struct RifleReading {
@@ -59,10 +63,10 @@ struct RifleReading {
 
 // Reads a rifle file's bytes. Refused: more than MaxRifleFileBytes, not UTF-8 JSON, no rifle
 // file, a later version, a box missing (DragModel, Humidity and BCBands may be left out, and so may
-// the bullet's coefficients), a member it does not know, a value of the wrong type, a text longer
-// than MaxRifleTextBytes or holding a control character, an unknown unit, a drag model other than
-// "closed-form", "G1" or "G7" as dragModelKey writes it, velocity bands that do not read or go
-// with another model than G1 or are not the bullet's own bands.
+// the bullet's coefficients and the card's boxes, but not one of these alone), a member it does not know, a
+// value of the wrong type, a text longer than MaxRifleTextBytes or holding a control character, an unknown
+// unit, a drag model other than "closed-form", "G1" or "G7" as dragModelKey writes it, velocity bands that do
+// not read or go with another model than G1 or are not the bullet's own bands.
 RifleReading readRifleFile(std::string_view bytes);
 
 // The boxes' numbers written in `to` rather than `from`, box by box as each box reads them
@@ -71,7 +75,7 @@ RifleReading readRifleFile(std::string_view bytes);
 TrajectoryInputs boxesInFormat(const TrajectoryInputs& inputs, const NumberFormat& from,
                                const NumberFormat& to);
 
-// The rifle's boxes and click value so; the bullet name stays as it is. A window saves
+// The rifle's boxes, click value and card boxes so; the bullet name stays as it is. A window saves
 // rifleInFormat(its rifle, its user's format, {}) and opens rifleInFormat(the file's, {}, its
 // user's format), so a rifle saved under one locale opens with the same numbers under another.
 Rifle rifleInFormat(const Rifle& rifle, const NumberFormat& from, const NumberFormat& to);

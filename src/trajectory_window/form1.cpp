@@ -1208,6 +1208,12 @@ void Form1::mnuFileExportCard_Click()
         m_cardTab->focusClickValue();
         return;
     }
+    if (const std::optional<QString> refusal = m_cardTab->cardRefusal()) {
+        m_SSTab1->setCurrentIndex(rangeCardTab);
+        toolkit::showMessage(this, *refusal, toolkit::MsgIcon::Warning);
+        m_cardTab->focusRefusedBox();
+        return;
+    }
     RangeCardDocument document;
     // A card without a name still says which bullet it is for.
     const bool metric = m_metricTable.has_value();
@@ -1223,13 +1229,22 @@ void Form1::mnuFileExportCard_Click()
     document.inputs = m_tableInputs;
     document.rowsText = m_cardTab->rowsText();
     document.report = reportLines(m_tableHeading, table());
-    for (const engine::RangeCardRow& row : m_cardTab->model()->rows()) {
+    const RangeCardModel& card = *m_cardTab->model();
+    for (const engine::RangeCardRow& row : card.rows()) {
         engine::RangeCardCells cells = engine::rangeCardCells(row);
         if (metric)
             for (std::size_t c = 0; c < cells.size(); ++c)
                 cells[c] = engine::metricRangeCardText(row, c);
         document.card.push_back(cells);
+        std::vector<QString> extra;
+        for (const std::string& text : engine::rangeCardExtraTexts(row, card.extraUnit()))
+            extra.push_back(QString::fromStdString(text));
+        document.extra.push_back(std::move(extra));
     }
+    for (int c = 0; c < card.extraColumnCount(); ++c)
+        document.extraHeaders.push_back(
+            card.headerData(int(engine::RangeCardHeaders.size()) + c, Qt::Horizontal).toString());
+    document.assumptions = m_cardTab->assumptions();
     document.units = metric ? engine::Units::Metric : engine::Units::Imperial;
     document.velocity = m_cardTab->velocities();
     document.pageSize = m_cardTab->pageSize();

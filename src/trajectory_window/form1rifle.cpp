@@ -75,6 +75,7 @@ engine::Rifle Form1::rifle() const
     r.BulletName = m_CurBulletName.toStdString();
     r.ClickValue = m_cardTab->clickText().toStdString();
     r.ClickUnit = m_cardTab->clickUnitKey().toStdString();
+    r.Card = m_cardTab->cardInputs();
     // The lookup's figures go with the bullet, so the reopened rifle offers each model's.
     if (!m_bulletG1.isEmpty() || !m_bulletG7.isEmpty() || !m_bulletBands.isEmpty())
         r.Bullet = engine::BulletCoefficients{m_bulletG1.toStdString(), m_bulletG7.toStdString(),
@@ -166,6 +167,9 @@ void Form1::applyRifle(const engine::Rifle& r)
 
     // The unit before the amount: choosing a unit may replace the other unit's usual amount.
     m_cardTab->setClick(QString::fromStdString(r.ClickUnit), QString::fromStdString(r.ClickValue));
+    // A file saved before the card kept its boxes leaves the tab's own.
+    if (r.Card)
+        m_cardTab->setCardInputs(*r.Card);
 
     // While the graph holds lines the final distance stays theirs (the graph window frees it).
     engine::TrajectoryInputs inputs = r.inputs;
