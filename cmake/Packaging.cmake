@@ -1,6 +1,6 @@
-# Korvane as an installed desktop program: the help file in share/korvane, the desktop entry and
-# the icon in their places, and a Debian package (cpack -G DEB). The program itself, korvane-cli
-# and bullets.mdb are installed by src/app and src/bullet_data.
+# Korvane as an installed desktop program: the help file in share/korvane, the desktop entry, the
+# icons and the rifle files' MIME type in their places, and a Debian package (cpack -G DEB). The
+# program itself, korvane-cli and bullets.mdb are installed by src/app and src/bullet_data.
 include(${CMAKE_CURRENT_LIST_DIR}/Help.cmake)
 
 # An installed program looks for its data in ../share/korvane from its own folder.
@@ -8,9 +8,19 @@ install(FILES ${KORVANE_HELP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/korvane)
 install(FILES ${CMAKE_SOURCE_DIR}/data/korvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/data/icons/korvane.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Rifle files as a kind of their own (data/korvane-mime.xml), with an icon of their own named
+# after the type, at the program icon's sizes.
+install(FILES ${CMAKE_SOURCE_DIR}/data/korvane-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME korvane.xml)
+set(KORVANE_RIFLE_ICON application-x-korvane-rifle)
+install(FILES ${CMAKE_SOURCE_DIR}/data/icons/${KORVANE_RIFLE_ICON}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
 foreach(size 48 128 256)
   install(FILES ${CMAKE_SOURCE_DIR}/data/icons/korvane-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME korvane.png)
+  install(FILES ${CMAKE_SOURCE_DIR}/data/icons/${KORVANE_RIFLE_ICON}-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/mimetypes
+          RENAME ${KORVANE_RIFLE_ICON}.png)
 endforeach()
 
 # Debian's documentation files: the copyright and a compressed changelog.
@@ -39,10 +49,10 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${KORVANE_CHANGELOG_GZ}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/korvane)
 
 # Redraws the start-up picture and the icons (run by hand; the PNGs are committed).
-find_package(Qt6 COMPONENTS Gui)
-if(TARGET Qt6::Gui)
+find_package(Qt6 COMPONENTS Gui Svg)
+if(TARGET Qt6::Gui AND TARGET Qt6::Svg)
   add_executable(korvane_draw_pictures EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/data/splash/drawpictures.cpp)
-  target_link_libraries(korvane_draw_pictures PRIVATE Qt6::Gui)
+  target_link_libraries(korvane_draw_pictures PRIVATE Qt6::Gui Qt6::Svg)
 endif()
 
 set(CPACK_PACKAGE_NAME korvane)

@@ -4,7 +4,8 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+# The desktop's tools the tests ask: the rifle files' MIME type as GIO and xdg-mime take it.
+scripts/install-deps.sh shared-mime-info libglib2.0-bin xdg-utils libfile-mimeinfo-perl
 # A file that differs from .clang-format fails the run before anything is built.
 scripts/check-format.sh
 export QT_QPA_PLATFORM=offscreen
