@@ -18,7 +18,8 @@ function(check what)
 endfunction()
 
 # desktop-file-utils and appstream; the test script installs both.
-check("desktop entry" desktop-file-validate ${ROOT}/usr/share/applications/korvane.desktop)
+file(GLOB entries ${ROOT}/usr/share/applications/*.desktop)
+check("desktop entry" desktop-file-validate ${entries})
 file(GLOB metainfo ${ROOT}/usr/share/metainfo/*.metainfo.xml)
 check("AppStream file" appstreamcli validate --pedantic --no-net ${metainfo})
 check("AppStream tree" appstreamcli validate-tree --pedantic --no-net ${ROOT}/usr)
