@@ -10,9 +10,9 @@
 #include "engine/metric.h"
 #include "engine/numbers.h"
 #include "engine/printable.h"
-#include "engine/shot.h"
 #include "engine/rangecard.h"
 #include "engine/riflefile.h"
+#include "engine/shot.h"
 #include "engine/tablemodel.h"
 #include "engine/trajectory.h"
 

@@ -517,8 +517,7 @@ void appendRow(TrajectoryResult& to, const TrajectoryResult& from, std::size_t k
 
 std::optional<TrajectoryResult> cardRows(const CardRowPlan& plan, std::optional<double> windFromRightMph)
 {
-    std::optional<TrajectoryResult> whole =
-        cardFlight(plan.shot, plan.tableFeet, windFromRightMph);
+    std::optional<TrajectoryResult> whole = cardFlight(plan.shot, plan.tableFeet, windFromRightMph);
     if (!whole)
         return std::nullopt;
     if (plan.listFeet.empty())

@@ -27,9 +27,19 @@ namespace trajectorywindow {
 
 namespace {
 
-QString fileFilter()
+// New rifles are saved under the name of their own kind, which the desktop knows; the files'
+// text is the same either way, and rifles saved as .json before still open.
+const QString RifleSuffix = QStringLiteral("korvane");
+
+QString saveFilter()
 {
-    return QCoreApplication::translate("Form1", "Rifle files (*.json);;All files (*)");
+    return QCoreApplication::translate("Form1",
+                                       "Rifle files (*.korvane);;Rifle files (*.json);;All files (*)");
+}
+
+QString openFilter()
+{
+    return QCoreApplication::translate("Form1", "Rifle files (*.korvane *.json);;All files (*)");
 }
 
 } // namespace
@@ -85,9 +95,10 @@ engine::Rifle Form1::rifle() const
 
 void Form1::mnuFileSaveRifle_Click()
 {
-    const QString suggested = toolkit::safeFileName(m_CurBulletName, tr("rifle")) + QStringLiteral(".json");
+    const QString suggested =
+        toolkit::safeFileName(m_CurBulletName, tr("rifle")) + QLatin1Char('.') + RifleSuffix;
     const std::optional<QString> path =
-        toolkit::askSaveFileName(this, tr("Save Rifle As"), suggested, fileFilter(), QStringLiteral("json"));
+        toolkit::askSaveFileName(this, tr("Save Rifle As"), suggested, saveFilter(), RifleSuffix);
     if (!path)
         return;
     const std::string text =
@@ -106,7 +117,7 @@ void Form1::mnuFileSaveRifle_Click()
 
 void Form1::mnuFileOpenRifle_Click()
 {
-    if (const std::optional<QString> path = toolkit::askOpenFileName(this, tr("Open Rifle"), fileFilter()))
+    if (const std::optional<QString> path = toolkit::askOpenFileName(this, tr("Open Rifle"), openFilter()))
         openRifle(*path);
 }
 
