@@ -9,12 +9,12 @@
 // stops, and both tables hold their physics (fuzz::requireFlight).
 #include "promises.h"
 
-#include "engine/distancerows.h"
-#include "engine/metric.h"
-#include "engine/numbers.h"
-#include "engine/tablemodel.h"
-#include "engine/trajectory.h"
-#include "engine/units.h"
+#include "engine/flight/distancerows.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/metric.h"
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
 #include "graphing/graphlayout.h"
 #include "graphing/graphseries.h"
 

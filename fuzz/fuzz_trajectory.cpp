@@ -10,11 +10,11 @@
 // its final distance only where its flight stops, saying so once.
 #include "promises.h"
 
-#include "engine/checks.h"
-#include "engine/columns.h"
-#include "engine/rangecard.h"
-#include "engine/tablemodel.h"
-#include "engine/trajectory.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/columns.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/checks.h"
 
 #include <algorithm>
 #include <numbers>

@@ -1,11 +1,11 @@
 #pragma once
 // What every fuzz target holds the program to, and how a fuzz input becomes the boxes' texts.
 // A broken promise prints what broke and aborts, so libFuzzer keeps the input as a finding.
-#include "engine/boxes.h"
-#include "engine/columns.h"
-#include "engine/inputs.h"
-#include "engine/messages.h"
-#include "engine/trajectory.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/columns.h"
+#include "engine/read/boxes.h"
+#include "engine/read/inputs.h"
+#include "engine/read/messages.h"
 
 #include <cctype>
 #include <cmath>

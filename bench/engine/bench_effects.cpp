@@ -1,9 +1,9 @@
 // What the whole flight's rules cost per evaluation of the flight's slope, beside the drag table's
 // own look-up they will sit next to: the air along the path (a power, an exponential and two roots)
 // is the dearest, and is what a flight with every effect on pays six times a step.
-#include "engine/dragtables.h"
-#include "engine/effects.h"
-#include "engine/standardair.h"
+#include "engine/flight/dragtables.h"
+#include "engine/flight/effects.h"
+#include "engine/flight/standardair.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "gridview.h"
 #include "sqlgridmodel.h"
 
-#include "engine/numbers.h"
+#include "engine/read/numbers.h"
 #include "toolkit/commands.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handover.h"

@@ -1,10 +1,10 @@
 #include "graphseries.h"
 
-#include "engine/distancerows.h"
-#include "engine/metric.h"
-#include "engine/shot.h"
-#include "engine/tablemodel.h"
-#include "engine/trajectory.h"
+#include "engine/flight/distancerows.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/metric.h"
+#include "engine/read/shot.h"
 
 #include <algorithm>
 #include <cmath>

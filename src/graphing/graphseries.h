@@ -3,10 +3,10 @@
 // inputs with the engine's own velocity table and march, or in metric at every 5 metres through
 // the engine's rows at any distance. Pure: no Qt, no windows; the caller shows the refusal or hands
 // the line to the graph window.
-#include "engine/inputs.h"
-#include "engine/messages.h"
-#include "engine/numbers.h"
-#include "engine/units.h"
+#include "engine/read/inputs.h"
+#include "engine/read/messages.h"
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
 
 #include <cstdint>
 #include <optional>

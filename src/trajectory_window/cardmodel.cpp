@@ -1,6 +1,6 @@
 #include "cardmodel.h"
 
-#include "engine/metric.h"
+#include "engine/output/metric.h"
 #include "toolkit/numberinput.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 // The Range Card tab's grid: the card's rows, made and written out only for the cells shown.
-#include "engine/metric.h"
-#include "engine/rangecard.h"
-#include "engine/units.h"
+#include "engine/output/metric.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/units.h"
 
 #include <QAbstractTableModel>
 

@@ -6,8 +6,8 @@
 #include "export.h"
 #include "report.h"
 
-#include "engine/rangecard.h"
-#include "engine/units.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/units.h"
 
 #include <QDateTime>
 #include <QPageSize>

@@ -5,7 +5,7 @@
 #include "gridheaders.h"
 #include "resultgrid.h"
 
-#include "engine/shot.h"
+#include "engine/read/shot.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/settings.h"
 #include "toolkit/twips.h"

@@ -2,10 +2,10 @@
 // The main window's Range Card tab: the click value and unit, the card's rows and page, and the
 // card of the latest table in inches, MOA, MIL and clicks. It keeps the turret's click between
 // runs. Form1 hands it each table it computes and places its controls with the window's own.
-#include "engine/inputs.h"
-#include "engine/metric.h"
-#include "engine/rangecard.h"
-#include "engine/trajectory.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/metric.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/inputs.h"
 
 #include <QPageSize>
 #include <QRect>

@@ -8,8 +8,8 @@
 #include "report.h"
 #include "resultgrid.h"
 
-#include "engine/checks.h"
-#include "engine/tablemodel.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/read/checks.h"
 #include "korvane/version.h"
 #include "toolkit/commands.h"
 #include "toolkit/filedialog.h"

@@ -6,7 +6,7 @@
 #include "cardtab.h"
 #include "recentrifles.h"
 
-#include "engine/dragtables.h"
+#include "engine/flight/dragtables.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"

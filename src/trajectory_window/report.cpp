@@ -1,9 +1,9 @@
 #include "report.h"
 
-#include "engine/columns.h"
-#include "engine/numbers.h"
-#include "engine/tablemodel.h"
-#include "engine/units.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/output/columns.h"
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #pragma once
 // The printed trajectory report: the inputs as the boxes hold them, then one line per row of the
 // latest table, each text ending in its own print column.
-#include "engine/boxes.h"
-#include "engine/trajectory.h"
-#include "engine/units.h"
+#include "engine/flight/trajectory.h"
+#include "engine/read/boxes.h"
+#include "engine/read/units.h"
 #include "toolkit/printer.h"
 
 #include <QString>

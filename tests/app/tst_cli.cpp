@@ -2,10 +2,10 @@
 // that read back to the engine's own doubles.
 #include "app/cli.h"
 
-#include "engine/checks.h"
-#include "engine/columns.h"
-#include "engine/metric.h"
-#include "engine/riflefile.h"
+#include "engine/files/riflefile.h"
+#include "engine/output/columns.h"
+#include "engine/output/metric.h"
+#include "engine/read/checks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

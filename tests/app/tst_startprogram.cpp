@@ -4,7 +4,7 @@
 #include "program.h"
 
 #include "bullet_data/database.h"
-#include "engine/riflefile.h"
+#include "engine/files/riflefile.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/help.h"
 #include "toolkit/messagebox.h"

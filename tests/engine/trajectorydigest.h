@@ -2,9 +2,9 @@
 // One 64-bit digest of everything a computation gives: every column's bits, every grid and card
 // text, the point-blank text, the rewritten boxes, or the refusal's messages. The kept corpus
 // stores one per input, so a change that moves a single bit or character shows.
-#include "engine/columns.h"
-#include "engine/rangecard.h"
-#include "engine/trajectory.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/columns.h"
+#include "engine/output/rangecard.h"
 
 #include <cstdint>
 #include <cstring>

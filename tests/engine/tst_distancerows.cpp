@@ -1,11 +1,11 @@
 // Rows at distances of the caller's choosing: at the interval's own distances they are the rows
 // of CalcTrajectory, a row between the yards lies on the same flight, the line of sight passes
 // through the sight-in distance wherever the rows lie, and what the table refuses is refused.
-#include "engine/distancerows.h"
-#include "engine/numbers.h"
-#include "engine/tablemodel.h"
-#include "engine/trajectory.h"
-#include "engine/units.h"
+#include "engine/flight/distancerows.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/flight/trajectory.h"
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
 
 #include <QtTest>
 

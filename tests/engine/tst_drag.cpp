@@ -1,9 +1,9 @@
 // The drag bands and the site's air: band lookup and edges, retardation, density factors and the
 // coefficient correction with its write-back of standard values.
-#include "engine/atmosphere.h"
-#include "engine/drag.h"
-#include "engine/numbers.h"
-#include "engine/shot.h"
+#include "engine/flight/atmosphere.h"
+#include "engine/flight/drag.h"
+#include "engine/read/numbers.h"
+#include "engine/read/shot.h"
 
 #include <QtTest>
 

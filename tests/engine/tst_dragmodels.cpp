@@ -1,15 +1,15 @@
 // The table models: the G1 and G7 drag functions, the air, the zero, wind and incline, velocity
 // bands, the integration's convergence, and the trajectory against a fine-step integrator written
 // here that shares nothing with the engine but the published tables' numbers.
-#include "engine/air.h"
-#include "engine/atmosphere.h"
-#include "engine/checks.h"
-#include "engine/columns.h"
-#include "engine/dragtables.h"
-#include "engine/pointmass.h"
-#include "engine/rangecard.h"
-#include "engine/tablemodel.h"
-#include "engine/trajectory.h"
+#include "engine/flight/air.h"
+#include "engine/flight/atmosphere.h"
+#include "engine/flight/dragtables.h"
+#include "engine/flight/pointmass.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/columns.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/checks.h"
 
 #include <QtTest>
 

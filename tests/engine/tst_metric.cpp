@@ -1,11 +1,11 @@
 // The calculator in metric units: the boxes converted both ways, the table at round metres against
 // the imperial figures at the same distances, the checks' limits and the refusals in metric words.
-#include "engine/boxes.h"
-#include "engine/distancerows.h"
-#include "engine/metric.h"
-#include "engine/numbers.h"
-#include "engine/tablemodel.h"
-#include "engine/units.h"
+#include "engine/flight/distancerows.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/output/metric.h"
+#include "engine/read/boxes.h"
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
 
 #include <QtTest>
 

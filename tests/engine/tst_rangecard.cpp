@@ -1,8 +1,8 @@
 // The range card: true angles in MOA and MIL, whole clicks and their directions, the card's rows
 // against a computed table, its rows at a step of their own, and the click values a user may type.
-#include "engine/distancerows.h"
-#include "engine/metric.h"
-#include "engine/rangecard.h"
+#include "engine/flight/distancerows.h"
+#include "engine/output/metric.h"
+#include "engine/output/rangecard.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Rifle files: every box comes back exactly as saved, and damaged, foreign, later, huge and
 // ill-typed files are refused with a reason. Also the strict JSON reading beneath them.
-#include "engine/json.h"
-#include "engine/riflefile.h"
+#include "engine/files/json.h"
+#include "engine/files/riflefile.h"
 
 #include <QtTest>
 

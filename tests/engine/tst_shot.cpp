@@ -1,10 +1,10 @@
 // Reading the boxes into the Shot record: each box by its rule, each refusal a code and the box it
 // names, and boxes typed in metric converted number by number.
-#include "engine/boxes.h"
-#include "engine/distancerows.h"
-#include "engine/metric.h"
-#include "engine/shot.h"
-#include "engine/trajectory.h"
+#include "engine/flight/distancerows.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/metric.h"
+#include "engine/read/boxes.h"
+#include "engine/read/shot.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 // The trajectory table: the velocity table and row march against a literal model of the
 // computation, the splitting of rows at band edges, the rows off the 5-yard points, sight-in,
 // line of sight, point-blank range, grid texts and the refusals.
-#include "engine/atmosphere.h"
-#include "engine/columns.h"
-#include "engine/drag.h"
-#include "engine/numbers.h"
-#include "engine/rangecard.h"
-#include "engine/trajectory.h"
+#include "engine/flight/atmosphere.h"
+#include "engine/flight/drag.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/columns.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/numbers.h"
 
 #include <QtTest>
 

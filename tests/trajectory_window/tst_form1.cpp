@@ -1,7 +1,7 @@
 // Form1 driven as a user drives it: typing into boxes, clicking toolbar buttons and menu commands,
 // and reading the messages, the grid, the point-blank range, the tabs and the boxes.
-#include "engine/checks.h"
-#include "engine/columns.h"
+#include "engine/output/columns.h"
+#include "engine/read/checks.h"
 #include "toolkit/commands.h"
 #include "toolkit/handover.h"
 #include "toolkit/help.h"

@@ -2,8 +2,8 @@
 // a metric table is the imperial engine's flight at round metres, the table keeps its units until
 // the next Calculate, the limits speak metric, the choice is remembered, and a metric rifle saved,
 // closed and opened again fills every box as it was.
-#include "engine/distancerows.h"
-#include "engine/metric.h"
+#include "engine/flight/distancerows.h"
+#include "engine/output/metric.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"

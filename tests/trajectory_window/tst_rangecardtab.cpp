@@ -1,7 +1,7 @@
 // The Range Card tab and the File menu's exports, driven from the main window: the card follows
 // each computation, the click value changes only the clicks, and the CSV, the PDF and the print
 // preview carry what the window computed.
-#include "engine/rangecard.h"
+#include "engine/output/rangecard.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/help.h"
 #include "toolkit/messagebox.h"

@@ -1,6 +1,6 @@
 // The printed report: its heading and row lines, their print columns and patterns, and the
 // report Form1 prints into a PDF file, read back with poppler's pdftotext.
-#include "engine/trajectory.h"
+#include "engine/flight/trajectory.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/printer.h"

@@ -2,7 +2,7 @@
 // changes nothing and gets one message; Open Recent keeps the last eight, newest first; the
 // graph's lock on the final distance holds; the desktop, given Korvane's MIME type, knows a saved
 // rifle by its name or by what it holds.
-#include "engine/riflefile.h"
+#include "engine/files/riflefile.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
