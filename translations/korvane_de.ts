@@ -4,265 +4,6 @@
 <context>
     <name>BulletDatabase</name>
     <message>
-        <location filename="../src/bullet_data/sqlgridmodel.cpp" line="+22"/>
-        <source>the file is missing or cannot be opened</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Form1</name>
-    <message>
-        <location filename="../src/trajectory_window/export.cpp" line="+65"/>
-        <source>Export Table as CSV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>trajectory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Export Range Card as PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>range card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+69"/>
-        <source>Trajectory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Atmosphere</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Bullet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Bullet never leaves this area when inside the point blank range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Enter Distance  for bullet to cross line of sight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Angle (°)  away from horizontal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>0 = wind from shooter&apos;s back. 90=from shooters left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance from center of barrel to center of sight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Print Ballistics Table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Export Table as &amp;CSV...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Export &amp;Range Card as PDF...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Open Rifle...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Save Rifle As...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Calculate &amp;Trajectory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Ballistics Coefficient</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Calculate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Look up in Table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Graph</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Plot Distance form Line of Sight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Plot Drop from Level Fire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Redisplay Current Graph</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Help on Korvane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Exit Program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Print Trajectory Table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Calculate Bullet Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Find</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Look up Ballistics Coefficient in Table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Calc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Calculate Ballistics Coefficient</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="+36"/>
-        <source>%1 from %2 m/s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 from %2 ft/s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+32"/>
-        <source>Rifle files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ReadingMarks</name>
-    <message>
-        <location filename="../src/toolkit/numberinput.cpp" line="+147"/>
-        <source>%1: read as %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>bulletdata</name>
-    <message>
         <location filename="../src/bullet_data/database.cpp" line="+73"/>
         <source>The calculator works as usual. Looking up bullets, loads and factory cartridges is switched off until the file is mended and Korvane is started again.</source>
         <translation type="unfinished"></translation>
@@ -551,7 +292,13 @@ The calculator works as usual. Korvane tries the file again when you next open t
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+111"/>
+        <location filename="../src/bullet_data/sqlgridmodel.cpp" line="+22"/>
+        <source>the file is missing or cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <source>The bullet database %1 did not accept the change: %2
 
 Your entry is still in the grid: correct it, or try again by leaving the row.</source>
@@ -562,6 +309,289 @@ Your entry is still in the grid: correct it, or try again by leaving the row.</s
         <source>The bullet database %1 could not be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/bullet_data/safefiles.cpp" line="+28"/>
+        <source>a link is in its place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>something that is not a file is in its place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another file is in its place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>it could not be replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <location filename="../src/trajectory_window/export.cpp" line="+68"/>
+        <source>Export Table as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>trajectory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Range Card as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>range card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Korvane could not write the file
+%1
+%2
+
+Nothing was saved. Choose another folder or file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/trajectory_window/form1.cpp" line="+70"/>
+        <source>Trajectory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Atmosphere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bullet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Bullet never leaves this area when inside the point blank range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter Distance  for bullet to cross line of sight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Angle (°)  away from horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>0 = wind from shooter&apos;s back. 90=from shooters left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Distance from center of barrel to center of sight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print Ballistics Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export Table as &amp;CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;Range Card as PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Pre&amp;view...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Open Rifle...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save Rifle As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculate &amp;Trajectory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Ballistics Coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Look up in Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plot Distance form Line of Sight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plot Drop from Level Fire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redisplay Current Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help on Korvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exit Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Print Trajectory Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Calculate Bullet Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Look up Ballistics Coefficient in Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculate Ballistics Coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/trajectory_window/form1model.cpp" line="+37"/>
+        <source>%1 from %2 m/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 from %2 ft/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/trajectory_window/form1rifle.cpp" line="+32"/>
+        <source>Rifle files (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadingMarks</name>
+    <message>
+        <location filename="../src/toolkit/numberinput.cpp" line="+147"/>
+        <source>%1: read as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>bulletdata</name>
     <message>
         <location filename="../src/bullet_data/findcoeff.cpp" line="+67"/>
         <location filename="../src/bullet_data/frmballcoef.cpp" line="+49"/>
@@ -721,26 +751,6 @@ Your entry is still in the grid: correct it, or try again by leaving the row.</s
         <source>Help on Korvane</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../src/bullet_data/safefiles.cpp" line="+28"/>
-        <source>a link is in its place</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>something that is not a file is in its place</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>another file is in its place</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+86"/>
-        <source>it could not be replaced</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>bulletdata::FindCoeff</name>
@@ -801,6 +811,103 @@ Type its maker&apos;s G7 figure into the G7 Coef column, or choose another drag 
         <source>None here. This file is open read-only, so no row can be added; Korvane said why when it opened the file.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/bullet_data/findcoeff.cpp" line="-389"/>
+        <location filename="../src/bullet_data/frmcommammo.cpp" line="-31"/>
+        <source>Brand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caliber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/bullet_data/frmcommammo.cpp" line="+3"/>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bal Coef</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G7 Coef</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Product Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bullet_data/frmcommammo.cpp" line="-2"/>
+        <source>Cartridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Muzzle Velocity (Ft/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity @ 100 yds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity @ 200 yds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity @ 300 yds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity @ 400 yds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity @ 500 yds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bullet_data/frmloads.cpp" line="-24"/>
+        <source>Powder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>gm Powder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muzzle Velocity</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>bulletdata::GridWindow</name>
@@ -831,17 +938,25 @@ Type its maker&apos;s G7 figure into the G7 Coef column, or choose another drag 
     </message>
 </context>
 <context>
-    <name>bulletdata::WriteTransaction</name>
-    <message>
-        <location filename="../src/bullet_data/database.cpp" line="-126"/>
-        <source>the file is missing or cannot be opened</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>bulletdata::frmBallCoef</name>
     <message>
-        <location filename="../src/bullet_data/frmballcoef.cpp" line="+11"/>
+        <location filename="../src/bullet_data/frmballcoef.cpp" line="-35"/>
+        <source>Muzzle Velocity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Final Velocity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance, yds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+43"/>
         <source>Ballistics Coefficient</source>
         <translation type="unfinished"></translation>
     </message>
@@ -854,7 +969,7 @@ Type its maker&apos;s G7 figure into the G7 Coef column, or choose another drag 
 <context>
     <name>bulletdata::frmCommAmmo</name>
     <message>
-        <location filename="../src/bullet_data/frmcommammo.cpp" line="+13"/>
+        <location filename="../src/bullet_data/frmcommammo.cpp" line="+35"/>
         <source>Commercial Ammunition.............Press F1 for Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -905,7 +1020,27 @@ Choose a cartridge and click its row in the grid (or type one on the line marked
 <context>
     <name>bulletdata::frmLoads</name>
     <message>
-        <location filename="../src/bullet_data/frmloads.cpp" line="+30"/>
+        <location filename="../src/bullet_data/frmloads.cpp" line="+40"/>
+        <source>Brand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caliber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weight, grains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Loads..........Press F1 for Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1455,15 +1590,10 @@ Clear the graph to plot it.</source>
     </message>
 </context>
 <context>
-    <name>toolkit</name>
+    <name>toolkit::Menus</name>
     <message>
-        <location filename="../src/toolkit/safefile.cpp" line="+71"/>
-        <source>it is a symbolic link, which Korvane does not write through</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>it is not a file but a folder, a device, a pipe or the like</source>
+        <location filename="../src/toolkit/commands.cpp" line="+38"/>
+        <source>The help is in English</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1499,6 +1629,19 @@ Choose a printer, or printing into a PDF file, in the printer set-up dialog.</so
     </message>
 </context>
 <context>
+    <name>toolkit::SafeFile</name>
+    <message>
+        <location filename="../src/toolkit/safefile.cpp" line="+71"/>
+        <source>it is a symbolic link, which Korvane does not write through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is not a file but a folder, a device, a pipe or the like</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>toolkit::Settings</name>
     <message>
         <location filename="../src/toolkit/settings.cpp" line="+132"/>
@@ -1524,95 +1667,9 @@ This run starts with the defaults, and what it remembers is forgotten when it en
     </message>
 </context>
 <context>
-    <name>trajectorywindow</name>
-    <message>
-        <location filename="../src/trajectory_window/cardpdf.cpp" line="+79"/>
-        <source>Velocity, m/s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Velocity, ft/s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+353"/>
-        <source>Range Card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Range Card: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The PDF could not be started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/trajectory_window/report.cpp" line="+93"/>
-        <source>Shooting Angle, °: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cross Wind Angle, °: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Ballistics Coefficient: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Drag Model: </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>trajectorywindow::CardLayout</name>
-    <message>
-        <location filename="../src/trajectory_window/cardpdf.cpp" line="-266"/>
-        <source>Range Card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Computed %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>One click: %1.   Come-up: U up, D down.   Wind hold: R right, L left.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+147"/>
-        <source>Trajectory table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Korvane %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>trajectorywindow::Form1</name>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+132"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+145"/>
         <source>External Ballistics ......Press F1 for help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1643,13 +1700,12 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+87"/>
-        <location line="+274"/>
+        <location line="-181"/>
         <source>Point Blank Range, yd</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="+409"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1674,12 +1730,12 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="-430"/>
         <source>Point Blank Range, m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+669"/>
         <source>%1 m/s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1734,24 +1790,17 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
         <location filename="../src/trajectory_window/form1model.cpp" line="+14"/>
         <source>Drag model</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../src/trajectory_window/form1model.cpp" line="+14"/>
+        <location line="+14"/>
         <source>Relative humidity, %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>G1 velocity bands</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+88"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation type="unfinished"></translation>
@@ -1762,17 +1811,7 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Korvane %1.%2.%3 trajectory table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Bullet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>range card</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1978,6 +2017,65 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
     </message>
 </context>
 <context>
+    <name>trajectorywindow::RangeCardPdf</name>
+    <message>
+        <location filename="../src/trajectory_window/cardpdf.cpp" line="+79"/>
+        <source>Velocity, m/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Velocity, ft/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <location line="+259"/>
+        <source>Range Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-253"/>
+        <source>Computed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>One click: %1.   Come-up: U up, D down.   Wind hold: R right, L left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+147"/>
+        <source>Trajectory table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Korvane %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Range Card: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The PDF could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>trajectorywindow::RangeCardTab</name>
     <message>
         <location filename="../src/trajectory_window/cardtab.cpp" line="+46"/>
@@ -2151,7 +2249,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
 <context>
     <name>trajectorywindow::Report</name>
     <message>
-        <location filename="../src/trajectory_window/report.cpp" line="-61"/>
+        <location filename="../src/trajectory_window/report.cpp" line="+47"/>
         <source>Sight in Distance, yds: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2230,11 +2328,36 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <source>Bullet Weight, g: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+30"/>
+        <source>Shooting Angle, °: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cross Wind Angle, °: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ballistics Coefficient: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Drag Model: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>trajectorywindow::SplashForm</name>
     <message>
-        <location filename="../src/trajectory_window/splashform.cpp" line="+142"/>
+        <location filename="../src/trajectory_window/splashform.cpp" line="+131"/>
+        <source>Ver %1.%2.%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>About Korvane</source>
         <translation type="unfinished"></translation>
     </message>

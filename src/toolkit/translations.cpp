@@ -81,4 +81,9 @@ QString windowsLanguage()
     return installedLanguage();
 }
 
+QString engineText(const char* text)
+{
+    return QCoreApplication::translate("engine", text);
+}
+
 } // namespace toolkit

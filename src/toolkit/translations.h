@@ -21,4 +21,8 @@ QString installTranslations(const QStringList& uiLanguages);
 // The language the windows were given, empty while they speak English.
 QString windowsLanguage();
 
+// A text of the engine's tables (a box's label, a column's header, a drag model's name) as the
+// windows show it; korvane_engine_texts writes them out for lupdate under this context.
+QString engineText(const char* text);
+
 } // namespace toolkit

@@ -1,6 +1,7 @@
 #include "cardmodel.h"
 
 #include "engine/metric.h"
+#include "toolkit/translations.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -29,8 +30,7 @@ bool isClicksColumn(int column)
 
 HeaderParts headerParts(int column, engine::Units units)
 {
-    const QString text =
-        QCoreApplication::translate("trajectorywindow::RangeCardModel", headerText(column, units).c_str());
+    const QString text = toolkit::engineText(headerText(column, units).c_str());
     if (column == distanceColumn)
         return {QString(), text};
     const qsizetype comma = text.indexOf(QLatin1Char(','));
@@ -139,7 +139,7 @@ QVariant RangeCardModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return tr(headerText(section, units()).c_str());
+        return toolkit::engineText(headerText(section, units()).c_str());
     return {};
 }
 
