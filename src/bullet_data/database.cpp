@@ -117,9 +117,10 @@ QString describeObjects(const std::vector<sqlite::SchemaObject>& objects,
             part += Text::tr(" (not as Korvane makes it)");
         parts << part;
     }
-    if (objects.size() > named)
-        parts << QCoreApplication::translate("BulletDatabase", "%n more", nullptr,
-                                             static_cast<int>(objects.size() - named));
+    // A count of its own: lupdate lost the text after "objects.size() > named".
+    const int more = static_cast<int>(objects.size()) - static_cast<int>(named);
+    if (more > 0)
+        parts << Text::tr("%n more", nullptr, more);
     return parts.join(QLatin1String(", "));
 }
 
