@@ -13,7 +13,7 @@ set(engine_texts ${CMAKE_CURRENT_BINARY_DIR}/engine_texts.h)
 add_custom_command(OUTPUT ${engine_texts}
                    COMMAND korvane_engine_texts > ${engine_texts}
                    DEPENDS korvane_engine_texts VERBATIM)
-add_custom_target(korvane_engine_texts_file DEPENDS ${engine_texts})
+add_custom_target(korvane_engine_texts_file ALL DEPENDS ${engine_texts})
 
 # Every window library's sources; the engine's own texts come through engine_texts.h.
 file(GLOB_RECURSE window_sources CONFIGURE_DEPENDS
