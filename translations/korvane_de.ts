@@ -976,7 +976,7 @@ Tragen Sie den G7-Wert des Herstellers in die Spalte G7-BK ein, oder wählen Sie
         <location line="+2"/>
         <location line="+44"/>
         <source>Ballistics Coefficient</source>
-        <translation>Ballist. Koeffizient (BK)</translation>
+        <translation>Ballistischer Koeffizient</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -1117,12 +1117,12 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     <message>
         <location filename="../build/dev/src/toolkit/engine_texts.h" line="+2"/>
         <source>Distance, yds</source>
-        <translation>Entfernung, yd</translation>
+        <translation>Distanz, yd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance, m</source>
-        <translation>Entfernung, m</translation>
+        <translation>Distanz, m</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1257,12 +1257,12 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     <message>
         <location line="+1"/>
         <source>Distance,   yards</source>
-        <translation>Entfernung,   yd</translation>
+        <translation>Distanz,   yd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance,</source>
-        <translation>Entfernung,</translation>
+        <translation>Distanz,</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1432,7 +1432,7 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     <message>
         <location line="+1"/>
         <source>G1 drag table</source>
-        <translation>G1-Widerstandstabelle</translation>
+        <translation>G1-Tabelle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1442,7 +1442,7 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     <message>
         <location line="+1"/>
         <source>G7 drag table</source>
-        <translation>G7-Widerstandstabelle</translation>
+        <translation>G7-Tabelle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1452,7 +1452,7 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     <message>
         <location line="+1"/>
         <source>Distance, yards</source>
-        <translation>Entfernung, yd</translation>
+        <translation>Distanz, yd</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1968,12 +1968,7 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Gewehr öffnen</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>it cannot be read</source>
-        <translation>sie kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+73"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>„%1“ bleibt %2, solange die Grafik Kurven auf diese Entfernung enthält; die %3 des Gewehrs lassen sich eintragen, sobald die Grafik geleert ist.</translation>
     </message>
@@ -2320,7 +2315,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
     <message>
         <location line="+1"/>
         <source>Muzzle Velocity, ft/s: </source>
-        <translation>Mündungsgeschwindigkeit (v0), ft/s: </translation>
+        <translation>Mündungsgeschw. (v0), ft/s: </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2360,7 +2355,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
     <message>
         <location line="+1"/>
         <source>Muzzle Velocity, m/s: </source>
-        <translation>Mündungsgeschwindigkeit (v0), m/s: </translation>
+        <translation>Mündungsgeschw. (v0), m/s: </translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1432,7 +1432,7 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     <message>
         <location line="+1"/>
         <source>G1 drag table</source>
-        <translation>Table de traînée G1</translation>
+        <translation>Table G1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1442,7 +1442,7 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     <message>
         <location line="+1"/>
         <source>G7 drag table</source>
-        <translation>Table de traînée G7</translation>
+        <translation>Table G7</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1968,12 +1968,7 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Ouvrir une arme</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>it cannot be read</source>
-        <translation>il ne peut pas être lu</translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+73"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>«&#xa0;%1&#xa0;» reste %2 tant que le graphique contient des courbes à cette distance&#xa0;; la valeur %3 de l’arme pourra être saisie une fois le graphique effacé.</translation>
     </message>

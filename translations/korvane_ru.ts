@@ -1433,7 +1433,7 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     <message>
         <location line="+1"/>
         <source>G1 drag table</source>
-        <translation>Таблица сопротивления G1</translation>
+        <translation>Таблица G1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1443,7 +1443,7 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     <message>
         <location line="+1"/>
         <source>G7 drag table</source>
-        <translation>Таблица сопротивления G7</translation>
+        <translation>Таблица G7</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1969,12 +1969,7 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Открыть винтовку</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>it cannot be read</source>
-        <translation>его нельзя прочитать</translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+73"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>«%1» остаётся %2, пока на графике есть кривые на эту дистанцию; значение винтовки %3 можно будет ввести после очистки графика.</translation>
     </message>
