@@ -779,7 +779,7 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <location line="+54"/>
         <location line="+15"/>
         <source>Select Caliber</source>
-        <translation>Kaliber wählen</translation>
+        <translation>Kaliber</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -854,7 +854,7 @@ Tragen Sie den G7-Wert des Herstellers in die Spalte G7-BK ein, oder wählen Sie
         <location line="+1"/>
         <location filename="../src/bullet_data/frmcommammo.cpp" line="+3"/>
         <source>Weight</source>
-        <translation>Gewicht</translation>
+        <translation>Gew.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -919,7 +919,7 @@ Tragen Sie den G7-Wert des Herstellers in die Spalte G7-BK ein, oder wählen Sie
     <message>
         <location line="+1"/>
         <source>gm Powder</source>
-        <translation>Ladung, grain</translation>
+        <translation>Ladung gr</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -981,7 +981,7 @@ Tragen Sie den G7-Wert des Herstellers in die Spalte G7-BK ein, oder wählen Sie
     <message>
         <location line="+52"/>
         <source>Velocities in ft/s, distance in yards</source>
-        <translation>Geschwindigkeiten in ft/s, Entfernung in Yards</translation>
+        <translation>Geschw. in ft/s, Entfernung in Yards</translation>
     </message>
 </context>
 <context>
@@ -1041,12 +1041,12 @@ Wählen Sie eine Patrone und klicken Sie ihre Zeile in der Tabelle an (oder trag
     <message>
         <location filename="../src/bullet_data/frmloads.cpp" line="+40"/>
         <source>Brand</source>
-        <translation>Hersteller</translation>
+        <translation>Marke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation>Bezeichnung</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1247,7 +1247,7 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     <message>
         <location line="+1"/>
         <source>Relative humidity, %</source>
-        <translation>Relative Luftfeuchte, %</translation>
+        <translation>Rel. Luftfeuchte, %</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1422,7 +1422,7 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     <message>
         <location line="+1"/>
         <source>Closed form, G1 power law</source>
-        <translation>Geschlossene Form, G1-Potenzgesetz</translation>
+        <translation>Geschlossene Form (G1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1552,12 +1552,12 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
         <location line="+2"/>
         <location line="+40"/>
         <source>Distance, yds</source>
-        <translation>Entfernung, yd</translation>
+        <translation>Distanz, yd</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Distance, m</source>
-        <translation>Entfernung, m</translation>
+        <translation>Distanz, m</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1712,13 +1712,13 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
     <message>
         <location line="+34"/>
         <source>Bullet Data</source>
-        <translation>Geschossdaten</translation>
+        <translation>Geschoss</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+110"/>
         <source>Trajectory Table</source>
-        <translation>Flugbahntabelle</translation>
+        <translation>Schusstafel</translation>
     </message>
     <message>
         <location line="-103"/>
@@ -1733,7 +1733,7 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
     <message>
         <location line="-181"/>
         <source>Point Blank Range, yd</source>
-        <translation>Fleckschussentfernung, yd</translation>
+        <translation>Fleckschussentf., yd</translation>
     </message>
     <message>
         <location line="+409"/>
@@ -1763,7 +1763,7 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
     <message>
         <location line="-430"/>
         <source>Point Blank Range, m</source>
-        <translation>Fleckschussentfernung, m</translation>
+        <translation>Fleckschussentf., m</translation>
     </message>
     <message>
         <location line="+669"/>
@@ -1828,7 +1828,7 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
     <message>
         <location line="+14"/>
         <source>Relative humidity, %</source>
-        <translation>Relative Luftfeuchte, %</translation>
+        <translation>Rel. Luftfeuchte, %</translation>
     </message>
     <message>
         <location filename="../src/trajectory_window/form1.cpp" line="+92"/>
@@ -1900,22 +1900,22 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
     <message>
         <location line="+1"/>
         <source>none in the table</source>
-        <translation>keiner in der Tabelle</translation>
+        <translation>nicht in Tabelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>G1 coefficient: %1</source>
-        <translation>G1-Koeffizient: %1</translation>
+        <translation>G1-BK: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>G7 coefficient: %1</source>
-        <translation>G7-Koeffizient: %1</translation>
+        <translation>G7-BK: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G1 velocity bands: %1</source>
-        <translation>G1-Geschwindigkeitsbereiche: %1</translation>
+        <translation>G1-Bereiche: %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2190,7 +2190,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
     <message>
         <location line="+26"/>
         <source>Card rows</source>
-        <translation>Kartenzeilen</translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2231,7 +2231,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
     <message>
         <location line="+2"/>
         <source>One click is %1.  Dial U up or D down; dial or hold R right or L left.</source>
-        <translation>Ein Klick ist %1.  U hoch oder D tief drehen; R rechts oder L links drehen oder halten.</translation>
+        <translation>Ein Klick: %1.  U hoch, D tief drehen; R rechts, L links drehen/halten.</translation>
     </message>
     <message>
         <location line="+3"/>

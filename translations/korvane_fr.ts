@@ -779,7 +779,7 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <location line="+54"/>
         <location line="+15"/>
         <source>Select Caliber</source>
-        <translation>Choisir le calibre</translation>
+        <translation>Calibre</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -919,7 +919,7 @@ Saisissez la valeur G7 du fabricant dans la colonne CB G7, ou choisissez un autr
     <message>
         <location line="+1"/>
         <source>gm Powder</source>
-        <translation>Charge, grains</translation>
+        <translation>Charge gr</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -995,7 +995,7 @@ Saisissez la valeur G7 du fabricant dans la colonne CB G7, ou choisissez un autr
         <location line="+16"/>
         <location line="+13"/>
         <source>Select Cartridge:</source>
-        <translation>Choisir la cartouche&#xa0;:</translation>
+        <translation>Cartouche&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1422,7 +1422,7 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     <message>
         <location line="+1"/>
         <source>Closed form, G1 power law</source>
-        <translation>Forme fermée, loi de puissance G1</translation>
+        <translation>Forme fermée (G1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1712,7 +1712,7 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
     <message>
         <location line="+34"/>
         <source>Bullet Data</source>
-        <translation>Données de la balle</translation>
+        <translation>Balle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1728,12 +1728,12 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
     <message>
         <location line="+5"/>
         <source>Ballistics Model</source>
-        <translation>Modèle balistique</translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <location line="-181"/>
         <source>Point Blank Range, yd</source>
-        <translation>Portée de but en blanc, yd</translation>
+        <translation>But en blanc, yd</translation>
     </message>
     <message>
         <location line="+409"/>
@@ -1763,7 +1763,7 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
     <message>
         <location line="-430"/>
         <source>Point Blank Range, m</source>
-        <translation>Portée de but en blanc, m</translation>
+        <translation>But en blanc, m</translation>
     </message>
     <message>
         <location line="+669"/>
@@ -1900,17 +1900,17 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
     <message>
         <location line="+1"/>
         <source>none in the table</source>
-        <translation>aucun dans la table</translation>
+        <translation>absent de la table</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>G1 coefficient: %1</source>
-        <translation>Coefficient G1&#xa0;: %1</translation>
+        <translation>CB G1&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>G7 coefficient: %1</source>
-        <translation>Coefficient G7&#xa0;: %1</translation>
+        <translation>CB G7&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2170,7 +2170,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     <message>
         <location line="+42"/>
         <source>Click value</source>
-        <translation>Valeur du clic</translation>
+        <translation>Val. clic</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2190,7 +2190,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     <message>
         <location line="+26"/>
         <source>Card rows</source>
-        <translation>Lignes de la fiche</translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2231,7 +2231,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     <message>
         <location line="+2"/>
         <source>One click is %1.  Dial U up or D down; dial or hold R right or L left.</source>
-        <translation>Un clic vaut %1.  Tournez U vers le haut ou D vers le bas&#xa0;; tournez ou visez R à droite ou L à gauche.</translation>
+        <translation>Un clic&#xa0;: %1.  U haut, D bas&#xa0;; R droite, L gauche (tourner ou viser).</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -486,7 +486,7 @@ Nothing was saved. Choose another folder or file name.</source>
     <message>
         <location line="+2"/>
         <source>&amp;Ballistics Coefficient</source>
-        <translation>&amp;Баллистический коэффициент</translation>
+        <translation>&amp;Коэффициент</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -780,7 +780,7 @@ Nothing was saved. Choose another folder or file name.</source>
         <location line="+54"/>
         <location line="+15"/>
         <source>Select Caliber</source>
-        <translation>Выберите калибр</translation>
+        <translation>Калибр</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -834,7 +834,7 @@ Type its maker&apos;s G7 figure into the G7 Coef column, or choose another drag 
         <location filename="../src/bullet_data/findcoeff.cpp" line="-389"/>
         <location filename="../src/bullet_data/frmcommammo.cpp" line="-31"/>
         <source>Brand</source>
-        <translation>Производитель</translation>
+        <translation>Марка</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -920,7 +920,7 @@ Type its maker&apos;s G7 figure into the G7 Coef column, or choose another drag 
     <message>
         <location line="+1"/>
         <source>gm Powder</source>
-        <translation>Навеска, гран</translation>
+        <translation>Навеска</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -996,7 +996,7 @@ Type its maker&apos;s G7 figure into the G7 Coef column, or choose another drag 
         <location line="+16"/>
         <location line="+13"/>
         <source>Select Cartridge:</source>
-        <translation>Выберите патрон:</translation>
+        <translation>Патрон:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1042,12 +1042,12 @@ Choose a cartridge and click its row in the grid (or type one on the line marked
     <message>
         <location filename="../src/bullet_data/frmloads.cpp" line="+40"/>
         <source>Brand</source>
-        <translation>Производитель</translation>
+        <translation>Марка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation>Название</translation>
+        <translation>Назв.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1123,7 +1123,7 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     <message>
         <location line="+1"/>
         <source>Distance, m</source>
-        <translation>Дистанция, м</translation>
+        <translation>Дист., м</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1243,12 +1243,12 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     <message>
         <location line="+1"/>
         <source>Drag model</source>
-        <translation>Модель сопротивления</translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Relative humidity, %</source>
-        <translation>Относительная влажность, %</translation>
+        <translation>Влажность, %</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1258,12 +1258,12 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     <message>
         <location line="+1"/>
         <source>Distance,   yards</source>
-        <translation>Дистанция,   ярд</translation>
+        <translation>Дист.,   ярд</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance,</source>
-        <translation>Дистанция,</translation>
+        <translation>Дист.,</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1348,12 +1348,12 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     <message>
         <location line="+1"/>
         <source>Drop, inches</source>
-        <translation>Снижение, дюйм</translation>
+        <translation>Сниж., дюйм</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drop,</source>
-        <translation>Снижение,</translation>
+        <translation>Сниж.,</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1368,7 +1368,7 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     <message>
         <location line="+1"/>
         <source>Drop, cm</source>
-        <translation>Снижение, см</translation>
+        <translation>Сниж., см</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1408,7 +1408,7 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     <message>
         <location line="+1"/>
         <source>Drift, in</source>
-        <translation>Снос ветром, дюйм</translation>
+        <translation>Снос, дюйм</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1418,12 +1418,12 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     <message>
         <location line="+1"/>
         <source>Drift, cm</source>
-        <translation>Снос ветром, см</translation>
+        <translation>Снос, см</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closed form, G1 power law</source>
-        <translation>Замкнутая форма, степенной закон G1</translation>
+        <translation>Замкнутая форма (G1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1453,7 +1453,7 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     <message>
         <location line="+1"/>
         <source>Distance, yards</source>
-        <translation>Дистанция, ярд</translation>
+        <translation>Дист., ярд</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1553,12 +1553,12 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
         <location line="+2"/>
         <location line="+40"/>
         <source>Distance, yds</source>
-        <translation>Дистанция, ярд</translation>
+        <translation>Дист., ярд</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Distance, m</source>
-        <translation>Дистанция, м</translation>
+        <translation>Дист., м</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1713,28 +1713,28 @@ This run starts with the defaults, and what it remembers is forgotten when it en
     <message>
         <location line="+34"/>
         <source>Bullet Data</source>
-        <translation>Данные пули</translation>
+        <translation>Пуля</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+110"/>
         <source>Trajectory Table</source>
-        <translation>Таблица стрельбы</translation>
+        <translation>Таблица</translation>
     </message>
     <message>
         <location line="-103"/>
         <source>Range Card</source>
-        <translation>Карточка стрельбы</translation>
+        <translation>Карточка</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ballistics Model</source>
-        <translation>Баллистическая модель</translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <location line="-181"/>
         <source>Point Blank Range, yd</source>
-        <translation>Дальность прямого выстрела, ярд</translation>
+        <translation>Прям. выстрел, ярд</translation>
     </message>
     <message>
         <location line="+409"/>
@@ -1764,7 +1764,7 @@ This run starts with the defaults, and what it remembers is forgotten when it en
     <message>
         <location line="-430"/>
         <source>Point Blank Range, m</source>
-        <translation>Дальность прямого выстрела, м</translation>
+        <translation>Прям. выстрел, м</translation>
     </message>
     <message>
         <location line="+669"/>
@@ -1824,12 +1824,12 @@ This run starts with the defaults, and what it remembers is forgotten when it en
     <message>
         <location filename="../src/trajectory_window/form1model.cpp" line="+14"/>
         <source>Drag model</source>
-        <translation>Модель сопротивления</translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Relative humidity, %</source>
-        <translation>Относительная влажность, %</translation>
+        <translation>Влажность, %</translation>
     </message>
     <message>
         <location filename="../src/trajectory_window/form1.cpp" line="+92"/>
@@ -1906,12 +1906,12 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
     <message>
         <location line="+2"/>
         <source>G1 coefficient: %1</source>
-        <translation>Коэффициент G1: %1</translation>
+        <translation>БК G1: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>G7 coefficient: %1</source>
-        <translation>Коэффициент G7: %1</translation>
+        <translation>БК G7: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2186,12 +2186,12 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
     <message>
         <location line="+18"/>
         <source>Range Card</source>
-        <translation>Карточка стрельбы</translation>
+        <translation>Карточка</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Card rows</source>
-        <translation>Строки карточки</translation>
+        <translation>Строки</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2202,7 +2202,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
     <message>
         <location line="-83"/>
         <source>PDF page</source>
-        <translation>Страница PDF</translation>
+        <translation>Лист PDF</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2232,7 +2232,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
     <message>
         <location line="+2"/>
         <source>One click is %1.  Dial U up or D down; dial or hold R right or L left.</source>
-        <translation>Один клик — %1.  Вводите U вверх или D вниз; вводите или выносите R вправо или L влево.</translation>
+        <translation>1 клик — %1.  U вверх, D вниз; R вправо, L влево (ввод или вынос).</translation>
     </message>
     <message>
         <location line="+3"/>
