@@ -66,7 +66,8 @@ inline QStringList shownMenus(const char* context, const QStringList& english)
             items << shown("toolkit::Menus", "The help is in English") << QStringLiteral("-");
         for (const QString& item : menu.section(QLatin1String(": "), 1).split(QLatin1String(" | ")))
             items << (item == QLatin1String("-") ? item : shown(context, item.toUtf8().constData()));
-        out << shown(context, title.toUtf8().constData()) + QStringLiteral(": ") + items.join(QLatin1String(" | "));
+        out << shown(context, title.toUtf8().constData()) + QStringLiteral(": ") +
+                   items.join(QLatin1String(" | "));
     }
     return out;
 }
