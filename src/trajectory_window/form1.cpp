@@ -20,6 +20,7 @@
 #include "toolkit/printer.h"
 #include "toolkit/program.h"
 #include "toolkit/settings.h"
+#include "toolkit/translations.h"
 #include "toolkit/twips.h"
 #include "toolkit/updown.h"
 
@@ -307,6 +308,25 @@ std::string engine::TrajectoryInputs::*field(const InputSpec& in)
     return boxRow(in).field;
 }
 
+// The box's label in these units, in English (the CSV's); the window shows it translated.
+std::string labelInUnits(const engine::BoxRow& row, engine::Units units)
+{
+    const std::string metricName = engine::metricLabel(row.field);
+    return units == engine::Units::Metric && !metricName.empty() ? metricName : row.label;
+}
+
+std::string labelInUnits(const InputSpec& in, engine::Units units)
+{
+    return labelInUnits(boxRow(in), units);
+}
+
+const char* pointBlankLabel(engine::Units units)
+{
+    return units == engine::Units::Metric
+               ? QT_TRANSLATE_NOOP("trajectorywindow::Form1", "Point Blank Range, m")
+               : QT_TRANSLATE_NOOP("trajectorywindow::Form1", "Point Blank Range, yd");
+}
+
 bool readStrictly(const InputSpec& in)
 {
     return boxRow(in).reading == engine::BoxReading::Strict;
@@ -525,7 +545,7 @@ void Form1::createInputs(QWidget* page)
         if (in.tooltip)
             box->setToolTip(translated(in.tooltip));
 
-        auto* label = new QLabel(translated(boxRow(in).label), frame);
+        auto* label = new QLabel(toolkit::engineText(boxRow(in).label), frame);
         label->setObjectName(QStringLiteral("lbl") + name.mid(3));
         label->setBuddy(box);
         toolkit::placeTwips(label, f.labelLeft, top + labelDrop, f.boxLeft - f.labelLeft - 30, labelHeight);
@@ -579,7 +599,7 @@ void Form1::createTableTab(QWidget* page)
     m_txtPBR = new QLineEdit(page);
     m_txtPBR->setObjectName(QStringLiteral("txtPBR"));
     toolkit::makeResultBox(m_txtPBR);
-    m_lblPBR = new QLabel(tr("Point Blank Range, yd"), page);
+    m_lblPBR = new QLabel(tr(pointBlankLabel(engine::Units::Imperial)), page);
     m_lblPBR->setObjectName(QStringLiteral("lblPBR"));
     m_lblPBR->setBuddy(m_txtPBR);
     m_txtPBR->setAccessibleName(m_lblPBR->text());
@@ -837,9 +857,7 @@ void Form1::nameBoxesInUnits()
         const int width =
             metric && in.frame == FrameId::Bullet ? std::max(in.width, metricBulletBoxWidth) : in.width;
         box(in.box)->resize(toolkit::twipsToPixelsX(width), box(in.box)->height());
-        const std::string metricName = engine::metricLabel(field(in));
-        const QString text =
-            metric && !metricName.empty() ? translated(metricName.c_str()) : translated(boxRow(in).label);
+        const QString text = toolkit::engineText(labelInUnits(in, m_units).c_str());
         QLabel* label = this->label(in.box);
         if (label->text() == text)
             continue;
@@ -852,8 +870,7 @@ void Form1::nameBoxesInUnits()
     for (auto* upDown : findChildren<toolkit::UpDown*>())
         if (QWidget* buddy = upDown->buddy())
             upDown->setAccessibleName(buddy->accessibleName());
-    const QString pbr =
-        tableUnits() == engine::Units::Metric ? tr("Point Blank Range, m") : tr("Point Blank Range, yd");
+    const QString pbr = tr(pointBlankLabel(tableUnits()));
     m_lblPBR->setText(pbr);
     m_txtPBR->setAccessibleName(pbr);
     m_mnuViewUnitsImperial->setChecked(!metric);
@@ -978,7 +995,7 @@ void Form1::showTableStatus()
                 .trimmed();
     // Short enough for the window at its design size.
     // "G1" alone would read as the G1 drag table, which the closed form only approximates.
-    QStringList parts{QCoreApplication::translate("Form1", engine::dragModelSpec(shown.model).shortName)};
+    QStringList parts{toolkit::engineText(engine::dragModelSpec(shown.model).shortName)};
     if (!m_tableHeading.CurBulletName.trimmed().isEmpty())
         parts << m_tableHeading.CurBulletName.trimmed();
     const QString velocity = m_tableHeading[engine::BoxId::MuzzleVel].trimmed();
@@ -986,10 +1003,9 @@ void Form1::showTableStatus()
           << tr("BC %1").arg(m_tableHeading[engine::BoxId::BallCoef].trimmed())
           << (metric ? tr("0 to %1 m").arg(lastDistance) : tr("0 to %1 yd").arg(lastDistance));
     m_lblStatus->setText(parts.join(QStringLiteral(" \u00b7 ")));
-    m_lblStatus->setToolTip(
-        tr("The table on show: %1, %2 rows")
-            .arg(QCoreApplication::translate("Form1", engine::dragModelTitle(shown.model)))
-            .arg(m_NumRows + 1));
+    m_lblStatus->setToolTip(tr("The table on show: %1, %2 rows")
+                                .arg(toolkit::engineText(engine::dragModelTitle(shown.model)))
+                                .arg(m_NumRows + 1));
 }
 
 void Form1::fitColumns()
@@ -1146,20 +1162,24 @@ void Form1::keepTableInputs()
     m_tableInputs.clear();
     for (const engine::BoxRow& b : engine::Boxes)
         if (b.mainTab)
-            m_tableInputs.push_back(
-                {label(static_cast<Box>(b.id))->text(), box(static_cast<Box>(b.id))->text()});
-    m_tableInputs.push_back({m_lblPBR->text(), m_txtPBR->text()});
+            m_tableInputs.push_back({label(static_cast<Box>(b.id))->text(),
+                                     box(static_cast<Box>(b.id))->text(),
+                                     QString::fromUtf8(labelInUnits(b, m_units).c_str())});
+    m_tableInputs.push_back(
+        {m_lblPBR->text(), m_txtPBR->text(), QString::fromUtf8(pointBlankLabel(tableUnits()))});
     // The Ballistics Model tab's boxes, for a drag table only: the closed form reads none of them.
-    if (tableModelText().isEmpty())
-        return;
-    for (const engine::BoxRow& b : engine::Boxes) {
-        if (b.mainTab)
-            continue;
-        const QString text = b.id == engine::BoxId::DragModel  ? tableModelText()
-                             : b.id == engine::BoxId::Humidity ? m_txtHumidity->text()
-                                                               : m_bulletBands;
-        if (b.id != engine::BoxId::BCBands || m_chkUseBands->isChecked())
-            m_tableInputs.push_back({translated(b.label), text});
+    if (const engine::TrajectoryResult* shown = table();
+        shown && shown->model != engine::DragModel::ClosedForm) {
+        const auto labelled = [](const engine::BoxRow& row, const QString& text,
+                                 const QString& fileText = {}) {
+            return LabelledInput{toolkit::engineText(row.label), text, QString::fromUtf8(row.label),
+                                 fileText};
+        };
+        m_tableInputs.push_back(labelled(engine::box(engine::BoxId::DragModel), tableModelText(),
+                                         QString::fromUtf8(engine::dragModelTitle(shown->model))));
+        m_tableInputs.push_back(labelled(engine::box(engine::BoxId::Humidity), m_txtHumidity->text()));
+        if (m_chkUseBands->isChecked())
+            m_tableInputs.push_back(labelled(engine::box(engine::BoxId::BCBands), m_bulletBands));
     }
 }
 
@@ -1182,13 +1202,13 @@ void Form1::mnuFileExportCSV_Click()
         return;
     saveExport(this, csvExport, m_tableHeading.CurBulletName, [this](const QString& path, QString* why) {
         // The CSV opens with what made it and for which bullet; the card prints those its own way.
-        std::vector<LabelledInput> lines{{tr("Korvane %1.%2.%3 trajectory table")
+        std::vector<LabelledInput> lines{{QStringLiteral("Korvane %1.%2.%3 trajectory table")
                                               .arg(korvane::versionMajor)
                                               .arg(korvane::versionMinor)
                                               .arg(korvane::versionRevision),
                                           QString()}};
         if (!m_tableHeading.CurBulletName.isEmpty())
-            lines.push_back({tr("Bullet"), m_tableHeading.CurBulletName});
+            lines.push_back({QStringLiteral("Bullet"), m_tableHeading.CurBulletName});
         lines.insert(lines.end(), m_tableInputs.begin(), m_tableInputs.end());
         return writeWholeFile(path, tableCsv(lines, *m_model), why);
     });

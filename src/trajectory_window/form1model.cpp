@@ -6,6 +6,7 @@
 #include "engine/flight/tablemodel.h"
 #include "toolkit/help.h"
 #include "toolkit/numberinput.h"
+#include "toolkit/translations.h"
 #include "toolkit/twips.h"
 
 #include <QCheckBox>
@@ -21,7 +22,7 @@ namespace {
 
 QString modelTitle(engine::DragModel model)
 {
-    return QCoreApplication::translate("Form1", engine::dragModelTitle(model));
+    return toolkit::engineText(engine::dragModelTitle(model));
 }
 
 // "0.221 from 3950 ft/s, 0.218 from 3625 ft/s, ..." high to low, as makers print them; in metric

@@ -138,8 +138,9 @@ bool Form1::openRifle(const QString& path)
     if (fault != toolkit::FileFault::None) {
         forgetRifle(path);
         fillRecentRifles();
+        // A reason inside the engine's refusal, which is English in every language.
         return refuse(fault == toolkit::FileFault::NotRegular ? std::string(engine::NotRegularReason)
-                                                              : tr("it cannot be read").toStdString());
+                                                              : std::string("it cannot be read"));
     }
     const engine::RifleReading reading =
         engine::readRifleFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));

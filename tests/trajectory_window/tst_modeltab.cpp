@@ -13,6 +13,11 @@
 #include "trajectory_window/report.h"
 #include "trajectory_window/windows.h"
 
+#include "../i18n/shown.h"
+
+using testsupport::shown;
+using testsupport::shownEngine;
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -93,7 +98,8 @@ void TestModelTab::choicesAndDefaults()
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
-    QCOMPARE(items, (QStringList{"Closed form, G1 power law", "G1 drag table", "G7 drag table"}));
+    QCOMPARE(items, (QStringList{shownEngine("Closed form, G1 power law"), shownEngine("G1 drag table"),
+                                 shownEngine("G7 drag table")}));
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(m_form->dragModelInUse(), QStringLiteral("closed-form"));
     QCOMPARE(box("txtHumidity")->text(), QStringLiteral("0"));
@@ -119,11 +125,17 @@ void TestModelTab::bulletCoefficientsAndBands()
     m_form->setBulletCoefficients(QStringLiteral("0.462"), QString(), bands);
     m_form->setBulletName(QStringLiteral("Sierra MatchKing"));
     QCOMPARE(child<QLabel>("lblModelBullet")->text(), QStringLiteral("Sierra MatchKing"));
-    QCOMPARE(child<QLabel>("lblG1Coef")->text(), QStringLiteral("G1 coefficient: 0.462"));
-    QCOMPARE(child<QLabel>("lblG7Coef")->text(), QStringLiteral("G7 coefficient: none in the table"));
-    QCOMPARE(
-        child<QLabel>("lblBands")->text(),
-        QStringLiteral("G1 velocity bands: 0.462 from 2200 ft/s, 0.447 from 1700 ft/s, 0.424 from 0 ft/s"));
+    const QString none = shown("trajectorywindow::Form1", "none in the table");
+    QCOMPARE(child<QLabel>("lblG1Coef")->text(),
+             shown("trajectorywindow::Form1", "G1 coefficient: %1").arg("0.462"));
+    QCOMPARE(child<QLabel>("lblG7Coef")->text(),
+             shown("trajectorywindow::Form1", "G7 coefficient: %1").arg(none));
+    QCOMPARE(child<QLabel>("lblBands")->text(),
+             shown("trajectorywindow::Form1", "G1 velocity bands: %1")
+                 .arg(QStringList{shown("Form1", "%1 from %2 ft/s").arg("0.462", "2200"),
+                                  shown("Form1", "%1 from %2 ft/s").arg("0.447", "1700"),
+                                  shown("Form1", "%1 from %2 ft/s").arg("0.424", "0")}
+                          .join(QStringLiteral(", "))));
     auto* useBands = child<QCheckBox>("chkUseBands");
     QVERIFY(!useBands->isEnabled()); // the closed form has no bands
     chooseModel(1);
@@ -135,11 +147,16 @@ void TestModelTab::bulletCoefficientsAndBands()
     chooseModel(2);
     QVERIFY(!useBands->isEnabled() && !useBands->isChecked());
     QCOMPARE(m_form->trajectoryInputs().BCBands, std::string());
-    QVERIFY(child<QLabel>("lblModelNote")->text().contains(QLatin1String("no G7 coefficient")));
+    QCOMPARE(child<QLabel>("lblModelNote")->text(),
+             shown("trajectorywindow::Form1",
+                   "This bullet has no G7 coefficient in the table: type its maker's G7 figure into "
+                   "\"Ballistics Coefficient\"."));
     // A name handed over without figures (a factory cartridge) leaves none of the old bullet's.
     m_form->setBulletName(QStringLiteral("Maker C Test Magnum"));
-    QCOMPARE(child<QLabel>("lblG1Coef")->text(), QStringLiteral("G1 coefficient: none in the table"));
-    QCOMPARE(child<QLabel>("lblBands")->text(), QStringLiteral("G1 velocity bands: none in the table"));
+    QCOMPARE(child<QLabel>("lblG1Coef")->text(),
+             shown("trajectorywindow::Form1", "G1 coefficient: %1").arg(none));
+    QCOMPARE(child<QLabel>("lblBands")->text(),
+             shown("trajectorywindow::Form1", "G1 velocity bands: %1").arg(none));
 }
 
 void TestModelTab::coefficientFollowsTheModel_data()
@@ -155,18 +172,19 @@ void TestModelTab::coefficientFollowsTheModel()
 {
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
-    const auto shown = [](const char* plain) { return toolkit::inUserDecimal(QString::fromLatin1(plain)); };
+    const auto typed = [](const char* plain) { return toolkit::inUserDecimal(QString::fromLatin1(plain)); };
     m_form->setBulletCoefficients(QStringLiteral("0.523"), QStringLiteral("0.263"), QString());
     m_form->setBallCoeff(QStringLiteral("0.523"));
-    QCOMPARE(child<QLabel>("lblG7Coef")->text(), QStringLiteral("G7 coefficient: ") + shown("0.263"));
+    QCOMPARE(child<QLabel>("lblG7Coef")->text(),
+             shown("trajectorywindow::Form1", "G7 coefficient: %1").arg(typed("0.263")));
     chooseModel(2);
-    QCOMPARE(box("txtBallCoef")->text(), shown("0.263"));
+    QCOMPARE(box("txtBallCoef")->text(), typed("0.263"));
     chooseModel(1);
-    QCOMPARE(box("txtBallCoef")->text(), shown("0.523"));
+    QCOMPARE(box("txtBallCoef")->text(), typed("0.523"));
     // A figure the user typed stays.
-    box("txtBallCoef")->setText(shown("0.51"));
+    box("txtBallCoef")->setText(typed("0.51"));
     chooseModel(2);
-    QCOMPARE(box("txtBallCoef")->text(), shown("0.51"));
+    QCOMPARE(box("txtBallCoef")->text(), typed("0.51"));
 }
 
 void TestModelTab::g7TableIsNamedWhereverItIsShown_data()
@@ -195,14 +213,16 @@ void TestModelTab::g7TableIsNamedWhereverItIsShown()
         QCOMPARE(engine::gridText(*m_form->table(), engine::gridRowCount(*m_form->table()) - 1, 0),
                  std::string("1000"));
     QCOMPARE(child<QLabel>("lblTableModel")->text(), QStringLiteral("G7"));
-    QCOMPARE(child<QLabel>("lblTableModel")->toolTip(), QStringLiteral("G7 drag table"));
-    QCOMPARE(child<QLabel>("lblCardBullName")->text(), QStringLiteral("Hornady ELD Match, G7 drag table"));
+    QCOMPARE(child<QLabel>("lblTableModel")->toolTip(), shownEngine("G7 drag table"));
+    QCOMPARE(child<QLabel>("lblCardBullName")->text(),
+             QStringLiteral("Hornady ELD Match, ") + shownEngine("G7 drag table"));
 
     trajectorywindow::ReportHeading heading;
     bool named = false;
     for (const trajectorywindow::ReportLine& line : trajectorywindow::reportLines(heading, m_form->table()))
         for (const toolkit::PrintItem& item : line)
-            named = named || item.string == QLatin1String("Drag Model: G7 drag table");
+            named = named || item.string == shown("trajectorywindow::Report", "Drag Model: ") +
+                                                shownEngine("G7 drag table");
     QVERIFY(named);
 
     const QString path = m_dir.filePath(QStringLiteral("g7.csv"));
@@ -225,7 +245,7 @@ void TestModelTab::closedFormNamesNothing()
     trajectorywindow::ReportHeading heading;
     for (const trajectorywindow::ReportLine& line : trajectorywindow::reportLines(heading, m_form->table()))
         for (const toolkit::PrintItem& item : line)
-            QVERIFY(!item.string.contains(QLatin1String("Drag Model")));
+            QVERIFY(!item.string.contains(shown("trajectorywindow::Report", "Drag Model: ")));
     // The same coefficient check as ever: 0.05 is no closed-form coefficient.
     calculate("0.05");
     QCOMPARE(m_messages->texts().last(), QStringLiteral("Please check Ballistics Coefficient"));
