@@ -2,6 +2,7 @@
 
 #include "atmosphere.h"
 #include "columns.h"
+#include "effects.h"
 #include "modelparts.h"
 
 #include <algorithm>
@@ -20,7 +21,8 @@ constexpr double MphToFeetPerSecond = 5280.0 / 3600;
 } // namespace
 
 TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel model,
-                                     const std::vector<double>& ranges, NumberFormat format, double tolerance)
+                                     const std::vector<double>& ranges, NumberFormat format, double tolerance,
+                                     const FlightEffects& effects)
 {
     // The boxes every model reads, refused as the closed form refuses them.
     const ReadingOutcome read = readTrajectoryInputs(inputs, format, model);
@@ -72,6 +74,10 @@ TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel m
     pm.windAngle = thetaW;
     pm.air = SiteAir(T, P, humidity);
     pm.tolerance = tolerance;
+    pm.tempF = T;
+    pm.pressureInHg = P;
+    pm.humidity = humidity;
+    pm.weight = Wt;
     if (!(pm.air.densityRatio > 0) || !std::isfinite(pm.air.densityRatio) || !(pm.air.speedOfSound > 0))
         return refuse(refusal::TableAir);
 
@@ -80,7 +86,7 @@ TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel m
     const bool zeroed = S > 0;
     pm.zeroRange = zeroed ? S * 3 : 0;
 
-    const PointMassFlight flight = FlyPointMass(pm, ranges);
+    const PointMassFlight flight = FlyPointMass(pm, ranges, effects);
     if (!flight.zeroed)
         return refuse(refusal::SightInReach);
     // The rows the bullet reaches, and no more: a row it never gets to has nothing to show.
@@ -102,6 +108,24 @@ TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel m
     r.TrajEnergy[0] = square(MV) * Wt / 450436;
     const double tanBore = std::tan(flight.boreAngle);
     r.TrajPath[0] = zeroed ? -H : 0;
+    // A canted bore line turns about the line of sight: the muzzle and the drop's line with it.
+    // Its fall below the upright line grows in step with the range.
+    const bool canted = effects.cant != 0;
+    const CantShift atMuzzle = CantChange(H, flight.boreAngle, effects.cant, 0);
+    const double fallPerFoot = CantChange(H, flight.boreAngle, effects.cant, 1).up - atMuzzle.up;
+    if (canted) {
+        r.TrajPath[0] = zeroed ? -H + atMuzzle.up * 12 : 0;
+        r.TrajDrift[0] = atMuzzle.right * 12;
+    }
+    if (flight.stabilityFactor) {
+        r.TrajSpinDrift.assign(rows, 0);
+        r.StabilityFactor = flight.stabilityFactor;
+        r.JumpMoa = flight.jump->moa;
+    }
+    if (effects.latitude) {
+        r.TrajCoriolisDrift.assign(rows, 0);
+        r.TrajCoriolisRise.assign(rows, 0);
+    }
     for (std::size_t k = 1; k < rows; ++k) {
         const PointMassPoint& p = flight.points[k - 1];
         r.TrajDist[k] = p.range;
@@ -109,9 +133,16 @@ TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel m
         r.TrajVel[k] = p.velocity;
         r.TrajEnergy[k] = square(p.velocity) * Wt / 450436;
         // From the bore line, which starts H below the sight and rises at the bore angle.
-        r.TrajDrop[k] = (p.height - p.range * tanBore) * 12 + H;
+        r.TrajDrop[k] = canted ? (p.height - p.range * tanBore - atMuzzle.up - p.range * fallPerFoot) * 12 + H
+                               : (p.height - p.range * tanBore) * 12 + H;
         r.TrajPath[k] = zeroed ? p.height * 12 : r.TrajDrop[k];
         r.TrajDrift[k] = p.drift * 12;
+        if (!r.TrajSpinDrift.empty())
+            r.TrajSpinDrift[k] = p.spinDrift * 12;
+        if (!r.TrajCoriolisDrift.empty()) {
+            r.TrajCoriolisDrift[k] = p.coriolisDrift * 12;
+            r.TrajCoriolisRise[k] = p.coriolisRise * 12;
+        }
     }
 
     if (const char* refusal = columnsRefusal(r))
@@ -126,7 +157,7 @@ TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel m
 }
 
 TrajectoryOutcome CalcTableTrajectory(const TrajectoryInputs& inputs, DragModel model, NumberFormat format,
-                                      double tolerance)
+                                      double tolerance, const FlightEffects& effects)
 {
     // The closed form's refusals, in its order, where the boxes mean the same.
     const std::optional<std::int16_t> interval = roundToInt16(leadingNumber(inputs.DistInt, format));
@@ -145,7 +176,7 @@ TrajectoryOutcome CalcTableTrajectory(const TrajectoryInputs& inputs, DragModel 
     for (std::int32_t i = 1; i <= NumRows; ++i)
         ranges.push_back(static_cast<double>((i * 3) * I));
 
-    TrajectoryOutcome outcome = CalcTableColumnsAt(inputs, model, ranges, format, tolerance);
+    TrajectoryOutcome outcome = CalcTableColumnsAt(inputs, model, ranges, format, tolerance, effects);
     if (!outcome.table)
         return outcome;
     TrajectoryResult& r = *outcome.table;
