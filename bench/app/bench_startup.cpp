@@ -2,7 +2,9 @@
 // screen meanwhile), with the seeded bullet database beside the program. Each iteration starts
 // startup_probe afresh. Under X (DISPLAY set) the windows are real; otherwise offscreen.
 // The same two moments of a bare Qt window with one label (bare_window_probe) are the yardstick:
-// Korvane's goal is within 1.5 times the bare window's, from the same run.
+// Korvane's goal is within 1.3 times the bare window's exposed, from the same run. Exposed is the
+// moment the window's first expose is handled (painted), taken by both probes alike
+// (exposureclock.h).
 //   bench_startup                      offscreen
 //   xvfb-run -a bench_startup          on an X server
 #include <benchmark/benchmark.h>
@@ -69,7 +71,7 @@ void startUp(benchmark::State& state, const char* probePath, bool untilExposed)
 
 // Korvane and the bare window in turns, so a machine that gets busier or quieter during the run
 // weighs on both alike: the time is Korvane's, x_bare the median of Korvane's time over the bare
-// window's just before it (goal: at most 1.5).
+// window's just before it (goal: at most 1.3 exposed).
 void startUpBesideBareWindow(benchmark::State& state, bool untilExposed)
 {
     std::vector<double> ratios;

@@ -1,6 +1,8 @@
 // Starts Korvane exactly as main() does, then prints two moments (CLOCK_REALTIME, nanoseconds):
-// when start-up has shown the main window, and when the main window is exposed on the screen;
-// then ends. bench_startup compares them with the moment it started this process.
+// when start-up has shown the main window, and when the main window is exposed on the screen
+// (painted); then lets what start-up left queued run, and ends. bench_startup compares them with
+// the moment it started this process.
+#include "exposureclock.h"
 #include "program.h"
 
 #include "toolkit/help.h"
@@ -9,21 +11,13 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <cstdio>
-#include <ctime>
-
-static long long nowNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_REALTIME, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
 
 int main(int argc, char** argv)
 {
     toolkit::Application app(argc, argv);
+    const ExposureClock clock(QStringLiteral("Form1"));
     toolkit::installHelpKey();
     app::registerProgramWindows();
     trajectorywindow::installHelpViewer();
@@ -33,10 +27,10 @@ int main(int argc, char** argv)
     QWidget* form1 = toolkit::existingWindow(QStringLiteral("Form1"));
     QElapsedTimer waited;
     waited.start();
-    while (form1 && !(form1->windowHandle() && form1->windowHandle()->isExposed()) && waited.elapsed() < 5000)
+    while (form1 && clock.exposedAt() == 0 && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::processEvents();
-    const long long exposed = nowNs();
+    const long long exposed = clock.exposedAt();
     std::printf("%lld %lld %d\n", shown, exposed, form1 && form1->isVisible() ? 1 : 0);
     return 0;
 }

@@ -3,10 +3,10 @@
 // flight fits it once per flight and reads a cubic at every stage. Then the whole table with every
 // effect on against the same table with none, in turns; its "x_off" is the one over the other
 // (goal: at most 1.3).
-#include "engine/dragtables.h"
-#include "engine/effects.h"
-#include "engine/standardair.h"
-#include "engine/tablemodel.h"
+#include "engine/flight/dragtables.h"
+#include "engine/flight/effects.h"
+#include "engine/flight/standardair.h"
+#include "engine/flight/tablemodel.h"
 
 #include <benchmark/benchmark.h>
 

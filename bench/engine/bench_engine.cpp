@@ -2,15 +2,16 @@
 // a coefficient. A table's cost must grow linearly with its rows: compare the per-row times of the
 // three closed-form tables.
 //
-// The floor a closed-form table cannot go below: two chained powers per 5-yard step of the velocity
-// table, one per row and one more per row off the 5-yard grid. Each table benchmark measures that
-// many chained powers in the same run and reports its own time over theirs as "x_floor" (goals:
-// 1.5 at 2000 yd / 5 yd and 2000 yd / 1 yd, 2 at 300 yd / 25 yd); powerFloor/... shows the chain alone.
-#include "engine/ballcoef.h"
-#include "engine/columns.h"
-#include "engine/pointmass.h"
-#include "engine/rangecard.h"
-#include "engine/trajectory.h"
+// The yardstick of a closed-form table: two chained powers per 5-yard step of the velocity table,
+// one per row and one more per row off the 5-yard grid. Each table benchmark measures that many
+// chained powers in the same run and reports its own time over theirs as "x_floor" (goals: 1.5 at
+// 2000 yd / 5 yd, 2 at 300 yd / 25 yd; at 2000 yd / 1 yd, where a row's powers wait for no other
+// and so overlap, 120 us, which is about 1 here); powerFloor/... shows the chain alone.
+#include "engine/flight/ballcoef.h"
+#include "engine/flight/pointmass.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/columns.h"
+#include "engine/output/rangecard.h"
 
 #include <benchmark/benchmark.h>
 
@@ -156,19 +157,72 @@ void longTable(benchmark::State& state, const char* model, const char* coefficie
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-// The same G7 table's flight alone: the zero search and the 200 rows' time, velocity, height and
-// drift, without the grid texts that every model formats alike.
-void g7Flight(benchmark::State& state)
+// The flight of bullet("2000", ...) with its zero at 100 yards, as a drag table flies it.
+engine::PointMassInputs zeroedAt100(const engine::DragCurve& curve, double BC)
 {
     engine::PointMassInputs in;
-    in.curve = &engine::G7Curve;
-    in.BC = 0.263;
+    in.curve = &curve;
+    in.BC = BC;
     in.muzzleVelocity = 2700;
     in.sightHeight = 1.5;
     in.zeroRange = 300;
     in.windSpeed = 10 * 5280.0 / 3600;
     in.windAngle = 3.141592654 / 2;
     in.air = engine::SiteAir(59, 29.555, 0);
+    return in;
+}
+
+// The points of a flight, looked at and let go.
+struct Passed final : engine::PointMassRows {
+    double last = 0;
+    void bore(double) override {}
+    void points(std::span<const engine::PointMassPoint> some) override { last = some.back().height; }
+};
+
+// A drag table of 2000 yards with its zero at 100 yards, against its flight alone (the zero search
+// and the points at the same rows, kept nowhere) in the same run, in turns: "x_flight" is the
+// table over its flight (goal: 2000 yd at 1 yd in at most 40 us, at 5 yd at most 25 us).
+void dragTable(benchmark::State& state, const char* model, const char* coefficient, const char* interval)
+{
+    engine::TrajectoryInputs in = bullet("2000", interval);
+    in.DragModel = model;
+    in.BallCoef = coefficient;
+    in.BulWt = "168";
+    in.SiteIn = "100";
+    const engine::PointMassInputs pm =
+        zeroedAt100(model[1] == '7' ? engine::G7Curve : engine::G1Curve, std::atof(coefficient));
+    std::vector<double> ranges;
+    for (int i = 1; i * std::atoi(interval) <= 2000; ++i)
+        ranges.push_back(3.0 * i * std::atoi(interval));
+    using Clock = std::chrono::steady_clock;
+    Clock::duration spent{}, flown{};
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        engine::TrajectoryOutcome outcome = engine::CalcTrajectory(in);
+        const auto computed = Clock::now();
+        Passed passed;
+        engine::PointMassFlight flight = engine::FlyPointMass(pm, ranges, passed);
+        flown += Clock::now() - computed;
+        spent += computed - start;
+        state.SetIterationTime(std::chrono::duration<double>(computed - start).count());
+        rows = outcome.table->NumRows + 1;
+        benchmark::DoNotOptimize(outcome);
+        benchmark::DoNotOptimize(flight);
+        benchmark::DoNotOptimize(passed.last);
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["flight_us"] =
+        std::chrono::duration<double, std::micro>(flown).count() / double(state.iterations());
+    state.counters["x_flight"] = double(spent.count()) / double(flown.count());
+}
+
+// The same G7 table's flight alone: the zero search and the 200 rows' time, velocity, height and
+// drift, without the grid texts that every model formats alike.
+void g7Flight(benchmark::State& state)
+{
+    const engine::PointMassInputs in = zeroedAt100(engine::G7Curve, 0.263);
     std::vector<double> ranges;
     for (int i = 1; i <= 200; ++i)
         ranges.push_back(15.0 * i);
@@ -199,6 +253,18 @@ BENCHMARK_CAPTURE(powerFloor, 2000_yd_at_5, "2000", "5")->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(powerFloor, 2000_yd_at_1, "2000", "1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(longTable, closed_form_1000_yd_at_5, "closed-form", "0.523")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(longTable, G7_1000_yd_at_5, "G7", "0.263")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(dragTable, G1_2000_yd_at_1, "G1", "0.523", "1")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(dragTable, G7_2000_yd_at_1, "G7", "0.263", "1")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(dragTable, G1_2000_yd_at_5, "G1", "0.523", "5")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(dragTable, G7_2000_yd_at_5, "G7", "0.263", "5")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(g7Flight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(rangeCard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(formatCell)->Unit(benchmark::kMicrosecond);

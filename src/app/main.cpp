@@ -16,6 +16,6 @@ int main(int argc, char** argv)
     trajectorywindow::installHelpViewer();
 
     // The start-up window makes the windows needed from the start and shows the main window.
-    toolkit::window(QStringLiteral("SplashForm"));
+    app::startProgram(app.arguments());
     return app.exec();
 }

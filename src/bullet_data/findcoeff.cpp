@@ -6,7 +6,7 @@
 #include "gridview.h"
 #include "sqlgridmodel.h"
 
-#include "engine/numbers.h"
+#include "engine/read/numbers.h"
 #include "toolkit/commands.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handover.h"
@@ -109,9 +109,9 @@ FindCoeff::FindCoeff(QWidget* parent) : GridWindow(parent)
     toolkit::setHelpTopic(this, 8);
     resize(toolkit::twipsSize(6945 + g7ColumnTwips, 5505));
     toolkit::centreOnScreen(this);
-    // The file is checked, and a problem (or a file used read-only, or brought up to date) told, at
-    // start; the window's parts wait for its first show.
-    reportDatabaseProblem(nullptr);
+    // The file is checked, and a problem (or a file used read-only, or brought up to date) told, once
+    // the main window is on screen; the window's parts wait for its first show.
+    toolkit::afterStartUp(this, [] { reportDatabaseProblem(nullptr); });
 }
 
 void FindCoeff::setVisible(bool visible)

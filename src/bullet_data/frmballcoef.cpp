@@ -3,7 +3,7 @@
 #include "database.h"
 #include "gridwindow.h"
 
-#include "engine/ballcoef.h"
+#include "engine/flight/ballcoef.h"
 #include "toolkit/commands.h"
 #include "toolkit/fonts.h"
 #include "toolkit/help.h"

@@ -1,10 +1,10 @@
 #include "graphseries.h"
 
-#include "engine/distancerows.h"
-#include "engine/drag.h"
-#include "engine/metric.h"
-#include "engine/tablemodel.h"
-#include "engine/trajectory.h"
+#include "engine/flight/distancerows.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/metric.h"
+#include "engine/read/shot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,42 +53,57 @@ bool anyAbsurd(const std::vector<double>& values)
                        [](double v) { return !(std::abs(v) < MaxGraphHeight); });
 }
 
+// The barometer and temperature boxes after a line was drawn from `shot`: in imperial the
+// standard air written in, in metric its hPa and °C (0.1).
+void writeAir(GraphSeriesOutcome& out, const engine::TrajectoryInputs& boxes, const engine::Shot& shot,
+              engine::Units units, const engine::NumberFormat& format)
+{
+    engine::TrajectoryInputs after = boxes;
+    if (units == engine::Units::Metric)
+        engine::writeMetricStandardAir(after, shot, format);
+    else
+        engine::writeStandardAir(after, shot, format);
+    out.AtmPress = std::move(after.AtmPress);
+    out.Temp = std::move(after.Temp);
+}
+
 // What both unit systems refuse before anything is computed, in this order.
-std::optional<GraphSeriesOutcome> firstRefusal(const engine::TrajectoryInputs& inputs, int PlotKind,
-                                               const engine::NumberFormat& format)
+std::optional<GraphSeriesOutcome> firstRefusal(const engine::TrajectoryInputs& inputs,
+                                               const engine::Shot& shot, int PlotKind)
 {
     // The last failing name is the one reported.
     std::string failed;
-    if (!(engine::leadingNumber(inputs.MuzzleVel, format) > 0))
+    if (!(shot.muzzleVelocityFps > 0))
         failed = "Muzzle Velocity";
-    if (!(engine::leadingNumber(inputs.BallCoef, format) > 0))
+    if (!(shot.ballisticCoefficient > 0))
         failed = "Ballistics Coefficient";
-    if (!(engine::leadingNumber(inputs.BulWt, format) > 0))
+    if (!(shot.bulletWeightGr > 0))
         failed = "Bullet Weight";
     if (!failed.empty())
         return refuse(inputs, "Invalid " + failed, engine::Icon::None);
     if (PlotKind != PlotLineOfSight && PlotKind != PlotDrop)
         return refuse(inputs, {});
-    if (!engine::parseDragModel(inputs.DragModel))
+    if (!shot.model)
         return refuse(inputs, engine::refusal::DragModelName);
     return std::nullopt;
 }
 
 // A drag table's line is its table at 5-yard rows: the same flight, zero and air as the table.
-GraphSeriesOutcome tableModelLine(const engine::TrajectoryInputs& inputs, int PlotKind,
-                                  const std::string& CurBulletName, engine::DragModel model,
-                                  engine::NumberFormat format)
+GraphSeriesOutcome tableModelLine(const engine::TrajectoryInputs& inputs, const engine::Shot& shot,
+                                  int PlotKind, const std::string& CurBulletName, engine::NumberFormat format)
 {
-    const double D = engine::leadingNumber(inputs.FinDist, format);
+    const double D = shot.finalDistanceYd;
     if (!(D > 2.5))
         return refuse(inputs, DistanceTooShort);
     // Rows at every 5 yards to the last point the closed form's line has too.
     const std::optional<std::int32_t> points = engine::roundToInt32(D / 5);
-    engine::TrajectoryInputs rows = inputs;
-    rows.DistInt = "5";
-    if (points && *points <= 400)
-        rows.FinDist = std::to_string(*points * 5);
-    engine::TrajectoryOutcome table = engine::CalcTableTrajectory(rows, model, format);
+    engine::Shot rows = shot;
+    rows.intervalYd = 5;
+    if (points && *points <= 400) {
+        rows.finalDistanceYd = *points * 5;
+        rows.finalDistanceText = std::to_string(*points * 5);
+    }
+    engine::TrajectoryOutcome table = engine::CalcTableTrajectory(rows);
     if (!table.table) {
         GraphSeriesOutcome out = refuse(inputs, {});
         out.messages = std::move(table.messages);
@@ -100,8 +115,7 @@ GraphSeriesOutcome tableModelLine(const engine::TrajectoryInputs& inputs, int Pl
     line.legend = LegendText(CurBulletName, inputs);
     GraphSeriesOutcome out;
     out.line = std::move(line);
-    out.AtmPress = table.table->AtmPress;
-    out.Temp = table.table->Temp;
+    writeAir(out, inputs, shot, engine::Units::Imperial, format);
     return out;
 }
 
@@ -133,14 +147,14 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
                                  const std::string& CurBulletName, engine::NumberFormat format)
 {
     // 1. Entry check, kind and model.
-    if (std::optional<GraphSeriesOutcome> refused = firstRefusal(inputs, PlotKind, format))
+    const engine::Shot shot = engine::readShot(inputs, format);
+    if (std::optional<GraphSeriesOutcome> refused = firstRefusal(inputs, shot, PlotKind))
         return std::move(*refused);
-    const std::optional<engine::DragModel> model = engine::parseDragModel(inputs.DragModel);
-    if (*model != engine::DragModel::ClosedForm)
-        return tableModelLine(inputs, PlotKind, CurBulletName, *model, format);
+    if (*shot.model != engine::DragModel::ClosedForm)
+        return tableModelLine(inputs, shot, PlotKind, CurBulletName, format);
 
     // 2. Points 0..N at 5-yard spacing.
-    const double D = engine::leadingNumber(inputs.FinDist, format);
+    const double D = shot.finalDistanceYd;
     if (!(D > 2.5)) // fewer than two points, or none at all
         return refuse(inputs, DistanceTooShort);
     const std::optional<std::int32_t> rounded = engine::roundToInt32(D / 5);
@@ -149,15 +163,14 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
     const std::int32_t N = *rounded;
 
     // 3. The remaining inputs, read and checked by the table's own reading.
-    const engine::ReadingOutcome read = engine::readTrajectoryInputs(inputs, format);
-    if (!read.readings) {
+    const engine::ShotCheck check = engine::checkShot(shot, engine::ShotRows::Given);
+    if (check.refusal) {
         GraphSeriesOutcome out = refuse(inputs, {});
-        out.messages = read.messages;
+        out.messages = engine::refusalMessages(*check.refusal);
         return out;
     }
-    const engine::TrajectoryReadings& in = *read.readings;
-    engine::MarchState state = in.state;
-    const double S = in.S, H = in.H, phi = in.phi, V0 = in.V0;
+    const engine::TrajectoryReadings& in = check.readings;
+    const double S = in.S;
 
     // A sight-in distance past the last point is marched to on points the line does not show.
     std::int32_t marchN = N;
@@ -167,8 +180,12 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
             ++marchN;
     }
 
-    // 4. Velocity table at 5-yard steps.
-    const std::vector<double> GraphVelTable = engine::BuildVelocityTable(V0, marchN, state);
+    // 4. The table's march at 5-yard points, on its velocity table's own points.
+    std::vector<double> yards(static_cast<std::size_t>(marchN));
+    for (std::int32_t i = 1; i <= marchN; ++i)
+        yards[static_cast<std::size_t>(i - 1)] = 5.0 * i;
+    engine::ClosedFormFlight flight = engine::FlyClosedForm(in, yards, 3, marchN);
+    const std::vector<double>& GraphVelTable = flight.rows.VelTable;
     auto usable = [](double v) { return std::isfinite(v) && v > 0; };
     if (static_cast<std::int64_t>(GraphVelTable.size()) != std::int64_t{marchN} + 1 ||
         !std::all_of(GraphVelTable.begin(), GraphVelTable.begin() + N + 1, usable))
@@ -176,43 +193,25 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
     if (!std::all_of(GraphVelTable.begin() + N + 1, GraphVelTable.end(), usable))
         return refuse(inputs, engine::refusal::SightInReach);
 
-    // 5. March: drop and slope only, rows of 5 yards, split at a band edge like a table row.
-    std::vector<double> GraphDist(marchN + 1, 0.0);
-    std::vector<double> GraphDrop(marchN + 1, 0.0);
-    std::vector<double> GraphPath(N + 1, 0.0);
-    double V1 = V0;
-    state.TanTheta = 0;
-    for (std::int32_t i = 1; i <= marchN; ++i) {
-        engine::DragConstants(V1, state.Mult, state.Expo);
-        GraphDist[i] = static_cast<double>(static_cast<std::int16_t>((i * 3) * 5));
-        const double V2 = GraphVelTable[i];
-        const engine::IntervalStep step = engine::AdvanceInterval(V1, V2, 5, state);
-        GraphDrop[i] = GraphDrop[i - 1] + step.dY * 12;
-        V1 = V2;
-    }
-
-    // 6. Drop at the first 5-yard point at or beyond the sight-in distance, before the angle.
-    auto Yd = [&](std::int32_t k) { return *engine::roundToInt32(GraphDist[k]) / 3; };
+    // 5. Drop at the first 5-yard point at or beyond the sight-in distance, before the angle.
+    engine::TrajectoryResult& rows = flight.rows;
     double SightInDrop = 0;
-    for (std::int32_t k = 1; k <= marchN; ++k) {
-        if (Yd(k) >= S) {
-            SightInDrop = GraphDrop[k];
+    for (std::int32_t i = 1; i <= marchN; ++i) {
+        if (5.0 * i >= S) {
+            SightInDrop = rows.TrajDrop[static_cast<std::size_t>(i)];
             break;
         }
     }
     if (!std::isfinite(SightInDrop))
         return refuse(inputs, marchN > N ? engine::refusal::SightInReach : engine::refusal::PathRange);
-    GraphDist.resize(N + 1);
-    GraphDrop.resize(N + 1);
 
-    // 7. Shooting angle and line of sight.
-    for (std::int32_t k = 0; k <= N; ++k) {
-        GraphDrop[k] = (1 - (1 - std::cos(phi))) * GraphDrop[k];
-        if (S == 0)
-            GraphPath[k] = GraphDrop[k];
-        else
-            GraphPath[k] = Yd(k) / S * (H - SightInDrop) + (GraphDrop[k] - H);
-    }
+    // 6. Shooting angle and line of sight.
+    rows.TrajDist.resize(static_cast<std::size_t>(N) + 1);
+    rows.TrajDrop.resize(static_cast<std::size_t>(N) + 1);
+    rows.TrajPath.resize(static_cast<std::size_t>(N) + 1);
+    engine::ClosedFormSightLine(rows, in, SightInDrop);
+    std::vector<double>& GraphDrop = rows.TrajDrop;
+    std::vector<double>& GraphPath = rows.TrajPath;
 
     if (!allFinite(PlotKind == PlotLineOfSight ? GraphPath : GraphDrop))
         return refuse(inputs, engine::refusal::PathRange);
@@ -226,18 +225,18 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
 
     GraphSeriesOutcome out;
     out.line = std::move(line);
-    out.AtmPress = in.AtmPress;
-    out.Temp = in.Temp;
+    writeAir(out, inputs, shot, engine::Units::Imperial, format);
     return out;
 }
 
 GraphSeriesOutcome CalcMetricGraphLine(const engine::TrajectoryInputs& metric, int PlotKind,
                                        const std::string& CurBulletName, engine::NumberFormat format)
 {
-    if (std::optional<GraphSeriesOutcome> refused = firstRefusal(metric, PlotKind, format))
+    const engine::Shot shot = engine::readShot(metric, format, engine::Units::Metric);
+    if (std::optional<GraphSeriesOutcome> refused = firstRefusal(metric, shot, PlotKind))
         return std::move(*refused);
 
-    const double D = engine::leadingNumber(metric.FinDist, format);
+    const double D = engine::boxNumber(metric, engine::BoxId::FinDist, format);
     if (!(D > 2.5)) // fewer than two points, or none at all
         return refuse(metric, MetricDistanceTooShort);
     if (D > engine::MetricFinalDistanceMax)
@@ -248,8 +247,7 @@ GraphSeriesOutcome CalcMetricGraphLine(const engine::TrajectoryInputs& metric, i
     for (std::int32_t k = 1; k <= N; ++k)
         rowFeet.push_back(engine::units::feetFromMetres(5.0 * k));
 
-    const engine::TrajectoryInputs imperial = engine::imperialInputs(metric, format);
-    const engine::DistanceRowsOutcome computed = engine::CalcTrajectoryAt(imperial, rowFeet, format);
+    const engine::DistanceRowsOutcome computed = engine::CalcTrajectoryAt(shot, rowFeet);
     if (!computed.rows) {
         GraphSeriesOutcome out = refuse(metric, {});
         for (const engine::Message& m : computed.messages)
@@ -275,11 +273,9 @@ GraphSeriesOutcome CalcMetricGraphLine(const engine::TrajectoryInputs& metric, i
     GraphLine line;
     line.values = PlotKind == PlotLineOfSight ? std::move(path) : std::move(drop);
     line.legend = LegendText(CurBulletName, metric, engine::Units::Metric);
-    const engine::TrajectoryInputs after = engine::withComputedAir(metric, imperial, r, format);
     GraphSeriesOutcome out;
     out.line = std::move(line);
-    out.AtmPress = after.AtmPress;
-    out.Temp = after.Temp;
+    writeAir(out, metric, shot, engine::Units::Metric, format);
     return out;
 }
 

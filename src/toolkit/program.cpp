@@ -3,7 +3,7 @@
 #include "messagebox.h"
 #include "settings.h"
 
-#include "engine/printable.h"
+#include "engine/output/printable.h"
 
 #include <QCursor>
 #include <QDir>
@@ -11,11 +11,13 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 namespace toolkit {
 
@@ -54,6 +56,66 @@ std::function<void(int)>& exitHandler()
     static std::function<void(int)> h;
     return h;
 }
+
+struct PutOffStep {
+    QPointer<QObject> context;
+    std::function<void()> run;
+};
+
+struct StartUp {
+    bool running = false;
+    QList<PutOffStep> steps;
+};
+
+StartUp& startUp()
+{
+    static StartUp s;
+    return s;
+}
+
+void runPutOffSteps()
+{
+    StartUp& s = startUp();
+    s.running = false;
+    // A step may make a window that puts off a step of its own: that one runs at once.
+    const QList<PutOffStep> steps = std::exchange(s.steps, {});
+    for (const PutOffStep& step : steps)
+        if (step.context)
+            step.run();
+}
+
+// Runs the steps put off once the main window has been painted: the paint event comes as the
+// window is drawn, so they are queued behind the drawing and its flush to the screen.
+class FirstPicture : public QObject {
+public:
+    explicit FirstPicture(QWidget* mainWindow) : QObject(mainWindow)
+    {
+        mainWindow->installEventFilter(this);
+        QTimer::singleShot(startUpPatienceMs, this, &FirstPicture::finish);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_queued) {
+            m_queued = true;
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, &FirstPicture::finish);
+        }
+        return false;
+    }
+
+private:
+    void finish()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        runPutOffSteps();
+    }
+
+    bool m_queued = false;
+    bool m_done = false;
+};
 
 } // namespace
 
@@ -152,8 +214,32 @@ QWidget* existingWindow(const QString& name)
     return registry().windows.value(name);
 }
 
+void beginStartUp()
+{
+    startUp().running = true;
+}
+
+void afterStartUp(QObject* context, std::function<void()> step)
+{
+    if (!startUp().running) {
+        step();
+        return;
+    }
+    startUp().steps.append({context, std::move(step)});
+}
+
+void endStartUp(QWidget* mainWindow)
+{
+    if (!mainWindow || !mainWindow->isVisible()) {
+        runPutOffSteps();
+        return;
+    }
+    new FirstPicture(mainWindow);
+}
+
 void resetWindows()
 {
+    startUp() = {};
     auto& r = registry();
     const auto windows = r.windows.values();
     r.windows.clear();

@@ -54,9 +54,21 @@ QWidget* window(const QString& name);
 QWidget* prepareWindow(const QString& name);
 // The window if it has been made, else nullptr; deferred parts are left as they are.
 QWidget* existingWindow(const QString& name);
-// Deletes every window made, forgets every factory and everything remembered in this run's own
-// settings (end of a test).
+// Deletes every window made, forgets every factory, every step put off by a start-up and
+// everything remembered in this run's own settings (end of a test).
 void resetWindows();
+
+// --- Put off until the main window is on screen ------------------------------------------------
+// What start-up does that the first window does not need (the bullet database's check and its
+// message) waits for the main window's first picture. Start-up calls beginStartUp() first and
+// endStartUp(mainWindow) once it has shown that window; the steps given to afterStartUp() meanwhile
+// run in order once it has been painted, or after startUpPatienceMs on a screen that never draws
+// it. Outside a start-up (a test making one window) a step runs at once. A step whose context has
+// been deleted is dropped.
+void beginStartUp();
+void afterStartUp(QObject* context, std::function<void()> step);
+void endStartUp(QWidget* mainWindow);
+constexpr int startUpPatienceMs = 1000;
 
 // The window `name` as one of the hand-over interfaces of handover.h; nullptr if it is not one.
 template <class Port> Port* windowAs(const QString& name)

@@ -52,32 +52,45 @@ constexpr double minimumCellSize = 4;
 const QColor zebra(0xEE, 0xEE, 0xEE);
 const QColor rule(0x99, 0x99, 0x99);
 
-// A column of the card as printed: one of the card's cells, or the row's velocity.
+// A column of the card as printed: one of the card's cells, one after the nine, or the row's
+// velocity.
 struct PrintedColumn {
-    int cell; // index into RangeCardCells; velocityCell for the velocity
+    int cell; // index into RangeCardCells; velocityCell for the velocity; extraCell for the others
     HeaderParts header;
-    double share; // of the page's width
+    double share;   // of the page's width
+    int extra = -1; // index into the row's extra texts
 };
 constexpr int velocityCell = -1;
+constexpr int extraCell = -2;
+
+// A pocket card with the brackets or the lead has no room for the inches and the velocity.
+bool pocketLeavesOut(const RangeCardDocument& doc, bool pocket)
+{
+    return pocket && !doc.extraHeaders.empty();
+}
 
 std::vector<PrintedColumn> printedColumns(const RangeCardDocument& doc, bool pocket)
 {
     // The turret's own unit on a pocket card; on a sheet both.
     const int otherUnit = doc.clickUnit == engine::AngleUnit::MOA ? 3 : 2;
+    const bool narrow = pocketLeavesOut(doc, pocket);
     std::vector<int> cells;
     for (int c = 0; c < int(engine::RangeCardHeaders.size()); ++c)
-        if (!pocket || (c != otherUnit && c != otherUnit + 4))
+        if (!pocket || (c != otherUnit && c != otherUnit + 4 && (!narrow || (c != 1 && c != 5))))
             cells.push_back(c);
     std::vector<PrintedColumn> columns;
     const double distance = pocket ? 0.12 : 0.1;
-    const double velocity = pocket ? 0.12 : 0.09;
-    const double each = (1 - distance - velocity) / double(cells.size() - 1);
+    const double velocity = narrow ? 0 : pocket ? 0.12 : 0.09;
+    const double each = (1 - distance - velocity) / double(cells.size() - 1 + doc.extraHeaders.size());
     for (const int c : cells)
         columns.push_back({c, headerParts(c, doc.units), c == 0 ? distance : each});
+    for (std::size_t e = 0; e < doc.extraHeaders.size(); ++e)
+        columns.push_back({extraCell, headerPartsOf(doc.extraHeaders[e]), each, int(e)});
     // Last, so the corrections stay beside the distance they belong to.
     const QString velocityHeader =
         doc.units == engine::Units::Metric ? tr("Velocity, m/s") : tr("Velocity, ft/s");
-    columns.push_back({velocityCell, {QString(), velocityHeader}, velocity});
+    if (!narrow)
+        columns.push_back({velocityCell, {QString(), velocityHeader}, velocity});
     return columns;
 }
 
@@ -153,7 +166,9 @@ private:
         if (shrinkToFit) {
             const double needed = metrics(used).horizontalAdvance(s);
             if (needed > box.width() && needed > 0)
-                used.setPointSizeF(std::max(minimumCellSize, used.pointSizeF() * box.width() / needed));
+                // A hair under the ratio: the size is rounded to what the font has.
+                used.setPointSizeF(
+                    std::max(minimumCellSize, used.pointSizeF() * 0.97 * box.width() / needed));
         }
         m_painter->setFont(used);
         const QString shown = metrics(used).elidedText(s, Qt::ElideRight, box.width());
@@ -249,7 +264,8 @@ private:
                 text(QRectF(left, m_y + half, width, half), f, words.mid(1).join(QLatin1Char(' ')),
                      Qt::AlignRight, true);
             } else {
-                text(QRectF(left, m_y, right - left, h / 2), f, parts.group, Qt::AlignHCenter);
+                // A bracket's group names its wind: shrunk rather than cut to "Wind 1…".
+                text(QRectF(left, m_y, right - left, h / 2), f, parts.group, Qt::AlignHCenter, true);
                 if (m_painter) {
                     m_painter->save();
                     m_painter->setPen(QPen(rule, pt(0.5)));
@@ -270,6 +286,10 @@ private:
     {
         if (column.cell == velocityCell)
             return row < m_doc.velocity.size() ? m_doc.velocity[row] : QString();
+        if (column.cell == extraCell)
+            return row < m_doc.extra.size() && std::size_t(column.extra) < m_doc.extra[row].size()
+                       ? m_doc.extra[row][std::size_t(column.extra)]
+                       : QString();
         return QString::fromStdString(m_doc.card[row][std::size_t(column.cell)]);
     }
 
@@ -307,7 +327,15 @@ private:
             }
             m_y += rowHeight;
         }
-        m_y += pt(m_style.gap);
+        m_y += pt(m_style.gap / 2);
+        // What the columns after the nine assume, and what a pocket card had no room for.
+        const QFont note = font(m_style.inputs);
+        for (const QString& line : m_doc.assumptions)
+            textLine(note, line);
+        if (pocketLeavesOut(m_doc, m_style.pocket))
+            textLine(note, tr("Left out to fit the card: the come-up and wind hold in %1, and the velocity.")
+                               .arg(m_doc.units == engine::Units::Metric ? tr("cm") : tr("inches")));
+        m_y += pt(m_style.gap / 2);
     }
 
     // One line of the printed report, its texts placed at their print columns.

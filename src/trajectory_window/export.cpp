@@ -1,6 +1,6 @@
 #include "export.h"
 
-#include "engine/csv.h"
+#include "engine/output/csv.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/program.h"

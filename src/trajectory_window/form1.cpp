@@ -8,8 +8,8 @@
 #include "report.h"
 #include "resultgrid.h"
 
-#include "engine/checks.h"
-#include "engine/tablemodel.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/read/checks.h"
 #include "korvane/version.h"
 #include "toolkit/commands.h"
 #include "toolkit/filedialog.h"
@@ -327,16 +327,21 @@ void setPlotHandler(PlotHandler handler)
 }
 
 namespace {
-bool& bulletLookupAvailable()
+std::function<bool()>& bulletLookupAvailable()
 {
-    static bool available = true;
+    static std::function<bool()> available = [] { return true; };
     return available;
 }
 } // namespace
 
+void setBulletLookupCheck(std::function<bool()> available)
+{
+    bulletLookupAvailable() = std::move(available);
+}
+
 void setBulletLookupAvailable(bool available)
 {
-    bulletLookupAvailable() = available;
+    setBulletLookupCheck([available] { return available; });
 }
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
@@ -400,12 +405,14 @@ void Form1::createToolbar()
 {
     toolkit::buildToolbar(this, toolbarHeight, toolbarButtons, "Form1",
                           [this](const QString& key) { Toolbar1_ButtonClick(key); });
-    if (!bulletLookupAvailable()) {
+    toolkit::afterStartUp(this, [this] {
+        if (bulletLookupAvailable()())
+            return;
         if (QAction* menu = m_actions.value(QStringLiteral("mnuBallisticsLookUp")))
             menu->setEnabled(false);
         if (auto* button = findChild<QAction*>(QStringLiteral("Toolbar1_Find")))
             button->setEnabled(false);
-    }
+    });
 }
 
 void Form1::createKeys()
@@ -914,7 +921,7 @@ void Form1::mnuCalculateTrajectory_Click()
     m_table = std::move(*outcome.table);
     m_NumRows = m_table->NumRows;
     m_model->setTable(&*m_table);
-    showTable(m_table->txtPBR);
+    showTable(m_table->pointBlankText);
 }
 
 void Form1::calculateInMetric()
@@ -932,7 +939,7 @@ void Form1::calculateInMetric()
     m_metricTable = std::move(*outcome.table);
     m_NumRows = m_metricTable->rows.table.NumRows;
     m_model->setTable(&m_metricTable->rows.table, engine::Units::Metric);
-    showTable(m_metricTable->txtPBR);
+    showTable(m_metricTable->pointBlankText);
 }
 
 void Form1::showCommandOutcome(const engine::Messages& messages, const engine::TrajectoryInputs& inputs)
@@ -942,10 +949,10 @@ void Form1::showCommandOutcome(const engine::Messages& messages, const engine::T
     m_readingMarks->checkAll();
 }
 
-void Form1::showTable(const std::optional<std::string>& txtPBR)
+void Form1::showTable(const std::optional<std::string>& pointBlankText)
 {
-    if (txtPBR)
-        m_txtPBR->setText(QString::fromStdString(*txtPBR));
+    if (pointBlankText)
+        m_txtPBR->setText(QString::fromStdString(*pointBlankText));
     fitColumns();
     showTableModel();
     nameBoxesInUnits(); // the point-blank range's label follows the table
@@ -974,9 +981,9 @@ void Form1::showTableStatus()
     QStringList parts{QCoreApplication::translate("Form1", engine::dragModelSpec(shown.model).shortName)};
     if (!m_tableHeading.CurBulletName.trimmed().isEmpty())
         parts << m_tableHeading.CurBulletName.trimmed();
-    const QString velocity = m_tableHeading.txtMuzVel.trimmed();
+    const QString velocity = m_tableHeading[engine::BoxId::MuzzleVel].trimmed();
     parts << (metric ? tr("%1 m/s").arg(velocity) : tr("%1 ft/s").arg(velocity))
-          << tr("BC %1").arg(m_tableHeading.txtBallCoef.trimmed())
+          << tr("BC %1").arg(m_tableHeading[engine::BoxId::BallCoef].trimmed())
           << (metric ? tr("0 to %1 m").arg(lastDistance) : tr("0 to %1 yd").arg(lastDistance));
     m_lblStatus->setText(parts.join(QStringLiteral(" \u00b7 ")));
     m_lblStatus->setToolTip(
@@ -1093,22 +1100,12 @@ void Form1::mnuHelpHelp_Click()
 
 ReportHeading Form1::reportHeading() const
 {
-    const auto text = [this](Box which) { return box(which)->text(); };
     ReportHeading heading;
     heading.CurBulletName = m_CurBulletName;
-    heading.txtSiteIn = text(SiteIn);
-    heading.txtShootAngle = text(ShootAngle);
-    heading.txtCrossWindVel = text(CrossWindVel);
-    heading.txtCrossWindAng = text(CrossWindAng);
-    heading.txtSiteHt = text(SiteHt);
-    heading.txtTemp = text(Temp);
-    heading.txtAtmPress = text(AtmPress);
-    heading.txtElev = text(Elev);
-    heading.txtPBD = text(PBD);
-    heading.txtPBR = m_txtPBR->text();
-    heading.txtMuzVel = text(MuzVel);
-    heading.txtBallCoef = text(BallCoef);
-    heading.txtBulWt = text(BulWt);
+    for (const engine::BoxRow& b : engine::Boxes)
+        if (b.mainTab)
+            heading[b.id] = box(static_cast<Box>(b.id))->text();
+    heading.pointBlankRange = m_txtPBR->text();
     heading.temperatureLabel = label(Temp)->text();
     heading.barometerLabel = label(AtmPress)->text();
     heading.units = m_units;
@@ -1147,14 +1144,22 @@ void Form1::keepTableInputs()
     m_tableComputedFrom = trajectoryInputs();
     m_tableComputedAt = QDateTime::currentDateTime();
     m_tableInputs.clear();
-    for (const InputSpec& in : inputSpecs)
-        m_tableInputs.push_back({label(in.box)->text(), box(in.box)->text()});
+    for (const engine::BoxRow& b : engine::Boxes)
+        if (b.mainTab)
+            m_tableInputs.push_back(
+                {label(static_cast<Box>(b.id))->text(), box(static_cast<Box>(b.id))->text()});
     m_tableInputs.push_back({m_lblPBR->text(), m_txtPBR->text()});
-    if (!tableModelText().isEmpty()) {
-        m_tableInputs.push_back({tr("Drag model"), tableModelText()});
-        m_tableInputs.push_back({tr("Relative humidity, %"), m_txtHumidity->text()});
-        if (m_chkUseBands->isChecked())
-            m_tableInputs.push_back({tr("G1 velocity bands"), m_bulletBands});
+    // The Ballistics Model tab's boxes, for a drag table only: the closed form reads none of them.
+    if (tableModelText().isEmpty())
+        return;
+    for (const engine::BoxRow& b : engine::Boxes) {
+        if (b.mainTab)
+            continue;
+        const QString text = b.id == engine::BoxId::DragModel  ? tableModelText()
+                             : b.id == engine::BoxId::Humidity ? m_txtHumidity->text()
+                                                               : m_bulletBands;
+        if (b.id != engine::BoxId::BCBands || m_chkUseBands->isChecked())
+            m_tableInputs.push_back({translated(b.label), text});
     }
 }
 
@@ -1203,6 +1208,12 @@ void Form1::mnuFileExportCard_Click()
         m_cardTab->focusClickValue();
         return;
     }
+    if (const std::optional<QString> refusal = m_cardTab->cardRefusal()) {
+        m_SSTab1->setCurrentIndex(rangeCardTab);
+        toolkit::showMessage(this, *refusal, toolkit::MsgIcon::Warning);
+        m_cardTab->focusRefusedBox();
+        return;
+    }
     RangeCardDocument document;
     // A card without a name still says which bullet it is for.
     const bool metric = m_metricTable.has_value();
@@ -1218,13 +1229,22 @@ void Form1::mnuFileExportCard_Click()
     document.inputs = m_tableInputs;
     document.rowsText = m_cardTab->rowsText();
     document.report = reportLines(m_tableHeading, table());
-    for (const engine::RangeCardRow& row : m_cardTab->model()->rows()) {
+    const RangeCardModel& card = *m_cardTab->model();
+    for (const engine::RangeCardRow& row : card.rows()) {
         engine::RangeCardCells cells = engine::rangeCardCells(row);
         if (metric)
             for (std::size_t c = 0; c < cells.size(); ++c)
                 cells[c] = engine::metricRangeCardText(row, c);
         document.card.push_back(cells);
+        std::vector<QString> extra;
+        for (const std::string& text : engine::rangeCardExtraTexts(row, card.extraUnit()))
+            extra.push_back(QString::fromStdString(text));
+        document.extra.push_back(std::move(extra));
     }
+    for (int c = 0; c < card.extraColumnCount(); ++c)
+        document.extraHeaders.push_back(
+            card.headerData(int(engine::RangeCardHeaders.size()) + c, Qt::Horizontal).toString());
+    document.assumptions = m_cardTab->assumptions();
     document.units = metric ? engine::Units::Metric : engine::Units::Imperial;
     document.velocity = m_cardTab->velocities();
     document.pageSize = m_cardTab->pageSize();

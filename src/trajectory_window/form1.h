@@ -2,21 +2,21 @@
 // The main window: the inputs of a trajectory computation, the table it gives and the point-blank
 // range. Form1 reads its boxes into a TrajectoryInputs record, asks the engine for the checks and
 // the computation, and shows what comes back; TrajectoryTableModel shows the engine's grid texts;
-// PrintTable (report.h) prints the last table. The Range Card tab shows the same table as
-// corrections to dial and hold, and the File menu exports the table as CSV and the card as PDF.
+// PrintTable prints the last table as reportLines (report.h) lays it out. The Range Card tab shows the same
+// table as corrections to dial and hold, and the File menu exports the table as CSV and the card as PDF.
 // Other windows hand values over through the MainWindowPort properties and are reached by name.
 // The grids of the tabs not on show get their rows when their tab is first opened.
 #include "export.h"
 #include "report.h"
 
-#include "engine/boxes.h"
-#include "engine/inputs.h"
-#include "engine/metric.h"
-#include "engine/numbers.h"
-#include "engine/rangecard.h"
-#include "engine/riflefile.h"
-#include "engine/trajectory.h"
-#include "engine/units.h"
+#include "engine/files/riflefile.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/metric.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/boxes.h"
+#include "engine/read/inputs.h"
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
 #include "toolkit/handover.h"
 #include "toolkit/program.h"
 
@@ -59,7 +59,9 @@ using PlotHandler = std::function<engine::TrajectoryInputs(
 void setPlotHandler(PlotHandler handler);
 
 // Whether the bullet database can be used; without it "Look up in Table" and "Find" are disabled
-// for the whole run (the calculator itself never needs the file). Set before Form1 is made.
+// for the whole run (the calculator itself never needs the file). Set before Form1 is made; Form1
+// asks once it is on screen (toolkit::afterStartUp), so the program's check of the file waits.
+void setBulletLookupCheck(std::function<bool()> available);
 void setBulletLookupAvailable(bool available);
 
 class Form1 : public QMainWindow, public toolkit::MainWindowPort, public toolkit::DeferredParts {
@@ -196,7 +198,7 @@ private:
     // Shows a Calculate command's messages and writes its boxes back.
     void showCommandOutcome(const engine::Messages& messages, const engine::TrajectoryInputs& inputs);
     // The new table on show: its point-blank range (if any), the columns, the card and the status.
-    void showTable(const std::optional<std::string>& txtPBR);
+    void showTable(const std::optional<std::string>& pointBlankText);
     void fillRecentRifles();
     void applyRifle(const engine::Rifle& rifle);
     void SSTab1_Click();

@@ -2,8 +2,8 @@
 // coefficients, and where the window names the model of the table it shows.
 #include "form1.h"
 
-#include "engine/pointmass.h"
-#include "engine/tablemodel.h"
+#include "engine/flight/pointmass.h"
+#include "engine/flight/tablemodel.h"
 #include "toolkit/help.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/twips.h"

@@ -6,7 +6,7 @@
 #include "cardtab.h"
 #include "recentrifles.h"
 
-#include "engine/dragtables.h"
+#include "engine/flight/dragtables.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
@@ -27,9 +27,19 @@ namespace trajectorywindow {
 
 namespace {
 
-QString fileFilter()
+// New rifles are saved under the name of their own kind, which the desktop knows; the files'
+// text is the same either way, and rifles saved as .json before still open.
+const QString RifleSuffix = QStringLiteral("korvane");
+
+QString saveFilter()
 {
-    return QCoreApplication::translate("Form1", "Rifle files (*.json);;All files (*)");
+    return QCoreApplication::translate("Form1",
+                                       "Rifle files (*.korvane);;Rifle files (*.json);;All files (*)");
+}
+
+QString openFilter()
+{
+    return QCoreApplication::translate("Form1", "Rifle files (*.korvane *.json);;All files (*)");
 }
 
 } // namespace
@@ -75,6 +85,7 @@ engine::Rifle Form1::rifle() const
     r.BulletName = m_CurBulletName.toStdString();
     r.ClickValue = m_cardTab->clickText().toStdString();
     r.ClickUnit = m_cardTab->clickUnitKey().toStdString();
+    r.Card = m_cardTab->cardInputs();
     // The lookup's figures go with the bullet, so the reopened rifle offers each model's.
     if (!m_bulletG1.isEmpty() || !m_bulletG7.isEmpty() || !m_bulletBands.isEmpty())
         r.Bullet = engine::BulletCoefficients{m_bulletG1.toStdString(), m_bulletG7.toStdString(),
@@ -84,9 +95,10 @@ engine::Rifle Form1::rifle() const
 
 void Form1::mnuFileSaveRifle_Click()
 {
-    const QString suggested = toolkit::safeFileName(m_CurBulletName, tr("rifle")) + QStringLiteral(".json");
+    const QString suggested =
+        toolkit::safeFileName(m_CurBulletName, tr("rifle")) + QLatin1Char('.') + RifleSuffix;
     const std::optional<QString> path =
-        toolkit::askSaveFileName(this, tr("Save Rifle As"), suggested, fileFilter(), QStringLiteral("json"));
+        toolkit::askSaveFileName(this, tr("Save Rifle As"), suggested, saveFilter(), RifleSuffix);
     if (!path)
         return;
     const std::string text =
@@ -105,7 +117,7 @@ void Form1::mnuFileSaveRifle_Click()
 
 void Form1::mnuFileOpenRifle_Click()
 {
-    if (const std::optional<QString> path = toolkit::askOpenFileName(this, tr("Open Rifle"), fileFilter()))
+    if (const std::optional<QString> path = toolkit::askOpenFileName(this, tr("Open Rifle"), openFilter()))
         openRifle(*path);
 }
 
@@ -166,6 +178,9 @@ void Form1::applyRifle(const engine::Rifle& r)
 
     // The unit before the amount: choosing a unit may replace the other unit's usual amount.
     m_cardTab->setClick(QString::fromStdString(r.ClickUnit), QString::fromStdString(r.ClickValue));
+    // A file saved before the card kept its boxes leaves the tab's own.
+    if (r.Card)
+        m_cardTab->setCardInputs(*r.Card);
 
     // While the graph holds lines the final distance stays theirs (the graph window frees it).
     engine::TrajectoryInputs inputs = r.inputs;

@@ -1,8 +1,8 @@
 #pragma once
 // GridMain's rows: a view over the engine's table that asks for a cell's text only when the grid
 // shows it, so a long table costs no item and no text per cell.
-#include "engine/columns.h"
-#include "engine/units.h"
+#include "engine/output/columns.h"
+#include "engine/read/units.h"
 
 #include <QAbstractTableModel>
 

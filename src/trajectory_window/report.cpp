@@ -1,9 +1,9 @@
 #include "report.h"
 
-#include "engine/columns.h"
-#include "engine/numbers.h"
-#include "engine/tablemodel.h"
-#include "engine/units.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/output/columns.h"
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
 
 #include <QCoreApplication>
 
@@ -90,23 +90,25 @@ std::vector<ReportLine> reportLines(const ReportHeading& h, const engine::Trajec
     const HeadingWords& words = metric ? metricWords : imperialWords;
     std::vector<ReportLine> lines;
     lines.push_back(pair(h.CurBulletName));
-    lines.push_back(pair(tr(words.sightIn) + h.txtSiteIn, tr("Shooting Angle, °: ") + h.txtShootAngle));
-    lines.push_back(
-        pair(tr(words.wind) + h.txtCrossWindVel, tr("Cross Wind Angle, °: ") + h.txtCrossWindAng));
-    lines.push_back(
-        pair(tr(words.sightHeight) + h.txtSiteHt, h.temperatureLabel + QStringLiteral(": ") + h.txtTemp));
+    lines.push_back(pair(tr(words.sightIn) + h[engine::BoxId::SiteIn],
+                         tr("Shooting Angle, °: ") + h[engine::BoxId::ShootAngle]));
+    lines.push_back(pair(tr(words.wind) + h[engine::BoxId::CrossWindVel],
+                         tr("Cross Wind Angle, °: ") + h[engine::BoxId::CrossWindAng]));
+    lines.push_back(pair(tr(words.sightHeight) + h[engine::BoxId::SiteHt],
+                         h.temperatureLabel + QStringLiteral(": ") + h[engine::BoxId::Temp]));
     // Five characters hold a barometer in inches to the hundredth; hectopascals need the whole box.
-    lines.push_back(
-        pair(h.barometerLabel + QStringLiteral(": ") + (metric ? h.txtAtmPress : h.txtAtmPress.left(5)),
-             tr(words.elevation) + h.txtElev));
-    lines.push_back(pair(tr(words.pointBlankDiameter) + h.txtPBD, tr(words.pointBlankRange) + h.txtPBR));
-    lines.push_back(
-        pair(tr(words.muzzleVelocity) + h.txtMuzVel, tr("Ballistics Coefficient: ") + h.txtBallCoef));
+    lines.push_back(pair(h.barometerLabel + QStringLiteral(": ") +
+                             (metric ? h[engine::BoxId::AtmPress] : h[engine::BoxId::AtmPress].left(5)),
+                         tr(words.elevation) + h[engine::BoxId::Elev]));
+    lines.push_back(pair(tr(words.pointBlankDiameter) + h[engine::BoxId::PBD],
+                         tr(words.pointBlankRange) + h.pointBlankRange));
+    lines.push_back(pair(tr(words.muzzleVelocity) + h[engine::BoxId::MuzzleVel],
+                         tr("Ballistics Coefficient: ") + h[engine::BoxId::BallCoef]));
     if (table && table->model != engine::DragModel::ClosedForm)
-        lines.push_back(pair(tr(words.bulletWeight) + h.txtBulWt,
+        lines.push_back(pair(tr(words.bulletWeight) + h[engine::BoxId::BulWt],
                              tr("Drag Model: ") + tr(engine::dragModelTitle(table->model))));
     else
-        lines.push_back(pair(tr(words.bulletWeight) + h.txtBulWt));
+        lines.push_back(pair(tr(words.bulletWeight) + h[engine::BoxId::BulWt]));
     lines.push_back(pair(QString()));
 
     static_assert(std::extent_v<decltype(engine::ColumnUnits::reportHeading)> == ReportTableHeadingLines);

@@ -180,6 +180,7 @@ SplashForm::SplashForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
 void SplashForm::Form_Load()
 {
     m_starting = true;
+    toolkit::beginStartUp();
     toolkit::centreOnScreen(this);
     m_txtVer->setText(versionText());
     show();
@@ -196,6 +197,8 @@ void SplashForm::Form_Load()
         toolkit::showWindow(main);
     hide();
     m_starting = false;
+    // What the windows put off runs once the main window is on screen.
+    toolkit::endStartUp(main);
 }
 
 void SplashForm::letEventsRun()

@@ -25,7 +25,8 @@ public:
     explicit SplashForm(QWidget* parent = nullptr);
 
     // The start-up steps: shows this window, makes FindCoeff and frmBallCoef hidden, then Form1,
-    // shows Form1 and hides this window. Runs once, when the program makes the window.
+    // shows Form1 and hides this window; what the windows put off (toolkit::afterStartUp) runs once
+    // Form1 is painted. Runs once, when the program makes the window.
     void Form_Load();
 
     QLabel* Image1() const { return m_Image1; }

@@ -1,7 +1,7 @@
 #pragma once
 // The references' drag: the engine's published points (the numbers only) joined by straight
 // lines, another reading than the engine's monotone cubic (tst_dragmodels, tst_flighteffects).
-#include "engine/dragtables.h"
+#include "engine/flight/dragtables.h"
 
 #include <span>
 

@@ -1,8 +1,8 @@
 // Coefficient from two velocities: the 1 ft/s march, its numeric check, band 1's limit form and
 // the refusals.
-#include "engine/ballcoef.h"
-#include "engine/drag.h"
-#include "engine/trajectory.h"
+#include "engine/flight/ballcoef.h"
+#include "engine/flight/drag.h"
+#include "engine/flight/trajectory.h"
 
 #include <QtTest>
 

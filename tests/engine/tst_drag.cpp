@@ -1,8 +1,9 @@
 // The drag bands and the site's air: band lookup and edges, retardation, density factors and the
 // coefficient correction with its write-back of standard values.
-#include "engine/atmosphere.h"
-#include "engine/drag.h"
-#include "engine/numbers.h"
+#include "engine/flight/atmosphere.h"
+#include "engine/flight/drag.h"
+#include "engine/read/numbers.h"
+#include "engine/read/shot.h"
 
 #include <QtTest>
 
@@ -92,13 +93,13 @@ void TestDrag::retardation()
 void TestDrag::siteFactors()
 {
     QCOMPARE(Rho(0), 1.0);
-    QCOMPARE(a(0), 1.0);
+    QCOMPARE(VelocityScale(0), 1.0);
     QCOMPARE(StdTemp(0), 59.0);
     QCOMPARE(StdPress(0), std::exp(3.386261));
     QVERIFY(StdPress(0) > 29.555 && StdPress(0) < 29.556);
-    QVERIFY(Rho(5000) < 1 && a(5000) < 1 && StdTemp(5000) < 59 && StdPress(5000) < StdPress(0));
-    QVERIFY(a(88757) > 0);
-    QVERIFY(a(88758) < 0);
+    QVERIFY(Rho(5000) < 1 && VelocityScale(5000) < 1 && StdTemp(5000) < 59 && StdPress(5000) < StdPress(0));
+    QVERIFY(VelocityScale(88757) > 0);
+    QVERIFY(VelocityScale(88758) < 0);
 }
 
 void TestDrag::adjBC_data()
@@ -154,7 +155,9 @@ void TestDrag::adjBC()
     TrajectoryInputs expected = in;
     expected.AtmPress = pressAfter.toStdString();
     expected.Temp = tempAfter.toStdString();
-    QCOMPARE(AdjBC(1.0, in), factor);
+    const Shot shot = readShot(in);
+    QCOMPARE(AdjBC(1.0, shot.elevationFt, shot.pressureInHg, shot.temperatureF), factor);
+    writeStandardAir(in, shot);
     QVERIFY(in == expected); // nothing but the two fields changes
 }
 

@@ -3,15 +3,15 @@
 // here that shares nothing with the engine but the published tables' numbers.
 #include "straightlinedrag.h"
 
-#include "engine/air.h"
-#include "engine/atmosphere.h"
-#include "engine/checks.h"
-#include "engine/columns.h"
-#include "engine/dragtables.h"
-#include "engine/pointmass.h"
-#include "engine/rangecard.h"
-#include "engine/tablemodel.h"
-#include "engine/trajectory.h"
+#include "engine/flight/air.h"
+#include "engine/flight/atmosphere.h"
+#include "engine/flight/dragtables.h"
+#include "engine/flight/pointmass.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/columns.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/checks.h"
 
 #include <QtTest>
 
@@ -601,7 +601,7 @@ void TestDragModels::tableColumns()
         QVERIFY(t.TrajDrop[k] < t.TrajDrop[k - 1]);
         QVERIFY(t.TrajDrift[k] > t.TrajDrift[k - 1]);
     }
-    QVERIFY(t.txtPBR.has_value());
+    QVERIFY(t.pointBlankText.has_value());
 }
 
 void TestDragModels::tableEndsWhereTheBulletDoes_data()
@@ -668,7 +668,7 @@ void TestDragModels::tableEndsWhereTheBulletDoes()
         QVERIFY(t.TrajTime[std::size_t(k)] > t.TrajTime[std::size_t(k) - 1]);
     }
     QCOMPARE(gridText(t, gridRowCount(t) - 1, 0), std::to_string(lastRowYards));
-    QCOMPARE(QString::fromStdString(t.txtPBR.value_or("")), pointBlank);
+    QCOMPARE(QString::fromStdString(t.pointBlankText.value_or("")), pointBlank);
     QVERIFY(t.stop);
     QVERIFY(t.stop->range > t.TrajDist.back() && t.stop->range < t.TrajDist.back() + 3 * interval);
     QCOMPARE(RangeCard(t, {}).size(), gridRowCount(t));
@@ -769,6 +769,9 @@ void TestDragModels::refusals_data()
         << with(with(with(g1, &T::SiteIn, "2000"), &T::MuzzleVel, "300"), &T::BallCoef, "0.01")
         << refusal::SightInReach;
     QTest::newRow("sight height not a number") << with(g7, &T::SiteHt, "1.5 in") << refusal::SightHeight;
+    // The table's rows are checked as they are written: a cell too wide, and one that is no number.
+    QTest::newRow("energy wider than its cell") << with(g7, &T::BulWt, "1e20") << refusal::WeightRange;
+    QTest::newRow("energy no number") << with(g1, &T::BulWt, "1e308") << refusal::WeightRange;
 }
 
 void TestDragModels::refusals()

@@ -6,7 +6,7 @@
 // and here alike: the two curves' small difference then cancels.
 #include "straightlinedrag.h"
 
-#include "engine/tablemodel.h"
+#include "engine/flight/tablemodel.h"
 
 #include <QtTest>
 
@@ -26,8 +26,8 @@ struct Zone {
     double fromYd, mph, deg; // deg: 0 from behind, 90 from the left
 };
 
-// One shot, in the boxes' units.
-struct Shot {
+// One case: a shot, in the boxes' units.
+struct Case {
     DragModel model = DragModel::G7;
     double bc = 0.223, mv = 2650, sightHeight = 1.5, zeroYd = 100, angleDeg = 0;
     double tempF = 59, pressure = 29.92;
@@ -46,7 +46,7 @@ struct Row {
 
 // The shot's path and drift at each range (yards along the line of sight) for a bore angle
 // (radians above the line of sight).
-std::vector<Row> flyReference(const Shot& shot, double bore, const std::vector<double>& rangesYd)
+std::vector<Row> flyReference(const Case& shot, double bore, const std::vector<double>& rangesYd)
 {
     const double phi = shot.angleDeg * Pi / 180, c = shot.cant * Pi / 180;
     const Vec u = {std::cos(phi), std::sin(phi), 0}, n = {-std::sin(phi), std::cos(phi), 0}, z = {0, 0, 1};
@@ -132,9 +132,9 @@ std::vector<Row> flyReference(const Shot& shot, double bore, const std::vector<d
 
 // The shot zeroed as the rifle is sighted in: level, in still air, upright, the Earth held still,
 // in the same air.
-std::vector<Row> referenceFlight(const Shot& shot, const std::vector<double>& rangesYd)
+std::vector<Row> referenceFlight(const Case& shot, const std::vector<double>& rangesYd)
 {
-    Shot sighting = shot;
+    Case sighting = shot;
     sighting.angleDeg = 0;
     sighting.winds.clear();
     sighting.cant = 0;
@@ -147,7 +147,7 @@ std::vector<Row> referenceFlight(const Shot& shot, const std::vector<double>& ra
     return flyReference(shot, (lo + hi) / 2, rangesYd);
 }
 
-TrajectoryInputs boxes(const Shot& shot)
+TrajectoryInputs boxes(const Case& shot)
 {
     TrajectoryInputs in;
     in.DragModel = dragModelKey(shot.model);
@@ -168,7 +168,7 @@ TrajectoryInputs boxes(const Shot& shot)
     return in;
 }
 
-FlightEffects effectsOf(const Shot& shot)
+FlightEffects effectsOf(const Case& shot)
 {
     FlightEffects e;
     e.cant = shot.cant;
@@ -184,7 +184,7 @@ FlightEffects effectsOf(const Shot& shot)
     return e;
 }
 
-TrajectoryResult table(const Shot& shot, const FlightEffects& effects)
+TrajectoryResult table(const Case& shot, const FlightEffects& effects)
 {
     TrajectoryOutcome outcome = CalcTableTrajectory(boxes(shot), shot.model, {}, DefaultTolerance, effects);
     if (!outcome.table)
@@ -200,20 +200,20 @@ bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
 const std::vector<double> RowsYd = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
 
 // A .308 168 gr at 2650 ft/s with a G7 coefficient of .223, 10 mph from 3 o'clock.
-Shot crosswind308()
+Case crosswind308()
 {
-    Shot s;
+    Case s;
     s.winds = {{0, 10, 270}};
     return s;
 }
 
-template <class T> Shot with(Shot s, T Shot::*field, T value)
+template <class T> Case with(Case s, T Case::*field, T value)
 {
     s.*field = value;
     return s;
 }
 
-Shot onEarth(Shot s, double latitude, double azimuth)
+Case onEarth(Case s, double latitude, double azimuth)
 {
     s.earth = true;
     s.latitude = latitude;
@@ -223,7 +223,7 @@ Shot onEarth(Shot s, double latitude, double azimuth)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Shot)
+Q_DECLARE_METATYPE(Case)
 Q_DECLARE_METATYPE(FlightEffects)
 
 class TestFlightEffects : public QObject {
@@ -269,13 +269,13 @@ void TestFlightEffects::nothingToAdd()
 {
     QFETCH(FlightEffects, effects);
     for (DragModel model : {DragModel::G1, DragModel::G7}) {
-        const Shot shot = with(with(crosswind308(), &Shot::model, model), &Shot::angleDeg, 10.0);
+        const Case shot = with(with(crosswind308(), &Case::model, model), &Case::angleDeg, 10.0);
         const TrajectoryResult plain = table(shot, {});
         const TrajectoryResult got = table(shot, effects);
         QVERIFY(sameBits(got.TrajTime, plain.TrajTime) && sameBits(got.TrajVel, plain.TrajVel));
         QVERIFY(sameBits(got.TrajPath, plain.TrajPath) && sameBits(got.TrajDrop, plain.TrajDrop));
         QVERIFY(sameBits(got.TrajDrift, plain.TrajDrift));
-        QCOMPARE(got.txtPBR, plain.txtPBR);
+        QCOMPARE(got.pointBlankText, plain.pointBlankText);
         QVERIFY(got.TrajSpinDrift.empty() && got.TrajCoriolisDrift.empty() && got.TrajCoriolisRise.empty());
         QVERIFY(!got.StabilityFactor && !got.JumpMoa);
     }
@@ -283,30 +283,30 @@ void TestFlightEffects::nothingToAdd()
 
 void TestFlightEffects::eachEffectAgainstTheReference_data()
 {
-    QTest::addColumn<Shot>("shot");
+    QTest::addColumn<Case>("shot");
 
-    const Shot base = crosswind308();
+    const Case base = crosswind308();
     QTest::newRow("Coriolis, 45 N fired north") << onEarth(base, 45, 0);
     QTest::newRow("Coriolis, 45 N fired east") << onEarth(base, 45, 90);
     QTest::newRow("Coriolis, 45 N fired west") << onEarth(base, 45, 270);
     QTest::newRow("Coriolis, 30 S fired north-east, 20 degrees up")
-        << with(onEarth(base, -30, 45), &Shot::angleDeg, 20.0);
+        << with(onEarth(base, -30, 45), &Case::angleDeg, 20.0);
     QTest::newRow("Coriolis, equator fired south, G1")
-        << with(onEarth(base, 0, 180), &Shot::model, DragModel::G1);
+        << with(onEarth(base, 0, 180), &Case::model, DragModel::G1);
     QTest::newRow("air along the path, 30 degrees up")
-        << with(with(base, &Shot::airAlongPath, true), &Shot::angleDeg, 30.0);
+        << with(with(base, &Case::airAlongPath, true), &Case::angleDeg, 30.0);
     QTest::newRow("air along the path, 45 degrees down, hot and high")
-        << with(with(with(with(base, &Shot::airAlongPath, true), &Shot::angleDeg, -45.0), &Shot::tempF, 95.0),
-                &Shot::pressure, 24.5);
-    QTest::newRow("cant 8 degrees right") << with(base, &Shot::cant, 8.0);
+        << with(with(with(with(base, &Case::airAlongPath, true), &Case::angleDeg, -45.0), &Case::tempF, 95.0),
+                &Case::pressure, 24.5);
+    QTest::newRow("cant 8 degrees right") << with(base, &Case::cant, 8.0);
     QTest::newRow("cant 15 degrees left, tall sight, 10 degrees up")
-        << with(with(with(base, &Shot::cant, -15.0), &Shot::sightHeight, 3.0), &Shot::angleDeg, 10.0);
+        << with(with(with(base, &Case::cant, -15.0), &Case::sightHeight, 3.0), &Case::angleDeg, 10.0);
     QTest::newRow("wind zones: 10 mph, 20 mph from 400 yd, 5 mph head wind from 800 yd")
-        << with(base, &Shot::winds, std::vector<Zone>{{0, 10, 270}, {400, 20, 270}, {800, 5, 180}});
+        << with(base, &Case::winds, std::vector<Zone>{{0, 10, 270}, {400, 20, 270}, {800, 5, 180}});
     QTest::newRow("wind zones from 300 yd, 20 degrees up, G1")
-        << with(with(with(base, &Shot::winds, std::vector<Zone>{{300, 15, 60}}), &Shot::angleDeg, 20.0),
-                &Shot::model, DragModel::G1);
-    Shot all = with(with(onEarth(base, 50, 100), &Shot::airAlongPath, true), &Shot::cant, 3.0);
+        << with(with(with(base, &Case::winds, std::vector<Zone>{{300, 15, 60}}), &Case::angleDeg, 20.0),
+                &Case::model, DragModel::G1);
+    Case all = with(with(onEarth(base, 50, 100), &Case::airAlongPath, true), &Case::cant, 3.0);
     all.winds = {{0, 10, 270}, {500, 15, 300}};
     all.angleDeg = 25;
     QTest::newRow("everything the reference flies at once") << all;
@@ -316,8 +316,8 @@ void TestFlightEffects::eachEffectAgainstTheReference_data()
 // its change too.
 void TestFlightEffects::eachEffectAgainstTheReference()
 {
-    QFETCH(Shot, shot);
-    Shot plain = shot;
+    QFETCH(Case, shot);
+    Case plain = shot;
     plain.earth = false;
     plain.airAlongPath = false;
     plain.cant = 0;
@@ -329,7 +329,7 @@ void TestFlightEffects::eachEffectAgainstTheReference()
     const TrajectoryResult before = table(plain, {});
     const std::vector<Row> expected = referenceFlight(shot, RowsYd);
     const std::vector<Row> expectedBefore = referenceFlight(plain, RowsYd);
-    Shot stillEarth = shot;
+    Case stillEarth = shot;
     stillEarth.earth = false;
     const std::vector<Row> withoutEarth = shot.earth ? referenceFlight(stillEarth, RowsYd) : expected;
 
@@ -379,8 +379,8 @@ void TestFlightEffects::levelShotInTheAirAlongThePath()
     QFETCH(double, tempF);
     QFETCH(double, pressure);
 
-    Shot shot =
-        with(with(with(crosswind308(), &Shot::model, model), &Shot::tempF, tempF), &Shot::pressure, pressure);
+    Case shot =
+        with(with(with(crosswind308(), &Case::model, model), &Case::tempF, tempF), &Case::pressure, pressure);
     shot.zeroYd = 300;
     const TrajectoryResult muzzleAir = table(shot, {});
     FlightEffects along;
@@ -397,9 +397,9 @@ void TestFlightEffects::levelShotInTheAirAlongThePath()
 // between two steps is good to a few ten-thousandths of an inch).
 void TestFlightEffects::zonesSplitTheRange()
 {
-    const Shot calm = with(crosswind308(), &Shot::winds, std::vector<Zone>{{0, 5, 90}});
-    const Shot strong = with(crosswind308(), &Shot::winds, std::vector<Zone>{{0, 20, 90}});
-    const Shot split = with(crosswind308(), &Shot::winds, std::vector<Zone>{{0, 5, 90}, {500, 20, 90}});
+    const Case calm = with(crosswind308(), &Case::winds, std::vector<Zone>{{0, 5, 90}});
+    const Case strong = with(crosswind308(), &Case::winds, std::vector<Zone>{{0, 20, 90}});
+    const Case split = with(crosswind308(), &Case::winds, std::vector<Zone>{{0, 5, 90}, {500, 20, 90}});
     const TrajectoryResult weak = table(calm, {}), full = table(strong, {});
     const TrajectoryResult got = table(split, effectsOf(split));
     for (int k = 1; k <= got.NumRows; ++k) {
@@ -434,7 +434,7 @@ void TestFlightEffects::cantTurnsTheBoreLine()
     QFETCH(double, sightHeight);
     QFETCH(double, zeroYd);
 
-    Shot shot = crosswind308();
+    Case shot = crosswind308();
     shot.sightHeight = sightHeight;
     shot.zeroYd = zeroYd;
     const TrajectoryResult upright = table(shot, {});
@@ -465,7 +465,7 @@ void TestFlightEffects::cantTurnsTheBoreLine()
 // 3 o'clock, latitude 45, to 1000 yd.
 void TestFlightEffects::wholeFlightOf308()
 {
-    const Shot shot = crosswind308();
+    const Case shot = crosswind308();
     FlightEffects e;
     e.twist = 10;
     e.bulletDiameter = 0.308;

@@ -1,7 +1,7 @@
 // The graph window: its controls and menus, AddALine and the store, the commands and the locks
 // on the main window, one pixel check of the drawing, printing fitted to a PDF page, and the graph
 // in metric units.
-#include "engine/metric.h"
+#include "engine/output/metric.h"
 #include "graphing/frmgraph.h"
 #include "graphing/graphseries.h"
 #include "graphing/module2.h"

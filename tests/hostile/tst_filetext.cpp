@@ -3,8 +3,8 @@
 // literal text: nothing a name holds is laid out, and no picture it names is read.
 #include "hostilesupport.h"
 
-#include "engine/json.h"
-#include "engine/riflefile.h"
+#include "engine/files/json.h"
+#include "engine/files/riflefile.h"
 #include "graphing/frmgraph.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/messagebox.h"
@@ -176,6 +176,10 @@ void TestFileText::namesAreShownAsText()
         QSqlDatabase::removeDatabase(QStringLiteral("craft"));
         bulletdata::recheckDatabase();
         QVERIFY(toolkit::window(QStringLiteral("SplashForm")));
+        // Told once the main window is on screen, not before.
+        QVERIFY(m_messages->messages().isEmpty());
+        QVERIFY(m_program->form1()->isVisible());
+        QTRY_VERIFY(!m_messages->messages().isEmpty());
         checkOneMessage(QStringLiteral("the trigger \"%1").arg(name.left(40))); // a long name is cut
         // The program goes on: the main window is up and computes.
         form = m_program->form1();

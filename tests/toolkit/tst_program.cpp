@@ -1,5 +1,5 @@
-// Windows by name (made once, on first use, their deferred parts when asked for), the exit hook and
-// the busy pointer.
+// Windows by name (made once, on first use, their deferred parts when asked for), what start-up
+// puts off until the main window is on screen, the exit hook and the busy pointer.
 #include "toolkit/program.h"
 
 #include <QTemporaryFile>
@@ -16,6 +16,8 @@ private slots:
     void windowIsMadeOnceOnFirstUse();
     void deferredPartsWaitForWindow();
     void unknownWindowIsNull();
+    void putOffStepsWaitForTheFirstPicture_data();
+    void putOffStepsWaitForTheFirstPicture();
     void exitGoesThroughTheHook();
     void busyPointerIsRestored();
     void programFolderHasNoTrailingSeparator();
@@ -84,6 +86,49 @@ void TestProgram::unknownWindowIsNull()
     QCOMPARE(toolkit::window(QStringLiteral("frmNobody")), nullptr);
     QCOMPARE(toolkit::prepareWindow(QStringLiteral("frmNobody")), nullptr);
     toolkit::showWindow(nullptr); // harmless
+}
+
+void TestProgram::putOffStepsWaitForTheFirstPicture_data()
+{
+    QTest::addColumn<bool>("startingUp");
+    QTest::addColumn<bool>("mainShown");
+    QTest::addColumn<bool>("contextKept");
+    QTest::addColumn<QStringList>("ran"); // when the step ran
+    QTest::newRow("outside a start-up: at once") << false << true << true << QStringList{"at once"};
+    QTest::newRow("main window shown: after its first paint")
+        << true << true << true << QStringList{"painted"};
+    QTest::newRow("no main window on show: as start-up ends")
+        << true << false << true << QStringList{"ended"};
+    QTest::newRow("its context deleted: dropped") << true << true << false << QStringList{};
+}
+
+void TestProgram::putOffStepsWaitForTheFirstPicture()
+{
+    QFETCH(bool, startingUp);
+    QFETCH(bool, mainShown);
+    QFETCH(bool, contextKept);
+    QFETCH(QStringList, ran);
+    QStringList seen;
+    QString now = QStringLiteral("at once");
+    auto* context = new QObject;
+    if (startingUp)
+        toolkit::beginStartUp();
+    toolkit::afterStartUp(context, [&] { seen << now; });
+    if (!contextKept)
+        delete context;
+    QWidget main;
+    if (mainShown)
+        main.show();
+    now = QStringLiteral("ended");
+    if (startingUp)
+        toolkit::endStartUp(&main);
+    now = QStringLiteral("painted");
+    if (mainShown)
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTest::qWait(50);
+    QCOMPARE(seen, ran);
+    if (contextKept)
+        delete context;
 }
 
 void TestProgram::exitGoesThroughTheHook()

@@ -1,7 +1,7 @@
 // Form1 driven as a user drives it: typing into boxes, clicking toolbar buttons and menu commands,
 // and reading the messages, the grid, the point-blank range, the tabs and the boxes.
-#include "engine/checks.h"
-#include "engine/columns.h"
+#include "engine/output/columns.h"
+#include "engine/read/checks.h"
 #include "toolkit/commands.h"
 #include "toolkit/handover.h"
 #include "toolkit/help.h"
@@ -822,7 +822,7 @@ void TestForm1::everyBoxReadsTheUsersDecimalMark()
     QCOMPARE(shown.TrajDrop, expected.TrajDrop);
     QCOMPARE(shown.TrajPath, expected.TrajPath);
     QCOMPARE(shown.TrajDrift, expected.TrajDrift);
-    QCOMPARE(shown.txtPBR, expected.txtPBR);
+    QCOMPARE(shown.pointBlankText, expected.pointBlankText);
 }
 
 void TestForm1::strictBoxesReadOnlyWholeNumbers_data()

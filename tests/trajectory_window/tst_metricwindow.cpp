@@ -2,8 +2,8 @@
 // a metric table is the imperial engine's flight at round metres, the table keeps its units until
 // the next Calculate, the limits speak metric, the choice is remembered, and a metric rifle saved,
 // closed and opened again fills every box as it was.
-#include "engine/distancerows.h"
-#include "engine/metric.h"
+#include "engine/flight/distancerows.h"
+#include "engine/output/metric.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
@@ -474,8 +474,8 @@ void TestMetricWindow::cardReportAndCsvInMetric()
 
     trajectorywindow::ReportHeading heading;
     heading.units = engine::Units::Metric;
-    heading.txtMuzVel = QStringLiteral("822.96");
-    heading.txtAtmPress = QStringLiteral("1013.2");
+    heading[engine::BoxId::MuzzleVel] = QStringLiteral("822.96");
+    heading[engine::BoxId::AtmPress] = QStringLiteral("1013.2");
     heading.barometerLabel = QStringLiteral("Barometer, hPa");
     const auto lines = trajectorywindow::reportLines(heading, m_form->table());
     QCOMPARE(joinedLine(lines[4]).section(QLatin1Char('|'), 0, 0), QStringLiteral("Barometer, hPa: 1013.2"));

@@ -1,9 +1,9 @@
 // Form1's Ballistics Model tab: its choices and defaults, the looked-up bullet's coefficients and
 // bands, the coefficient box following the model, and the model named on the table, the card, the
 // report and the CSV export of a drag-table computation; the closed form's outputs name nothing.
-#include "engine/checks.h"
-#include "engine/columns.h"
-#include "engine/tablemodel.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/output/columns.h"
+#include "engine/read/checks.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/help.h"
 #include "toolkit/messagebox.h"

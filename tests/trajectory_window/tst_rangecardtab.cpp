@@ -1,7 +1,7 @@
 // The Range Card tab and the File menu's exports, driven from the main window: the card follows
 // each computation, the click value changes only the clicks, and the CSV, the PDF and the print
 // preview carry what the window computed.
-#include "engine/rangecard.h"
+#include "engine/output/rangecard.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/help.h"
 #include "toolkit/messagebox.h"
@@ -24,6 +24,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
@@ -198,6 +199,10 @@ private slots:
     void dragTableEndingShortEndsGridAndCard_data();
     void dragTableEndingShortEndsGridAndCard();
     void cardChoicesAreLabelledControls();
+    void cardForTheDay();
+    void badCardBoxSaysWhichBox_data();
+    void badCardBoxSaysWhichBox();
+    void metricListSurvivesAUnitsSwitch();
 
     void printPreviewShowsThePrintedReport();
     void helpOnTheCardExplainsTheCard();
@@ -315,7 +320,7 @@ void TestRangeCardTab::cardFollowsEachComputation()
     for (int r = 0; r < card()->rowCount(); ++r) {
         QCOMPARE(card()->cellText(r, 0), QString::fromStdString(engine::gridText(table, size_t(r), 0)));
         const engine::RangeCardCells cells = engine::rangeCardCells(rows[size_t(r)]);
-        for (int c = 0; c < card()->columnCount(); ++c)
+        for (int c = 0; c < int(cells.size()); ++c) // the nine; the brackets follow
             QCOMPARE(card()->cellText(r, c), QString::fromStdString(cells[size_t(c)]));
     }
     // The 300-yard come-up: 8.87 in below the line of sight is 2.82 MOA, 0.82 MIL, 11 quarter clicks up.
@@ -795,6 +800,8 @@ void TestRangeCardTab::pdfPageSizes()
     QFETCH(bool, pocket);
     box(QStringLiteral("txtCrossWindVel"))->setText(QStringLiteral("10"));
     box(QStringLiteral("txtCrossWindAng"))->setText(QStringLiteral("90"));
+    // The nine columns alone: with brackets a pocket card has no room for the inches.
+    box(QStringLiteral("txtWindBrackets"))->clear();
     calculate(QStringLiteral("300"), QStringLiteral("25"));
     const int index = combo("cboCardPage")->findText(page);
     QVERIFY(index >= 0);
@@ -1017,7 +1024,7 @@ void TestRangeCardTab::cardRowsAtAStep()
         });
         QVERIFY(same != whole.end());
         const engine::RangeCardCells cells = engine::rangeCardCells(*same);
-        for (int c = 0; c < card()->columnCount(); ++c)
+        for (int c = 0; c < int(cells.size()); ++c) // the nine; the brackets follow
             QCOMPARE(card()->cellText(r, c), QString::fromStdString(cells[std::size_t(c)]));
     }
     // The PDF carries the same rows, and says how they were chosen.
@@ -1077,6 +1084,111 @@ void TestRangeCardTab::dragTableEndingShortEndsGridAndCard()
     QCOMPARE(text.count(QRegularExpression(QStringLiteral(R"(\n\s*0\s)"))), 2);
 }
 
+// The match's distances with the wind brackets and a walker's lead, on the tab and a pocket card.
+void TestRangeCardTab::cardForTheDay()
+{
+    calculate(QStringLiteral("1000"), QStringLiteral("25"));
+    QCOMPARE(box(QStringLiteral("txtWindBrackets"))->text(),
+             QString::fromStdString(engine::cardListText({5, 10, 15}, toolkit::userNumberFormat())));
+    QTest::keyClicks(box(QStringLiteral("txtCardRanges")), QStringLiteral("803 327 455 612"));
+    QCOMPARE(combo("cboCardRows")->currentText(), QStringLiteral("Listed ranges"));
+    QTest::mouseClick(m_form->findChild<QPushButton*>(QStringLiteral("cmdWalking")), Qt::LeftButton);
+    QCOMPARE(box(QStringLiteral("txtTargetSpeed"))->text(), QStringLiteral("3"));
+    QStringList headers;
+    for (int c = 9; c < card()->columnCount(); ++c)
+        headers << card()->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(headers,
+             (QStringList{"Wind 5 mph, MOA", "Wind 10 mph, MOA", "Wind 15 mph, MOA", "Lead 3 mph, MOA"}));
+    QStringList distances;
+    for (int r = 0; r < card()->rowCount(); ++r)
+        distances << card()->cellText(r, 0);
+    QCOMPARE(distances, (QStringList{"327", "455", "612", "803"}));
+    // What the card's engine makes of the same boxes, column by column.
+    const engine::TrajectoryInputs from = m_form->trajectoryInputs();
+    const engine::RowsAtDistances listed = engine::RangeCardRowsAtDistances(
+        *m_form->table(), from, {327, 455, 612, 803}, toolkit::userNumberFormat());
+    QVERIFY(listed.table);
+    engine::CardReading reading;
+    reading.brackets = {5, 10, 15};
+    reading.targetSpeed = 3;
+    const engine::CardExtras extras = engine::rangeCardExtras(listed.plan, reading, engine::Units::Imperial);
+    for (int r = 0; r < card()->rowCount(); ++r) {
+        const engine::RangeCardRow row =
+            engine::rangeCardRow(*listed.table, std::size_t(r), engine::ClickValue{}, extras);
+        const std::vector<std::string> extra = engine::rangeCardExtraTexts(row, engine::AngleUnit::MOA);
+        for (int c = 9; c < card()->columnCount(); ++c)
+            QCOMPARE(card()->cellText(r, c), QString::fromStdString(extra[std::size_t(c - 9)]));
+    }
+    combo("cboCardPage")->setCurrentIndex(combo("cboCardPage")->findText(QStringLiteral("4 × 6 in card")));
+    const QString path = exportCard(QStringLiteral("pocket.pdf"));
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(pdfPages(path), 1);
+    const QString text = pdfText(path);
+    for (const QString& said :
+         {QStringLiteral("Rows at the listed ranges"),
+          QStringLiteral("Wind brackets: a full-value wind from the right at 5, 10 and 15 mph"),
+          QStringLiteral("Lead: a target crossing at right angles at 3 mph"),
+          QStringLiteral("Left out to fit the card: the come-up and wind hold in inches")})
+        QVERIFY2(text.simplified().contains(said), qPrintable(text));
+    const QRegularExpression row803(QStringLiteral(R"(\n\s*803\s+-?\d+\.\d\d\s+\d+ U\s)"));
+    QVERIFY2(row803.match(text).hasMatch(), qPrintable(text));
+}
+
+void TestRangeCardTab::badCardBoxSaysWhichBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("a distance beyond the table's limit") << "txtCardRanges"
+                                                         << "327 2500"
+                                                         << "Card ranges, yds";
+    QString many;
+    for (int d = 1; d <= 31; ++d)
+        many += QString::number(d * 10) + QLatin1Char(' ');
+    QTest::newRow("31 distances") << "txtCardRanges" << many << "Card ranges, yds";
+    QTest::newRow("a negative bracket") << "txtWindBrackets"
+                                        << "-5"
+                                        << "Wind brackets, mph";
+    QTest::newRow("a target beyond 50 mph") << "txtTargetSpeed"
+                                            << "55"
+                                            << "Target speed, mph";
+}
+
+void TestRangeCardTab::badCardBoxSaysWhichBox()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, label);
+    calculate();
+    this->box(box)->setText(typed);
+    QVERIFY2(noteText().startsWith(QLatin1Char('"') + label + QLatin1String("\" must hold")),
+             qPrintable(noteText()));
+    const QString path = m_dir.filePath(QStringLiteral("refused.pdf"));
+    toolkit::setSaveFileAnswer(path);
+    trigger(QStringLiteral("mnuFileExportCard"));
+    QCOMPARE(m_messages->texts(), QStringList{noteText()});
+    QCOMPARE(m_messages->messages().first().icon, toolkit::MsgIcon::Warning);
+    QVERIFY(this->box(box)->hasFocus());
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestRangeCardTab::metricListSurvivesAUnitsSwitch()
+{
+    trigger(QStringLiteral("mnuViewUnitsMetric"));
+    QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("lblCardRanges"))->text(),
+             QStringLiteral("Card ranges, m"));
+    const QString metres = QStringLiteral("300; 457 800");
+    box(QStringLiteral("txtCardRanges"))->setText(metres);
+    trigger(QStringLiteral("mnuViewUnitsImperial"));
+    const bool comma = toolkit::inUserDecimal(QStringLiteral("0.5")).contains(QLatin1Char(','));
+    QCOMPARE(box(QStringLiteral("txtCardRanges"))->text(),
+             comma ? QStringLiteral("328; 500; 875") : QStringLiteral("328, 500, 875"));
+    QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("lblCardRanges"))->text(),
+             QStringLiteral("Card ranges, yds"));
+    trigger(QStringLiteral("mnuViewUnitsMetric"));
+    QCOMPARE(box(QStringLiteral("txtCardRanges"))->text(), metres); // as typed, to the character
+}
+
 void TestRangeCardTab::cardChoicesAreLabelledControls()
 {
     QComboBox* rows = combo("cboCardRows");
@@ -1087,7 +1199,7 @@ void TestRangeCardTab::cardChoicesAreLabelledControls()
     QStringList items;
     for (int i = 0; i < rows->count(); ++i)
         items << rows->itemText(i);
-    QCOMPARE(items, (QStringList{"Every row", "Every 50 yds", "Every 100 yds"}));
+    QCOMPARE(items, (QStringList{"Every row", "Every 50 yds", "Every 100 yds", "Listed ranges"}));
     items.clear();
     for (int i = 0; i < page->count(); ++i)
         items << page->itemText(i);

@@ -1,6 +1,6 @@
 // The printed report: its heading and row lines, their print columns and patterns, and the
 // report Form1 prints into a PDF file, read back with poppler's pdftotext.
-#include "engine/trajectory.h"
+#include "engine/flight/trajectory.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/printer.h"
@@ -201,19 +201,19 @@ void TestReport::headingLines()
 {
     trajectorywindow::ReportHeading h;
     h.CurBulletName = QStringLiteral("Match 168");
-    h.txtSiteIn = "200";
-    h.txtShootAngle = "0";
-    h.txtCrossWindVel = "10";
-    h.txtCrossWindAng = "90";
-    h.txtSiteHt = "1.5";
-    h.txtTemp = "59";
-    h.txtAtmPress = "29.555";
-    h.txtElev = "0";
-    h.txtPBD = "10";
-    h.txtPBR = "262";
-    h.txtMuzVel = "2700";
-    h.txtBallCoef = "0.4";
-    h.txtBulWt = "150";
+    h[engine::BoxId::SiteIn] = "200";
+    h[engine::BoxId::ShootAngle] = "0";
+    h[engine::BoxId::CrossWindVel] = "10";
+    h[engine::BoxId::CrossWindAng] = "90";
+    h[engine::BoxId::SiteHt] = "1.5";
+    h[engine::BoxId::Temp] = "59";
+    h[engine::BoxId::AtmPress] = "29.555";
+    h[engine::BoxId::Elev] = "0";
+    h[engine::BoxId::PBD] = "10";
+    h.pointBlankRange = "262";
+    h[engine::BoxId::MuzzleVel] = "2700";
+    h[engine::BoxId::BallCoef] = "0.4";
+    h[engine::BoxId::BulWt] = "150";
     h.temperatureLabel = QStringLiteral("Temperature, °F");
     h.barometerLabel = QStringLiteral("Barometer, in Hg");
     const auto lines = trajectorywindow::reportLines(h, nullptr);
