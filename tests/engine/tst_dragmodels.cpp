@@ -1,6 +1,8 @@
 // The table models: the G1 and G7 drag functions, the air, the zero, wind and incline, velocity
 // bands, the integration's convergence, and the trajectory against a fine-step integrator written
 // here that shares nothing with the engine but the published tables' numbers.
+#include "straightlinedrag.h"
+
 #include "engine/flight/air.h"
 #include "engine/flight/atmosphere.h"
 #include "engine/flight/dragtables.h"
@@ -85,19 +87,8 @@ struct ReferenceShot {
 };
 
 // The full tables joined by straight lines need more points than the spot values: the reference
-// reads the engine's published points (the numbers only) and interpolates them its own way.
-double referenceCd(DragModel model, double mach)
-{
-    const std::span<const DragPoint> t = DragTable(model);
-    if (mach <= t.front().Mach)
-        return t.front().Cd;
-    for (std::size_t i = 1; i < t.size(); ++i)
-        if (mach <= t[i].Mach)
-            return t[i - 1].Cd +
-                   (t[i].Cd - t[i - 1].Cd) * (mach - t[i - 1].Mach) / (t[i].Mach - t[i - 1].Mach);
-    return t.back().Cd;
-}
-
+// reads the engine's published points (the numbers only) and interpolates them its own way
+// (reference::straightLineCd).
 ReferenceShot fly(DragModel model, double bc, double mv, double boreAngle, double sightHeightIn,
                   double rangeFt)
 {
@@ -107,7 +98,7 @@ ReferenceShot fly(DragModel model, double bc, double mv, double boreAngle, doubl
     const double dt = 1e-4;
     auto acc = [&](double ux, double uy, double& ax, double& ay) {
         const double v = std::hypot(ux, uy);
-        const double d = k * referenceCd(model, v / sound) * v;
+        const double d = k * reference::straightLineCd(model, v / sound) * v;
         ax = -d * ux;
         ay = -d * uy - g;
     };

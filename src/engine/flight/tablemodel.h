@@ -11,12 +11,15 @@
 
 namespace engine {
 
-// The computation for model G1 or G7. `tolerance` is the integration's error control. A flight
-// that stops short of the final distance gives the rows it reaches and tableEndMessage.
+// The computation for model G1 or G7. `tolerance` is the integration's error control; `effects`
+// what the flight adds to drag, gravity and the boxes' wind (by default nothing). A flight that
+// stops short of the final distance gives the rows it reaches and tableEndMessage.
 TrajectoryOutcome CalcTableTrajectory(const TrajectoryInputs& inputs, DragModel model,
-                                      NumberFormat format = {}, double tolerance = DefaultTolerance);
+                                      NumberFormat format = {}, double tolerance = DefaultTolerance,
+                                      const FlightEffects& effects = {});
 // The same from the boxes read, shot.model G1 or G7; no barometer or temperature texts.
-TrajectoryOutcome CalcTableTrajectory(const Shot& shot, double tolerance = DefaultTolerance);
+TrajectoryOutcome CalcTableTrajectory(const Shot& shot, double tolerance = DefaultTolerance,
+                                      const FlightEffects& effects = {});
 
 // The table's columns at `ranges` (feet along the line of sight, ascending, above 0, at most 6000)
 // instead of the interval's rows: row k at ranges[k - 1], as far as the bullet gets (the result's
@@ -24,9 +27,9 @@ TrajectoryOutcome CalcTableTrajectory(const Shot& shot, double tolerance = Defau
 // CalcTableTrajectory does; gives no grid texts, no point-blank range and no message.
 TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel model,
                                      const std::vector<double>& ranges, NumberFormat format = {},
-                                     double tolerance = DefaultTolerance);
+                                     double tolerance = DefaultTolerance, const FlightEffects& effects = {});
 TrajectoryOutcome CalcTableColumnsAt(const Shot& shot, const std::vector<double>& ranges,
-                                     double tolerance = DefaultTolerance);
+                                     double tolerance = DefaultTolerance, const FlightEffects& effects = {});
 
 // The message of a table that ends short: its last row (feet) and where and why the flight
 // stopped, in whole yards or metres.
