@@ -1,6 +1,7 @@
 // Writes the engine's texts that the windows show (box labels, column and card headers, drag
-// model names) as QT_TRANSLATE_NOOP lines in the "engine" context, for lupdate to read: the
-// engine links no Qt and its tables stay the one place these texts are written.
+// model names, the card's boxes and target speeds) as QT_TRANSLATE_NOOP lines in the "engine"
+// context, for lupdate to read: the engine links no Qt and its tables stay the one place these
+// texts are written.
 #include "engine/read/boxes.h"
 #include "engine/output/columns.h"
 #include "engine/flight/dragtables.h"
@@ -51,5 +52,11 @@ int main()
     for (const auto* headers : {&engine::RangeCardHeaders, &engine::MetricRangeCardHeaders})
         for (const std::string& h : *headers)
             add(h.c_str());
+    for (const engine::CardBoxRow& b : engine::CardBoxes) {
+        add(b.label);
+        add(b.metricLabel);
+    }
+    for (const engine::TargetPreset& p : engine::TargetPresets)
+        add(p.name);
     return 0;
 }

@@ -593,9 +593,14 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <translation>%1 ab %2 ft/s</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+32"/>
-        <source>Rifle files (*.json);;All files (*)</source>
-        <translation>Gewehrdateien (*.json);;Alle Dateien (*)</translation>
+        <location filename="../src/trajectory_window/form1rifle.cpp" line="+36"/>
+        <source>Rifle files (*.korvane);;Rifle files (*.json);;All files (*)</source>
+        <translation>Gewehrdateien (*.korvane);;Gewehrdateien (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rifle files (*.korvane *.json);;All files (*)</source>
+        <translation>Gewehrdateien (*.korvane *.json);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1509,46 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
         <source>Wind hold, cm</source>
         <translation>Wind, cm</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Card ranges, yds</source>
+        <translation>Entfernungen, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Card ranges, m</source>
+        <translation>Entfernungen, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind brackets, mph</source>
+        <translation>Windstufen, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind brackets, m/s</source>
+        <translation>Windstufen, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target speed, mph</source>
+        <translation>Zielgeschw., mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target speed, m/s</source>
+        <translation>Zielgeschw., m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walking</source>
+        <translation>Gehend</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Running</source>
+        <translation>Laufend</translation>
+    </message>
 </context>
 <context>
     <name>graphing::frmGraph</name>
@@ -1700,12 +1745,12 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
 <context>
     <name>trajectorywindow::Form1</name>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+146"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+156"/>
         <source>External Ballistics ......Press F1 for help</source>
         <translation>Außenballistik ...... F1 für Hilfe</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>Fill in the bullet, then press Enter to calculate.</source>
         <translation>Geschoss eintragen, dann mit der Eingabetaste berechnen.</translation>
     </message>
@@ -1731,12 +1776,12 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Ballistikmodell</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-188"/>
         <source>Point Blank Range, yd</source>
         <translation>Fleckschussentf., yd</translation>
     </message>
     <message>
-        <location line="+409"/>
+        <location line="+416"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>Das Grafikfenster hält diese Entfernung fest, solange es Kurven zeigt. Beenden oder Grafik leeren im Grafikfenster gibt sie frei.</translation>
     </message>
@@ -1761,12 +1806,12 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>&amp;Metrisch (m, m/s, g, cm)</translation>
     </message>
     <message>
-        <location line="-430"/>
+        <location line="-437"/>
         <source>Point Blank Range, m</source>
         <translation>Fleckschussentf., m</translation>
     </message>
     <message>
-        <location line="+669"/>
+        <location line="+676"/>
         <source>%1 m/s</source>
         <translation>%1 m/s</translation>
     </message>
@@ -1831,7 +1876,7 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Rel. Luftfeuchte, %</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+92"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+85"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation>Es gibt noch nichts zu exportieren (%1).
@@ -1853,7 +1898,7 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Die Klicks der Karte brauchen einen Klickwert: „Klickwert“ muss %1 enthalten.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>A %1 g bullet, ballistic coefficient %2</source>
         <translation>Ein Geschoss von %1 g, ballistischer Koeffizient %2</translation>
     </message>
@@ -1943,7 +1988,7 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>rifle</source>
         <translation>Gewehr</translation>
     </message>
@@ -1968,7 +2013,7 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Gewehr öffnen</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+76"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>„%1“ bleibt %2, solange die Grafik Kurven auf diese Entfernung enthält; die %3 des Gewehrs lassen sich eintragen, sobald die Grafik geleert ist.</translation>
     </message>
@@ -2053,7 +2098,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
 <context>
     <name>trajectorywindow::RangeCardPdf</name>
     <message>
-        <location filename="../src/trajectory_window/cardpdf.cpp" line="+79"/>
+        <location filename="../src/trajectory_window/cardpdf.cpp" line="+91"/>
         <source>Velocity, m/s</source>
         <translation>Geschw., m/s</translation>
     </message>
@@ -2063,13 +2108,13 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Geschw., ft/s</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <location line="+260"/>
+        <location line="+97"/>
+        <location line="+274"/>
         <source>Range Card</source>
         <translation>Schusskarte</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-267"/>
         <source>Computed %1</source>
         <translation>Berechnet %1</translation>
     </message>
@@ -2084,7 +2129,22 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Ein Klick: %1.   Höhe: U hoch, D tief.   Wind: R rechts, L links.</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+120"/>
+        <source>Left out to fit the card: the come-up and wind hold in %1, and the velocity.</source>
+        <translation>Aus Platzgründen weggelassen: Höhe und Wind in %1 sowie die Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Trajectory table</source>
         <translation>Flugbahntabelle</translation>
     </message>
@@ -2112,7 +2172,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
 <context>
     <name>trajectorywindow::RangeCardTab</name>
     <message>
-        <location filename="../src/trajectory_window/cardtab.cpp" line="+46"/>
+        <location filename="../src/trajectory_window/cardtab.cpp" line="+58"/>
         <source>MOA</source>
         <translation>MOA</translation>
     </message>
@@ -2122,7 +2182,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>MIL</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+1"/>
         <source>Every row</source>
         <translation>Jede Zeile</translation>
@@ -2148,7 +2208,43 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Alle 100 m</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Listed ranges</source>
+        <translation>Nach Liste</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The day&apos;s distances in yards, up to 30 in any order, such as 327, 455, 612, 803: each row flown to exactly</source>
+        <translation>Die Entfernungen des Tages in Yards, bis zu 30 in beliebiger Reihenfolge, etwa 327; 455; 612; 803: jede Zeile genau auf ihre Entfernung gerechnet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The day&apos;s distances in metres, up to 30 in any order, such as 300, 450, 600: each row flown to exactly</source>
+        <translation>Die Entfernungen des Tages in Metern, bis zu 30 in beliebiger Reihenfolge, etwa 300; 450; 600: jede Zeile genau auf ihre Entfernung gerechnet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Up to 3 wind speeds in mph: a column of hold for each, for a full-value wind from the right</source>
+        <translation>Bis zu 3 Windgeschwindigkeiten in mph: je eine Spalte Wind, für vollen Seitenwind von rechts</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Up to 3 wind speeds in m/s: a column of hold for each, for a full-value wind from the right</source>
+        <translation>Bis zu 3 Windgeschwindigkeiten in m/s: je eine Spalte Wind, für vollen Seitenwind von rechts</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A target crossing at right angles, in mph: a column of the lead over the whole time of flight; empty for none</source>
+        <translation>Ein Ziel, das im rechten Winkel quert, in mph: eine Spalte Vorhalt über die ganze Flugzeit; leer für keines</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A target crossing at right angles, in m/s: a column of the lead over the whole time of flight; empty for none</source>
+        <translation>Ein Ziel, das im rechten Winkel quert, in m/s: eine Spalte Vorhalt über die ganze Flugzeit; leer für keines</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>A4</source>
         <translation>A4</translation>
     </message>
@@ -2188,18 +2284,23 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Schusskarte</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+67"/>
+        <source>A %1 target: %2 mph, %3 m/s</source>
+        <translation>Ziel, %1: %2 mph, %3 m/s</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>Card rows</source>
         <translation>Zeilen</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+87"/>
+        <location line="+119"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 yards whatever the table&apos;s interval</source>
         <translation>Die Zeilen der Karte: jede Zeile der Tabelle, oder alle 50 oder 100 Yards, gleich welche Schrittweite die Tabelle hat</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-115"/>
         <source>PDF page</source>
         <translation>PDF-Seite</translation>
     </message>
@@ -2209,12 +2310,12 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Die Seite für Schusskarte als PDF exportieren: ein Blatt mit der Flugbahntabelle oder eine Karte für die Tasche</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+104"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 metres whatever the table&apos;s interval</source>
         <translation>Die Zeilen der Karte: jede Zeile der Tabelle, oder alle 50 oder 100 Meter, gleich welche Schrittweite die Tabelle hat</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>a number from %1 to %2, such as 1/4 or %3</source>
         <translation>eine Zahl von %1 bis %2, etwa 1/4 oder %3</translation>
     </message>
@@ -2224,7 +2325,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Flugbahn berechnen (Schaltfläche Bahn) füllt die Karte aus der Tabelle.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+37"/>
         <source>%1 a click; %2</source>
         <translation>%1 je Klick; %2</translation>
     </message>
@@ -2239,13 +2340,39 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Der Klickwert muss %1 sein.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+33"/>
+        <location line="+20"/>
+        <source>Rows at the listed ranges: %1 yds</source>
+        <translation>Zeilen der Entfernungsliste: %1 yd</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the ranges beyond %1 yds are not reached</source>
+        <translation>die Entfernungen über %1 yd werden nicht erreicht</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rows: every row of the table (listed ranges need the sight-in on a row)</source>
+        <translation>Zeilen: jede Zeile der Tabelle (die Entfernungsliste braucht die Einschießentfernung auf einer Zeile)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>every row shown: %1</source>
+        <translation>jede Zeile gezeigt: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+53"/>
         <source>Rows: every row of the table</source>
         <translation>Zeilen: jede Zeile der Tabelle</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-51"/>
+        <location line="+55"/>
+        <source>type the ranges to list them</source>
+        <translation>Entfernungen eintragen, um sie aufzulisten</translation>
+    </message>
+    <message>
+        <location line="-47"/>
         <source>Rows: every row of the table (rows every %1 yds need a whole sight-in distance)</source>
         <translation>Zeilen: jede Zeile der Tabelle (Zeilen alle %1 yd brauchen eine ganze Einschießentfernung)</translation>
     </message>
@@ -2270,7 +2397,12 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Zeilen alle %1 yd, in Schritten von %2 yd berechnet</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
+        <source>Rows at the listed ranges: %1 m</source>
+        <translation>Zeilen der Entfernungsliste: %1 m</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Rows every %1 m</source>
         <translation>Zeilen alle %1 m</translation>
     </message>
@@ -2278,6 +2410,11 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <location line="+4"/>
         <source>every row shown: the rows every %1 m could not be computed</source>
         <translation>jede Zeile gezeigt: Die Zeilen alle %1 m ließen sich nicht berechnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>every row shown: the listed ranges could not be computed</source>
+        <translation>jede Zeile gezeigt: Die Entfernungsliste ließ sich nicht berechnen</translation>
     </message>
 </context>
 <context>

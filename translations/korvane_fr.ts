@@ -593,9 +593,14 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <translation>%1 dès %2 ft/s</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+32"/>
-        <source>Rifle files (*.json);;All files (*)</source>
-        <translation>Fichiers d’arme (*.json);;Tous les fichiers (*)</translation>
+        <location filename="../src/trajectory_window/form1rifle.cpp" line="+36"/>
+        <source>Rifle files (*.korvane);;Rifle files (*.json);;All files (*)</source>
+        <translation>Fichiers d’arme (*.korvane);;Fichiers d’arme (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rifle files (*.korvane *.json);;All files (*)</source>
+        <translation>Fichiers d’arme (*.korvane *.json);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1509,46 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
         <source>Wind hold, cm</source>
         <translation>Dérive, cm</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Card ranges, yds</source>
+        <translation>Distances, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Card ranges, m</source>
+        <translation>Distances, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind brackets, mph</source>
+        <translation>Paliers de vent, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind brackets, m/s</source>
+        <translation>Paliers de vent, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target speed, mph</source>
+        <translation>Vitesse cible, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target speed, m/s</source>
+        <translation>Vitesse cible, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walking</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Running</source>
+        <translation>Course</translation>
+    </message>
 </context>
 <context>
     <name>graphing::frmGraph</name>
@@ -1700,12 +1745,12 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
 <context>
     <name>trajectorywindow::Form1</name>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+146"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+156"/>
         <source>External Ballistics ......Press F1 for help</source>
         <translation>Balistique extérieure ...... F1 pour l’aide</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>Fill in the bullet, then press Enter to calculate.</source>
         <translation>Renseignez la balle, puis appuyez sur Entrée pour calculer.</translation>
     </message>
@@ -1731,12 +1776,12 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>Modèle</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-188"/>
         <source>Point Blank Range, yd</source>
         <translation>But en blanc, yd</translation>
     </message>
     <message>
-        <location line="+409"/>
+        <location line="+416"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>La fenêtre du graphique garde cette distance tant qu’elle montre ses courbes. Quitter ou Effacer le graphique dans la fenêtre du graphique la libère.</translation>
     </message>
@@ -1761,12 +1806,12 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>&amp;Métriques (m, m/s, g, cm)</translation>
     </message>
     <message>
-        <location line="-430"/>
+        <location line="-437"/>
         <source>Point Blank Range, m</source>
         <translation>But en blanc, m</translation>
     </message>
     <message>
-        <location line="+669"/>
+        <location line="+676"/>
         <source>%1 m/s</source>
         <translation>%1 m/s</translation>
     </message>
@@ -1831,7 +1876,7 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>Humidité relative, %</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+92"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+85"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation>Il n’y a pas encore de %1 à exporter.
@@ -1853,7 +1898,7 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Les clics de la fiche demandent une valeur de clic&#xa0;: «&#xa0;Valeur du clic&#xa0;» doit contenir %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>A %1 g bullet, ballistic coefficient %2</source>
         <translation>Une balle de %1 g, coefficient balistique %2</translation>
     </message>
@@ -1943,7 +1988,7 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Ouvrir &amp;récent</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>rifle</source>
         <translation>arme</translation>
     </message>
@@ -1968,7 +2013,7 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Ouvrir une arme</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+76"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>«&#xa0;%1&#xa0;» reste %2 tant que le graphique contient des courbes à cette distance&#xa0;; la valeur %3 de l’arme pourra être saisie une fois le graphique effacé.</translation>
     </message>
@@ -2053,7 +2098,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
 <context>
     <name>trajectorywindow::RangeCardPdf</name>
     <message>
-        <location filename="../src/trajectory_window/cardpdf.cpp" line="+79"/>
+        <location filename="../src/trajectory_window/cardpdf.cpp" line="+91"/>
         <source>Velocity, m/s</source>
         <translation>Vitesse, m/s</translation>
     </message>
@@ -2063,13 +2108,13 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Vitesse, ft/s</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <location line="+260"/>
+        <location line="+97"/>
+        <location line="+274"/>
         <source>Range Card</source>
         <translation>Fiche de tir</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-267"/>
         <source>Computed %1</source>
         <translation>Calculée le %1</translation>
     </message>
@@ -2084,7 +2129,22 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Un clic&#xa0;: %1.   Hausse&#xa0;: U haut, D bas.   Dérive&#xa0;: R droite, L gauche.</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+120"/>
+        <source>Left out to fit the card: the come-up and wind hold in %1, and the velocity.</source>
+        <translation>Omis faute de place : la hausse et la dérive en %1, et la vitesse.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inches</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Trajectory table</source>
         <translation>Table de tir</translation>
     </message>
@@ -2112,7 +2172,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
 <context>
     <name>trajectorywindow::RangeCardTab</name>
     <message>
-        <location filename="../src/trajectory_window/cardtab.cpp" line="+46"/>
+        <location filename="../src/trajectory_window/cardtab.cpp" line="+58"/>
         <source>MOA</source>
         <translation>MOA</translation>
     </message>
@@ -2122,7 +2182,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>MIL</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+1"/>
         <source>Every row</source>
         <translation>Chaque ligne</translation>
@@ -2148,7 +2208,43 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Tous les 100 m</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Listed ranges</source>
+        <translation>Distances</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The day&apos;s distances in yards, up to 30 in any order, such as 327, 455, 612, 803: each row flown to exactly</source>
+        <translation>Les distances du jour en yards, jusqu’à 30 dans n’importe quel ordre, par exemple 327 ; 455 ; 612 ; 803 : chaque ligne calculée exactement à sa distance</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The day&apos;s distances in metres, up to 30 in any order, such as 300, 450, 600: each row flown to exactly</source>
+        <translation>Les distances du jour en mètres, jusqu’à 30 dans n’importe quel ordre, par exemple 300 ; 450 ; 600 : chaque ligne calculée exactement à sa distance</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Up to 3 wind speeds in mph: a column of hold for each, for a full-value wind from the right</source>
+        <translation>Jusqu’à 3 vitesses de vent en mph : une colonne de dérive pour chacune, pour un vent plein travers venant de la droite</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Up to 3 wind speeds in m/s: a column of hold for each, for a full-value wind from the right</source>
+        <translation>Jusqu’à 3 vitesses de vent en m/s : une colonne de dérive pour chacune, pour un vent plein travers venant de la droite</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A target crossing at right angles, in mph: a column of the lead over the whole time of flight; empty for none</source>
+        <translation>Une cible qui traverse à angle droit, en mph : une colonne d’avance sur tout le temps de vol ; vide pour aucune</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A target crossing at right angles, in m/s: a column of the lead over the whole time of flight; empty for none</source>
+        <translation>Une cible qui traverse à angle droit, en m/s : une colonne d’avance sur tout le temps de vol ; vide pour aucune</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>A4</source>
         <translation>A4</translation>
     </message>
@@ -2188,18 +2284,23 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Fiche de tir</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+67"/>
+        <source>A %1 target: %2 mph, %3 m/s</source>
+        <translation>Cible, %1 : %2 mph, %3 m/s</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>Card rows</source>
         <translation>Lignes</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+87"/>
+        <location line="+119"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 yards whatever the table&apos;s interval</source>
         <translation>Les lignes de la fiche&#xa0;: chaque ligne de la table, ou tous les 50 ou 100 yards quel que soit le pas de la table</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-115"/>
         <source>PDF page</source>
         <translation>Page PDF</translation>
     </message>
@@ -2209,12 +2310,12 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>La page d’Exporter la fiche de tir en PDF&#xa0;: une feuille avec la table de tir, ou une fiche de poche</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+104"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 metres whatever the table&apos;s interval</source>
         <translation>Les lignes de la fiche&#xa0;: chaque ligne de la table, ou tous les 50 ou 100 mètres quel que soit le pas de la table</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>a number from %1 to %2, such as 1/4 or %3</source>
         <translation>un nombre de %1 à %2, par exemple 1/4 ou %3</translation>
     </message>
@@ -2224,7 +2325,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Calculer la trajectoire (le bouton Trajet) remplit la fiche à partir de la table.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+37"/>
         <source>%1 a click; %2</source>
         <translation>%1 par clic&#xa0;; %2</translation>
     </message>
@@ -2239,13 +2340,39 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>La valeur du clic doit être %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+33"/>
+        <location line="+20"/>
+        <source>Rows at the listed ranges: %1 yds</source>
+        <translation>Lignes aux distances listées : %1 yd</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the ranges beyond %1 yds are not reached</source>
+        <translation>les distances au-delà de %1 yd ne sont pas atteintes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rows: every row of the table (listed ranges need the sight-in on a row)</source>
+        <translation>Lignes : chaque ligne de la table (les distances listées demandent la distance de zéro sur une ligne)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>every row shown: %1</source>
+        <translation>chaque ligne affichée : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+53"/>
         <source>Rows: every row of the table</source>
         <translation>Lignes&#xa0;: chaque ligne de la table</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-51"/>
+        <location line="+55"/>
+        <source>type the ranges to list them</source>
+        <translation>saisissez les distances pour les lister</translation>
+    </message>
+    <message>
+        <location line="-47"/>
         <source>Rows: every row of the table (rows every %1 yds need a whole sight-in distance)</source>
         <translation>Lignes&#xa0;: chaque ligne de la table (des lignes tous les %1 yd demandent une distance de zéro entière)</translation>
     </message>
@@ -2270,7 +2397,12 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>lignes tous les %1 yd calculées par pas de %2 yd</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
+        <source>Rows at the listed ranges: %1 m</source>
+        <translation>Lignes aux distances listées : %1 m</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Rows every %1 m</source>
         <translation>Lignes tous les %1 m</translation>
     </message>
@@ -2278,6 +2410,11 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <location line="+4"/>
         <source>every row shown: the rows every %1 m could not be computed</source>
         <translation>chaque ligne affichée&#xa0;: les lignes tous les %1 m n’ont pas pu être calculées</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>every row shown: the listed ranges could not be computed</source>
+        <translation>chaque ligne affichée : les distances listées n’ont pas pu être calculées</translation>
     </message>
 </context>
 <context>

@@ -594,9 +594,14 @@ Nothing was saved. Choose another folder or file name.</source>
         <translation>%1 от %2 фут/с</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+32"/>
-        <source>Rifle files (*.json);;All files (*)</source>
-        <translation>Файлы винтовок (*.json);;Все файлы (*)</translation>
+        <location filename="../src/trajectory_window/form1rifle.cpp" line="+36"/>
+        <source>Rifle files (*.korvane);;Rifle files (*.json);;All files (*)</source>
+        <translation>Файлы винтовок (*.korvane);;Файлы винтовок (*.json);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rifle files (*.korvane *.json);;All files (*)</source>
+        <translation>Файлы винтовок (*.korvane *.json);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -1505,6 +1510,46 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
         <source>Wind hold, cm</source>
         <translation>Ветер, см</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Card ranges, yds</source>
+        <translation>Дистанции, ярд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Card ranges, m</source>
+        <translation>Дистанции, м</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind brackets, mph</source>
+        <translation>Ветер, миль/ч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind brackets, m/s</source>
+        <translation>Ветер, м/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target speed, mph</source>
+        <translation>Скор. цели, миль/ч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target speed, m/s</source>
+        <translation>Скор. цели, м/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walking</source>
+        <translation>Шагом</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Running</source>
+        <translation>Бегом</translation>
+    </message>
 </context>
 <context>
     <name>graphing::frmGraph</name>
@@ -1701,12 +1746,12 @@ This run starts with the defaults, and what it remembers is forgotten when it en
 <context>
     <name>trajectorywindow::Form1</name>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+146"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+156"/>
         <source>External Ballistics ......Press F1 for help</source>
         <translation>Внешняя баллистика ...... F1 — справка</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>Fill in the bullet, then press Enter to calculate.</source>
         <translation>Заполните данные пули и нажмите Enter для расчёта.</translation>
     </message>
@@ -1732,12 +1777,12 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Модель</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-188"/>
         <source>Point Blank Range, yd</source>
         <translation>Прям. выстрел, ярд</translation>
     </message>
     <message>
-        <location line="+409"/>
+        <location line="+416"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>Окно графика удерживает эту дистанцию, пока показывает свои кривые. «Выход» или «Очистить график» в окне графика освобождают её.</translation>
     </message>
@@ -1762,12 +1807,12 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>&amp;Метрические (м, м/с, г, см)</translation>
     </message>
     <message>
-        <location line="-430"/>
+        <location line="-437"/>
         <source>Point Blank Range, m</source>
         <translation>Прям. выстрел, м</translation>
     </message>
     <message>
-        <location line="+669"/>
+        <location line="+676"/>
         <source>%1 m/s</source>
         <translation>%1 м/с</translation>
     </message>
@@ -1832,7 +1877,7 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Влажность, %</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+92"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+85"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation>Экспортировать пока нечего (%1).
@@ -1854,7 +1899,7 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Для кликов карточки нужна цена клика: «Цена клика» должна содержать %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>A %1 g bullet, ballistic coefficient %2</source>
         <translation>Пуля %1 г, баллистический коэффициент %2</translation>
     </message>
@@ -1944,7 +1989,7 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>&amp;Недавние</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>rifle</source>
         <translation>винтовка</translation>
     </message>
@@ -1969,7 +2014,7 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Открыть винтовку</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+76"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>«%1» остаётся %2, пока на графике есть кривые на эту дистанцию; значение винтовки %3 можно будет ввести после очистки графика.</translation>
     </message>
@@ -2054,7 +2099,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
 <context>
     <name>trajectorywindow::RangeCardPdf</name>
     <message>
-        <location filename="../src/trajectory_window/cardpdf.cpp" line="+79"/>
+        <location filename="../src/trajectory_window/cardpdf.cpp" line="+91"/>
         <source>Velocity, m/s</source>
         <translation>Скорость, м/с</translation>
     </message>
@@ -2064,13 +2109,13 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Скорость, фут/с</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <location line="+260"/>
+        <location line="+97"/>
+        <location line="+274"/>
         <source>Range Card</source>
         <translation>Карточка стрельбы</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-267"/>
         <source>Computed %1</source>
         <translation>Рассчитано %1</translation>
     </message>
@@ -2085,7 +2130,22 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Один клик: %1.   Поправка: U вверх, D вниз.   Ветер: R вправо, L влево.</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+120"/>
+        <source>Left out to fit the card: the come-up and wind hold in %1, and the velocity.</source>
+        <translation>Не поместились на карточку: поправка и ветер в %1, а также скорость.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cm</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inches</source>
+        <translation>дюймах</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Trajectory table</source>
         <translation>Таблица стрельбы</translation>
     </message>
@@ -2113,7 +2173,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
 <context>
     <name>trajectorywindow::RangeCardTab</name>
     <message>
-        <location filename="../src/trajectory_window/cardtab.cpp" line="+46"/>
+        <location filename="../src/trajectory_window/cardtab.cpp" line="+58"/>
         <source>MOA</source>
         <translation>MOA</translation>
     </message>
@@ -2123,7 +2183,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>MIL</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+1"/>
         <source>Every row</source>
         <translation>Каждая строка</translation>
@@ -2149,7 +2209,43 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Каждые 100 м</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Listed ranges</source>
+        <translation>По списку</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The day&apos;s distances in yards, up to 30 in any order, such as 327, 455, 612, 803: each row flown to exactly</source>
+        <translation>Дистанции на сегодня в ярдах, до 30 в любом порядке, например 327; 455; 612; 803: каждая строка рассчитана точно на свою дистанцию</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The day&apos;s distances in metres, up to 30 in any order, such as 300, 450, 600: each row flown to exactly</source>
+        <translation>Дистанции на сегодня в метрах, до 30 в любом порядке, например 300; 450; 600: каждая строка рассчитана точно на свою дистанцию</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Up to 3 wind speeds in mph: a column of hold for each, for a full-value wind from the right</source>
+        <translation>До 3 скоростей ветра в миль/ч: для каждой свой столбец поправки на ветер, при полном боковом ветре справа</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Up to 3 wind speeds in m/s: a column of hold for each, for a full-value wind from the right</source>
+        <translation>До 3 скоростей ветра в м/с: для каждой свой столбец поправки на ветер, при полном боковом ветре справа</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A target crossing at right angles, in mph: a column of the lead over the whole time of flight; empty for none</source>
+        <translation>Цель, движущаяся под прямым углом, в миль/ч: столбец упреждения на всё время полёта; пусто — без цели</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A target crossing at right angles, in m/s: a column of the lead over the whole time of flight; empty for none</source>
+        <translation>Цель, движущаяся под прямым углом, в м/с: столбец упреждения на всё время полёта; пусто — без цели</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>A4</source>
         <translation>A4</translation>
     </message>
@@ -2189,18 +2285,23 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Карточка</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+67"/>
+        <source>A %1 target: %2 mph, %3 m/s</source>
+        <translation>Цель %1: %2 миль/ч, %3 м/с</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>Card rows</source>
         <translation>Строки</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+87"/>
+        <location line="+119"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 yards whatever the table&apos;s interval</source>
         <translation>Строки карточки: каждая строка таблицы или каждые 50 или 100 ярдов при любом шаге таблицы</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-115"/>
         <source>PDF page</source>
         <translation>Лист PDF</translation>
     </message>
@@ -2210,12 +2311,12 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Страница для «Экспорт карточки стрельбы в PDF»: лист с таблицей стрельбы или карточка для кармана</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+104"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 metres whatever the table&apos;s interval</source>
         <translation>Строки карточки: каждая строка таблицы или каждые 50 или 100 метров при любом шаге таблицы</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>a number from %1 to %2, such as 1/4 or %3</source>
         <translation>число от %1 до %2, например 1/4 или %3</translation>
     </message>
@@ -2225,7 +2326,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>«Рассчитать траекторию» (кнопка «Путь») заполняет карточку по таблице.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+37"/>
         <source>%1 a click; %2</source>
         <translation>%1 на клик; %2</translation>
     </message>
@@ -2240,13 +2341,39 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Цена клика должна быть %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+33"/>
+        <location line="+20"/>
+        <source>Rows at the listed ranges: %1 yds</source>
+        <translation>Строки на заданных дистанциях: %1 ярд</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the ranges beyond %1 yds are not reached</source>
+        <translation>дистанции дальше %1 ярд не достигаются</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rows: every row of the table (listed ranges need the sight-in on a row)</source>
+        <translation>Строки: каждая строка таблицы (для заданных дистанций дистанция пристрелки должна приходиться на строку)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>every row shown: %1</source>
+        <translation>показана каждая строка: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+53"/>
         <source>Rows: every row of the table</source>
         <translation>Строки: каждая строка таблицы</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-51"/>
+        <location line="+55"/>
+        <source>type the ranges to list them</source>
+        <translation>введите дистанции для списка</translation>
+    </message>
+    <message>
+        <location line="-47"/>
         <source>Rows: every row of the table (rows every %1 yds need a whole sight-in distance)</source>
         <translation>Строки: каждая строка таблицы (для строк через %1 ярд нужна целая дистанция пристрелки)</translation>
     </message>
@@ -2271,7 +2398,12 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>строки через %1 ярд рассчитаны с шагом %2 ярд</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
+        <source>Rows at the listed ranges: %1 m</source>
+        <translation>Строки на заданных дистанциях: %1 м</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Rows every %1 m</source>
         <translation>Строки через %1 м</translation>
     </message>
@@ -2279,6 +2411,11 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <location line="+4"/>
         <source>every row shown: the rows every %1 m could not be computed</source>
         <translation>показана каждая строка: строки через %1 м рассчитать не удалось</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>every row shown: the listed ranges could not be computed</source>
+        <translation>показана каждая строка: заданные дистанции рассчитать не удалось</translation>
     </message>
 </context>
 <context>
