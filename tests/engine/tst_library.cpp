@@ -91,7 +91,8 @@ void tst_library::roundTrip_data()
     QTest::newRow("empty") << RifleLibrary{};
     QTest::newRow("two rifles, one with two loads") << sampleLibrary();
     RifleLibrary kept = sampleLibrary();
-    kept.Rifles[0].Kept = {{"twist", "\"1:11.25\""}, {"zeroConditions", "{\"Temp\": \"28\", \"AtmPress\": null}"}};
+    kept.Rifles[0].Kept = {{"twist", "\"1:11.25\""},
+                           {"zeroConditions", "{\"Temp\": \"28\", \"AtmPress\": null}"}};
     kept.Rifles[0].Loads[1].Kept = {{"dragCurve", "[[0.5, 0.119], [1.2, 0.39e0]]"}, {"truing", "{}"}};
     QTest::newRow("members of a later version") << kept;
 }
@@ -200,7 +201,8 @@ void tst_library::refused_data()
     row("a rifle file", writeRifleFile(match308()), "it is not a rifle library");
     row("a later version", replaced(good, "\"version\": 1", "\"version\": 2"),
         "it was saved by a later version of Korvane");
-    row("an unknown member of the library", replaced(good, "\"version\": 1", "\"version\": 1, \"owner\": \"x\""),
+    row("an unknown member of the library",
+        replaced(good, "\"version\": 1", "\"version\": 1, \"owner\": \"x\""),
         "it holds \"owner\", which a rifle library does not");
     row("rifles not a list", replaced(good, "\"rifles\": [", "\"rifles\": {\"a\": [") + "}",
         "it holds no list of rifles");
@@ -212,20 +214,27 @@ void tst_library::refused_data()
         "its rifle \"Tikka T3x .308\": its load number 2 is not a load with a name");
     row("no loads", replaced(good, "\"loads\": [", "\"loads\": [], \"old\": ["),
         "its rifle \"Tikka T3x .308\" holds no load");
-    row("a load's box kept by the rifle", replaced(good, "\"SiteIn\": \"100\"", "\"SiteIn\": \"100\", \"BulWt\": \"1\""),
-        "its rifle \"Tikka T3x .308\": it holds a box \"BulWt\" as a rifle's, which this version does not have");
-    row("a day's box kept by a load", replaced(good, "\"BulWt\": \"175\"", "\"BulWt\": \"175\", \"Temp\": \"1\""),
+    row("a load's box kept by the rifle",
+        replaced(good, "\"SiteIn\": \"100\"", "\"SiteIn\": \"100\", \"BulWt\": \"1\""),
+        "its rifle \"Tikka T3x .308\": it holds a box \"BulWt\" as a rifle's, which this version does not "
+        "have");
+    row("a day's box kept by a load",
+        replaced(good, "\"BulWt\": \"175\"", "\"BulWt\": \"175\", \"Temp\": \"1\""),
         "its rifle \"Tikka T3x .308\", load \"175 SMK\": it holds a box \"Temp\" as a load's, which this "
         "version does not have");
     row("a load's box missing", replaced(good, "\"MuzzleVel\": \"2580\", ", ""),
-        "its rifle \"Tikka T3x .308\", load \"175 SMK\": its box \"MuzzleVel\" is missing or is not a line of text");
+        "its rifle \"Tikka T3x .308\", load \"175 SMK\": its box \"MuzzleVel\" is missing or is not a line "
+        "of text");
     row("a drag model it does not know", replaced(good, "\"DragModel\": \"G1\"", "\"DragModel\": \"G8\""),
-        "its rifle \"Bergara 6.5\", load \"143 ELD-X\": its drag model is not \"closed-form\", \"G1\" or \"G7\"");
+        "its rifle \"Bergara 6.5\", load \"143 ELD-X\": its drag model is not \"closed-form\", \"G1\" or "
+        "\"G7\"");
     row("a click unit it does not know", replaced(good, "\"unit\": \"MIL\"", "\"unit\": \"clicks\""),
-        "its rifle \"Tikka T3x .308\", load \"168 SMK\": its click value is not a text with the unit \"MOA\" or "
+        "its rifle \"Tikka T3x .308\", load \"168 SMK\": its click value is not a text with the unit \"MOA\" "
+        "or "
         "\"MIL\"");
     row("a box with a control character", replaced(good, "\"SiteHt\": \"4.5\"", "\"SiteHt\": \"4\\u001b5\""),
-        "its rifle \"Bergara 6.5\", load \"143 ELD-X\": its box \"SiteHt\" is missing or is not a line of text");
+        "its rifle \"Bergara 6.5\", load \"143 ELD-X\": its box \"SiteHt\" is missing or is not a line of "
+        "text");
     row("nested beyond what a library holds",
         replaced(good, "\"name\": \"175 SMK\"", "\"name\": \"175 SMK\", \"deep\": [[[[[[1]]]]]]"),
         "it is damaged or is no JSON text");
@@ -241,7 +250,8 @@ void tst_library::refused()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    const LibraryReading reading = readRifleLibrary(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    const LibraryReading reading =
+        readRifleLibrary(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     QVERIFY(!reading.library);
     QCOMPARE(QString::fromStdString(reading.reason), reason);
 }

@@ -140,8 +140,9 @@ void TestRifles::menuCommands()
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     // The rifle commands follow the program's own, which keep their places.
     QCOMPARE(captions.mid(0, 3), (QStringList{"&Print Ballistics Table", "-", "E&xit"}));
-    QCOMPARE(captions.mid(captions.size() - 4),
-             (QStringList{"-", "&Open Rifle...", "Open Rec&ent", "&Save Rifle As..."}));
+    QCOMPARE(captions.mid(captions.size() - 6),
+             (QStringList{"-", "&Open Rifle...", "Open Rec&ent", "&Save Rifle As...", "Rifle &Library...",
+                          "&Use Rifle"}));
     auto* recent = m_form->findChild<QMenu*>(QStringLiteral("mnuFileOpenRecent"));
     QVERIFY(!recent->isEnabled()); // nothing opened or saved yet
     QCOMPARE(m_form->findChild<QAction*>(QStringLiteral("mnuFileOpenRifle"))->shortcut(),

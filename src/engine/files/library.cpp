@@ -1,6 +1,7 @@
 #include "engine/files/library.h"
 
 #include "engine/files/json.h"
+#include "engine/output/metric.h"
 #include "engine/output/printable.h"
 
 #include <algorithm>
@@ -128,6 +129,14 @@ LibraryLoad libraryLoadOf(const Rifle& rifle, std::string name)
     load.BulletName = rifle.BulletName;
     load.Bullet = rifle.Bullet;
     load.inputs = rifle.inputs;
+    return load;
+}
+
+LibraryLoad libraryLoadOf(const Rifle& rifle, std::string name, Units units)
+{
+    LibraryLoad load = libraryLoadOf(rifle, std::move(name));
+    if (units != rifle.units)
+        load.inputs = convertBoxes(rifle.inputs, rifle.units, units);
     return load;
 }
 

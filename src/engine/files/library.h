@@ -60,10 +60,10 @@ inline constexpr std::size_t MaxRifleLoads = 100;
 using KeptMember = std::pair<std::string, std::string>;
 
 struct LibraryLoad {
-    std::string Name;                        // shown in the library; a line of text, not empty
-    std::string BulletName;                  // as a rifle file has it
+    std::string Name;                         // shown in the library; a line of text, not empty
+    std::string BulletName;                   // as a rifle file has it
     std::optional<BulletCoefficients> Bullet; // as a rifle file has it
-    TrajectoryInputs inputs;                 // its boxes of BoxOwner::Load; the others unused
+    TrajectoryInputs inputs;                  // its boxes of BoxOwner::Load; the others unused
     std::vector<KeptMember> Kept;
     bool operator==(const LibraryLoad&) const = default;
 };
@@ -91,8 +91,10 @@ struct RifleLibrary {
 Rifle rifleOf(const LibraryRifle& rifle, std::size_t load);
 // A rifle file's rifle as a library rifle called `name` with one load called `loadName`.
 LibraryRifle libraryRifleOf(const Rifle& rifle, std::string name, std::string loadName);
-// The load of a rifle file's rifle, called `name`.
+// The load of a rifle file's rifle, called `name`, its numbers in `units` (a metric load added to
+// an imperial rifle is converted as View > Units converts the boxes).
 LibraryLoad libraryLoadOf(const Rifle& rifle, std::string name);
+LibraryLoad libraryLoadOf(const Rifle& rifle, std::string name, Units units);
 // `chosen` with the day's boxes of `day`: what the main window shows after choosing a rifle.
 Rifle withDayOf(Rifle chosen, const TrajectoryInputs& day);
 
