@@ -27,9 +27,9 @@ QString& blockedPath()
 
 void setAside(QWidget* parent, const QString& path, const QString& reason)
 {
-    const QString aside =
-        path + QStringLiteral(".") +
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")) + QStringLiteral(".refused");
+    const QString aside = path + QStringLiteral(".") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")) +
+                          QStringLiteral(".refused");
     const bool moved = QFile::rename(path, aside);
     if (!moved)
         blockedPath() = path;

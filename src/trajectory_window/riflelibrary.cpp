@@ -5,6 +5,7 @@
 
 #include "toolkit/filedialog.h"
 #include "toolkit/handover.h"
+#include "toolkit/help.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/program.h"
 #include "toolkit/settings.h"
@@ -40,6 +41,7 @@ frmRifleLibrary::frmRifleLibrary(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmRifleLibrary"));
     setWindowTitle(tr("Rifle Library"));
+    toolkit::setHelpTopic(this, 14);
 
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("tvwRifles"));
@@ -128,9 +130,9 @@ void frmRifleLibrary::fillTree()
         auto* top = new QTreeWidgetItem(m_tree, {text(rifle.Name)});
         top->setFlags(top->flags() | Qt::ItemIsEditable);
         for (const engine::LibraryLoad& load : rifle.Loads) {
-            const QString velocity = text(load.inputs.MuzzleVel) + (rifle.units == engine::Units::Metric
-                                                                        ? QStringLiteral(" m/s")
-                                                                        : QStringLiteral(" ft/s"));
+            const QString velocity =
+                text(load.inputs.MuzzleVel) +
+                (rifle.units == engine::Units::Metric ? QStringLiteral(" m/s") : QStringLiteral(" ft/s"));
             auto* item = new QTreeWidgetItem(top, {text(load.Name), text(load.BulletName), velocity});
             item->setFlags(item->flags() | Qt::ItemIsEditable);
         }
@@ -219,8 +221,9 @@ void frmRifleLibrary::cmdNewRifle_Click()
         return;
     const engine::Rifle current = main->currentRifle();
     engine::RifleLibrary library = m_library;
-    library.Rifles.push_back(engine::libraryRifleOf(
-        current, engine::freeName(tr("New rifle").toStdString(), rifleNames()), loadName(current).toStdString()));
+    library.Rifles.push_back(
+        engine::libraryRifleOf(current, engine::freeName(tr("New rifle").toStdString(), rifleNames()),
+                               loadName(current).toStdString()));
     if (keep(std::move(library), {int(m_library.Rifles.size()), std::nullopt}))
         cmdRename_Click();
 }
@@ -292,8 +295,9 @@ void frmRifleLibrary::renamed(QTreeWidgetItem* item)
     if (name.empty() || !engine::acceptableRifleText(name))
         refusal = tr("A name is a line of text of at most %1 bytes.").arg(engine::MaxRifleTextBytes);
     else if (std::find(taken.begin(), taken.end(), name) != taken.end())
-        refusal = choice->load ? tr("\"%1\" already has a load called \"%2\".").arg(text(rifle.Name), text(name))
-                               : tr("The library already holds a rifle called \"%1\".").arg(text(name));
+        refusal = choice->load
+                      ? tr("\"%1\" already has a load called \"%2\".").arg(text(rifle.Name), text(name))
+                      : tr("The library already holds a rifle called \"%1\".").arg(text(name));
     if (!refusal.isEmpty()) {
         toolkit::showMessage(this, refusal, toolkit::MsgIcon::Warning);
         fillTree();
@@ -345,7 +349,8 @@ void frmRifleLibrary::cmdImport_Click()
     if (name.isEmpty() || !engine::acceptableRifleText(name.toStdString()))
         name = tr("Imported rifle");
     engine::RifleLibrary library = m_library;
-    library.Rifles.push_back(engine::libraryRifleOf(*read.rifle, engine::freeName(name.toStdString(), rifleNames()),
+    library.Rifles.push_back(engine::libraryRifleOf(*read.rifle,
+                                                    engine::freeName(name.toStdString(), rifleNames()),
                                                     loadName(*read.rifle).toStdString()));
     keep(std::move(library), {int(m_library.Rifles.size()), std::nullopt});
 }

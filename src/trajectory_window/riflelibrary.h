@@ -46,7 +46,8 @@ private:
     std::optional<Choice> chosen() const;
     // The chosen load, or the chosen rifle's first.
     std::optional<Choice> chosenLoad() const;
-    // Saves `library` and shows it with `select` chosen; false, the window as it was, when it cannot be saved.
+    // Saves `library` and shows it with `select` chosen; false, the window as it was, when it cannot be
+    // saved.
     bool keep(engine::RifleLibrary library, Choice select);
     void fillTree();
     void renamed(QTreeWidgetItem* item);

@@ -3,6 +3,7 @@
 // a library or an imported file that cannot be read is refused with its message; each command.
 #include "engine/files/library.h"
 #include "toolkit/filedialog.h"
+#include "toolkit/help.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/program.h"
@@ -59,7 +60,8 @@ engine::RifleLibrary twoRifles()
     engine::LibraryRifle tikka = engine::libraryRifleOf(rifle("168 SMK", "2650", "168"), "Tikka", "168 SMK");
     tikka.Loads.push_back(engine::libraryLoadOf(rifle("175 SMK", "2580", "175"), "175 SMK"));
     library.Rifles.push_back(tikka);
-    library.Rifles.push_back(engine::libraryRifleOf(rifle("143 ELD-X", "2700", "143"), "Bergara", "143 ELD-X"));
+    library.Rifles.push_back(
+        engine::libraryRifleOf(rifle("143 ELD-X", "2700", "143"), "Bergara", "143 ELD-X"));
     return library;
 }
 
@@ -101,7 +103,10 @@ private:
     {
         form()->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(text);
     }
-    QString boxText(const char* box) const { return form()->findChild<QLineEdit*>(QString::fromLatin1(box))->text(); }
+    QString boxText(const char* box) const
+    {
+        return form()->findChild<QLineEdit*>(QString::fromLatin1(box))->text();
+    }
     QStringList tree() const;
     void restart();
 
@@ -181,7 +186,8 @@ void TestRifleLibrary::survivesARestartAndIsChosenInOneStep()
     QStringList captions;
     for (const QAction* a : use->actions())
         captions << a->text();
-    QCOMPARE(captions, (QStringList{"Tikka T3x \u2014 Sierra 168 gr SMK", "Tikka T3x \u2014 Sierra 175 gr SMK"}));
+    QCOMPARE(captions,
+             (QStringList{"Tikka T3x \u2014 Sierra 168 gr SMK", "Tikka T3x \u2014 Sierra 175 gr SMK"}));
     use->actions()[0]->trigger();
     QCOMPARE(boxText("txtMuzVel"), QStringLiteral("2650"));
     QCOMPARE(boxText("txtBulWt"), QStringLiteral("168"));
@@ -237,8 +243,10 @@ void TestRifleLibrary::unreadableLibraryIsSetAside_data()
     QByteArray badModel = bytesOf(twoRifles());
     badModel.replace("\"DragModel\": \"G7\"", "\"DragModel\": \"<b>G9</b>\"");
     QTest::newRow("a drag model it does not know")
-        << badModel << "its rifle \"Tikka\", load \"168 SMK\": its drag model is not \"closed-form\", \"G1\" or \"G7\"";
-    QTest::newRow("cut short by a full disk") << bytesOf(twoRifles()).left(300) << "it is damaged or is no JSON text";
+        << badModel
+        << "its rifle \"Tikka\", load \"168 SMK\": its drag model is not \"closed-form\", \"G1\" or \"G7\"";
+    QTest::newRow("cut short by a full disk")
+        << bytesOf(twoRifles()).left(300) << "it is damaged or is no JSON text";
 }
 
 void TestRifleLibrary::unreadableLibraryIsSetAside()
@@ -275,8 +283,8 @@ void TestRifleLibrary::importRefusesWhatOpenRefuses_data()
     box.replace("\"SiteHt\"", "\"Twist\"");
     QTest::newRow("a box it does not have")
         << "a file" << box << "it holds a box \"Twist\", which this version does not have";
-    QTest::newRow("larger than a rifle file") << "a file" << QByteArray(70 * 1024, ' ')
-                                              << "it is larger than a rifle file can be";
+    QTest::newRow("larger than a rifle file")
+        << "a file" << QByteArray(70 * 1024, ' ') << "it is larger than a rifle file can be";
     QTest::newRow("a pipe") << "a pipe" << QByteArray() << QString::fromLatin1(engine::NotRegularReason);
 }
 
@@ -306,22 +314,22 @@ void TestRifleLibrary::commands_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("rifle");
-    QTest::addColumn<int>("load"); // -1: the rifle itself
+    QTest::addColumn<int>("load");         // -1: the rifle itself
     QTest::addColumn<QString>("argument"); // a new name; the answer "Delete" or "Keep"
     QTest::addColumn<QStringList>("tree");
     QTest::addColumn<QString>("message");
     const QStringList before{"Tikka", "  168 SMK", "  175 SMK", "Bergara", "  143 ELD-X"};
-    QTest::newRow("duplicate a rifle")
-        << "cmdDuplicate" << 0 << -1 << QString()
-        << QStringList{"Tikka", "  168 SMK", "  175 SMK", "Tikka 2", "  168 SMK", "  175 SMK", "Bergara",
-                       "  143 ELD-X"}
+    QTest::newRow("duplicate a rifle") << "cmdDuplicate" << 0 << -1 << QString()
+                                       << QStringList{"Tikka",     "  168 SMK", "  175 SMK", "Tikka 2",
+                                                      "  168 SMK", "  175 SMK", "Bergara",   "  143 ELD-X"}
+                                       << QString();
+    QTest::newRow("duplicate a load")
+        << "cmdDuplicate" << 0 << 1 << QString()
+        << QStringList{"Tikka", "  168 SMK", "  175 SMK", "  175 SMK 2", "Bergara", "  143 ELD-X"}
         << QString();
-    QTest::newRow("duplicate a load") << "cmdDuplicate" << 0 << 1 << QString()
-                                      << QStringList{"Tikka", "  168 SMK", "  175 SMK", "  175 SMK 2", "Bergara",
-                                                     "  143 ELD-X"}
-                                      << QString();
     QTest::newRow("rename a rifle") << "cmdRename" << 1 << -1 << " Bergara B14 "
-                                    << QStringList{"Tikka", "  168 SMK", "  175 SMK", "Bergara B14", "  143 ELD-X"}
+                                    << QStringList{"Tikka", "  168 SMK", "  175 SMK", "Bergara B14",
+                                                   "  143 ELD-X"}
                                     << QString();
     QTest::newRow("rename a load") << "cmdRename" << 0 << 0 << "168 SMK, cold bore"
                                    << QStringList{"Tikka", "  168 SMK, cold bore", "  175 SMK", "Bergara",
@@ -331,13 +339,13 @@ void TestRifleLibrary::commands_data()
                                                     << "The library already holds a rifle called \"Tikka\".";
     QTest::newRow("rename a load to its sibling's name")
         << "cmdRename" << 0 << 1 << "168 SMK" << before << "\"Tikka\" already has a load called \"168 SMK\".";
-    QTest::newRow("rename to nothing") << "cmdRename" << 0 << -1 << "  " << before
-                                       << "A name is a line of text of at most 1000 bytes.";
+    QTest::newRow("rename to nothing")
+        << "cmdRename" << 0 << -1 << "  " << before << "A name is a line of text of at most 1000 bytes.";
     QTest::newRow("delete a load") << "cmdDelete" << 0 << 0 << "Delete"
                                    << QStringList{"Tikka", "  175 SMK", "Bergara", "  143 ELD-X"}
                                    << "Delete the load \"168 SMK\" of \"Tikka\"?";
-    QTest::newRow("delete a rifle, kept") << "cmdDelete" << 0 << -1 << "Keep" << before
-                                          << "Delete the rifle \"Tikka\" and its loads?";
+    QTest::newRow("delete a rifle, kept")
+        << "cmdDelete" << 0 << -1 << "Keep" << before << "Delete the rifle \"Tikka\" and its loads?";
     QTest::newRow("delete a rifle") << "cmdDelete" << 0 << -1 << "Delete"
                                     << QStringList{"Bergara", "  143 ELD-X"}
                                     << "Delete the rifle \"Tikka\" and its loads?";
@@ -353,7 +361,8 @@ void TestRifleLibrary::commands_data()
         << QStringList{"Tikka", "  168 SMK", "  175 SMK", "Bergara", "  143 ELD-X", "  Load"} << QString();
     QTest::newRow("import a rifle file")
         << "cmdImport" << 0 << -1 << QString()
-        << QStringList{"Tikka", "  168 SMK", "  175 SMK", "Bergara", "  143 ELD-X", "Tikka 2", "  Hornady 178 ELD-X"}
+        << QStringList{"Tikka",       "  168 SMK", "  175 SMK",          "Bergara",
+                       "  143 ELD-X", "Tikka 2",   "  Hornady 178 ELD-X"}
         << QString();
 }
 
@@ -433,6 +442,9 @@ void TestRifleLibrary::keyboard()
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(tree(), (QStringList{"Tikka", "  168 SMK", "  175 Berger", "Bergara", "  143 ELD-X"}));
     QVERIFY(libraryWindow()->isVisible());
+    toolkit::clearHelpRequests();
+    toolkit::showHelpFor(view); // what F1 asks for
+    QCOMPARE(toolkit::lastHelpRequest()->topic, std::optional<int>(14));
     QTest::keyClick(view, Qt::Key_Escape);
     QVERIFY(!libraryWindow()->isVisible());
 }
