@@ -104,6 +104,8 @@ public:
     void setFinalDistanceEnabled(bool enabled) override;
     void setBulletCoefficients(const QString& G1, const QString& G7, const QString& bands) override;
     QString dragModelInUse() const override;
+    engine::Rifle currentRifle() const override;
+    void takeRifle(const engine::Rifle& rifle, bool keepDay) override;
 
     // The boxes' texts as they stand.
     engine::TrajectoryInputs trajectoryInputs() const;
@@ -146,6 +148,7 @@ public slots:
     void mnuFilePrintPreview_Click();
     void mnuFileOpenRifle_Click();
     void mnuFileSaveRifle_Click();
+    void mnuFileRifleLibrary_Click();
     void mnuCalculateTrajectory_Click();
     void mnuBallisticsCalculate_Click();
     void mnuBallisticsLookUp_Click();
@@ -200,6 +203,7 @@ private:
     // The new table on show: its point-blank range (if any), the columns, the card and the status.
     void showTable(const std::optional<std::string>& pointBlankText);
     void fillRecentRifles();
+    void fillLibraryRifles();
     void applyRifle(const engine::Rifle& rifle);
     void SSTab1_Click();
     ReportHeading reportHeading() const;
@@ -213,6 +217,7 @@ private:
 
     QHash<QString, QAction*> m_actions;
     QMenu* m_mnuOpenRecent = nullptr;
+    QMenu* m_mnuUseRifle = nullptr;
     std::array<QLineEdit*, BoxCount> m_boxes{};
     std::array<QLabel*, BoxCount> m_labels{};
     toolkit::UpDown* m_UpDnDist = nullptr;

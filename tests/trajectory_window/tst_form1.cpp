@@ -383,7 +383,7 @@ void TestForm1::menus()
         {"&File",
          {"&Print Ballistics Table", "-", "E&xit", "-", "Export Table as &CSV...",
           "Export &Range Card as PDF...", "Print Pre&view...", "-", "&Open Rifle...", "Open Rec&ent",
-          "&Save Rifle As..."}},
+          "&Save Rifle As...", "Rifle &Library...", "&Use Rifle"}},
         {"&Calculate", {"Calculate &Trajectory"}},
         {"&Ballistics Coefficient", {"Calculate", "Look up in Table"}},
         {"&Graph",
