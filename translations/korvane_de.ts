@@ -473,6 +473,11 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <translation>Gewehr speichern &amp;unter...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Rifle &amp;Library...</source>
+        <translation>Gewehrbib&amp;liothek...</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Calculate</source>
         <translation>&amp;Berechnen</translation>
@@ -533,7 +538,7 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <translation>Hilfe zu Korvane</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -593,7 +598,7 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <translation>%1 ab %2 ft/s</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+36"/>
+        <location filename="../src/trajectory_window/riflefiles.cpp" line="+20"/>
         <source>Rifle files (*.korvane);;Rifle files (*.json);;All files (*)</source>
         <translation>Gewehrdateien (*.korvane);;Gewehrdateien (*.json);;Alle Dateien (*)</translation>
     </message>
@@ -601,6 +606,16 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <location line="+6"/>
         <source>Rifle files (*.korvane *.json);;All files (*)</source>
         <translation>Gewehrdateien (*.korvane *.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>a box holds text that cannot be written</source>
+        <translation>ein Feld enthält Text, der sich nicht schreiben lässt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The rifle could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Das Gewehr konnte nicht unter „%1“ gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1716,7 +1731,7 @@ Wählen Sie im Druckerdialog einen Drucker oder den Druck in eine PDF-Datei.</tr
 <context>
     <name>toolkit::Settings</name>
     <message>
-        <location filename="../src/toolkit/settings.cpp" line="+132"/>
+        <location filename="../src/toolkit/settings.cpp" line="+162"/>
         <source>Korvane&apos;s settings file
 %1
 is left alone: %2.
@@ -1983,12 +1998,27 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Der Flug wird über die Standard-G7-Widerstandstabelle integriert; der Koeffizient ist ein G7-Wert.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+9"/>
+        <location filename="../src/trajectory_window/form1rifle.cpp" line="+35"/>
         <source>Open Rec&amp;ent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+10"/>
+        <source>&amp;Use Rifle</source>
+        <translation>Gewehr ver&amp;wenden</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The library holds no rifle yet</source>
+        <translation>Die Bibliothek enthält noch kein Gewehr</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The rifle library is not available.</source>
+        <translation>Die Gewehrbibliothek ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>rifle</source>
         <translation>Gewehr</translation>
     </message>
@@ -1998,22 +2028,12 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Gewehr speichern unter</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>a box holds text that cannot be written</source>
-        <translation>ein Feld enthält Text, der sich nicht schreiben lässt</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The rifle could not be saved to &quot;%1&quot;: %2</source>
-        <translation>Das Gewehr konnte nicht unter „%1“ gespeichert werden: %2</translation>
-    </message>
-    <message>
         <location line="+10"/>
         <source>Open Rifle</source>
         <translation>Gewehr öffnen</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+71"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>„%1“ bleibt %2, solange die Grafik Kurven auf diese Entfernung enthält; die %3 des Gewehrs lassen sich eintragen, sobald die Grafik geleert ist.</translation>
     </message>
@@ -2541,6 +2561,179 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <location line="+18"/>
         <source>Version</source>
         <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>trajectorywindow::frmRifleLibrary</name>
+    <message>
+        <location filename="../src/trajectory_window/riflelibrary.cpp" line="+43"/>
+        <source>Rifle Library</source>
+        <translation>Gewehrbibliothek</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rifle / load</source>
+        <translation>Gewehr / Ladung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bullet</source>
+        <translation>Geschoss</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Muzzle velocity</source>
+        <translation>Mündungsgeschw. (v0)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Use</source>
+        <translation>&amp;Verwenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New Rifle</source>
+        <translation>Neues &amp;Gewehr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New &amp;Load</source>
+        <translation>Neue &amp;Ladung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D&amp;uplicate</source>
+        <translation>&amp;Duplizieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delete</source>
+        <translation>Lö&amp;schen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>Load</source>
+        <translation>Ladung</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>New rifle</source>
+        <translation>Neues Gewehr</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>A name is a line of text of at most %1 bytes.</source>
+        <translation>Ein Name ist eine Textzeile von höchstens %1 Bytes.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; already has a load called &quot;%2&quot;.</source>
+        <translation>„%1“ hat schon eine Ladung namens „%2“.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The library already holds a rifle called &quot;%1&quot;.</source>
+        <translation>Die Bibliothek enthält schon ein Gewehr namens „%1“.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Delete the load &quot;%1&quot; of &quot;%2&quot;?</source>
+        <translation>Die Ladung „%1“ von „%2“ löschen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is the only load of &quot;%2&quot;. Delete the rifle &quot;%2&quot;?</source>
+        <translation>„%1“ ist die einzige Ladung von „%2“. Das Gewehr „%2“ löschen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete the rifle &quot;%1&quot; and its loads?</source>
+        <translation>Das Gewehr „%1“ und seine Ladungen löschen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Import Rifle</source>
+        <translation>Gewehr importieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Imported rifle</source>
+        <translation>Importiertes Gewehr</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>rifle</source>
+        <translation>Gewehr</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export Rifle</source>
+        <translation>Gewehr exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/trajectory_window/librarystore.cpp" line="+39"/>
+        <source>The rifle library &quot;%1&quot; cannot be read: %2. It was kept as &quot;%3&quot;, and the library starts empty.</source>
+        <translation>Die Gewehrbibliothek „%1“ kann nicht gelesen werden: %2. Sie wurde als „%3“ aufbewahrt, und die Bibliothek beginnt leer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rifle library &quot;%1&quot; cannot be read: %2. It is left as it stands, and nothing is saved over it until Korvane is started again.</source>
+        <translation>Die Gewehrbibliothek „%1“ kann nicht gelesen werden: %2. Sie bleibt, wie sie ist, und bis zum nächsten Start von Korvane wird nichts über sie gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>it cannot be read</source>
+        <translation>sie lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>a name holds text that cannot be written</source>
+        <translation>ein Name enthält Text, der sich nicht schreiben lässt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the library that stands there could not be read</source>
+        <translation>die dort vorhandene Bibliothek ließ sich nicht lesen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its folder cannot be made</source>
+        <translation>ihr Ordner lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The rifle library could not be saved to &quot;%1&quot;: %2. It stays as it was.</source>
+        <translation>Die Gewehrbibliothek konnte nicht unter „%1“ gespeichert werden: %2. Sie bleibt, wie sie war.</translation>
     </message>
 </context>
 </TS>

@@ -473,6 +473,11 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <translation>&amp;Enregistrer l’arme sous...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Rifle &amp;Library...</source>
+        <translation>&amp;Bibliothèque d’armes...</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Calculate</source>
         <translation>&amp;Calcul</translation>
@@ -533,7 +538,7 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <translation>Aide de Korvane</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -593,7 +598,7 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <translation>%1 dès %2 ft/s</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+36"/>
+        <location filename="../src/trajectory_window/riflefiles.cpp" line="+20"/>
         <source>Rifle files (*.korvane);;Rifle files (*.json);;All files (*)</source>
         <translation>Fichiers d’arme (*.korvane);;Fichiers d’arme (*.json);;Tous les fichiers (*)</translation>
     </message>
@@ -601,6 +606,16 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <location line="+6"/>
         <source>Rifle files (*.korvane *.json);;All files (*)</source>
         <translation>Fichiers d’arme (*.korvane *.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>a box holds text that cannot be written</source>
+        <translation>une case contient du texte qui ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The rifle could not be saved to &quot;%1&quot;: %2</source>
+        <translation>L’arme n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1716,7 +1731,7 @@ Choisissez une imprimante, ou l’impression dans un fichier PDF, dans la boîte
 <context>
     <name>toolkit::Settings</name>
     <message>
-        <location filename="../src/toolkit/settings.cpp" line="+132"/>
+        <location filename="../src/toolkit/settings.cpp" line="+162"/>
         <source>Korvane&apos;s settings file
 %1
 is left alone: %2.
@@ -1983,12 +1998,27 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Le vol est intégré sur la table de traînée standard G7&#xa0;; le coefficient est une valeur G7.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+9"/>
+        <location filename="../src/trajectory_window/form1rifle.cpp" line="+35"/>
         <source>Open Rec&amp;ent</source>
         <translation>Ouvrir &amp;récent</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+10"/>
+        <source>&amp;Use Rifle</source>
+        <translation>&amp;Utiliser une arme</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The library holds no rifle yet</source>
+        <translation>La bibliothèque ne contient encore aucune arme</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The rifle library is not available.</source>
+        <translation>La bibliothèque d’armes n’est pas disponible.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>rifle</source>
         <translation>arme</translation>
     </message>
@@ -1998,22 +2028,12 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Enregistrer l’arme sous</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>a box holds text that cannot be written</source>
-        <translation>une case contient du texte qui ne peut pas être écrit</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The rifle could not be saved to &quot;%1&quot;: %2</source>
-        <translation>L’arme n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
         <location line="+10"/>
         <source>Open Rifle</source>
         <translation>Ouvrir une arme</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+71"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>«&#xa0;%1&#xa0;» reste %2 tant que le graphique contient des courbes à cette distance&#xa0;; la valeur %3 de l’arme pourra être saisie une fois le graphique effacé.</translation>
     </message>
@@ -2131,7 +2151,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     <message>
         <location line="+120"/>
         <source>Left out to fit the card: the come-up and wind hold in %1, and the velocity.</source>
-        <translation>Omis faute de place : la hausse et la dérive en %1, et la vitesse.</translation>
+        <translation>Omis faute de place&#xa0;: la hausse et la dérive en %1, et la vitesse.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2216,32 +2236,32 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     <message>
         <location line="+13"/>
         <source>The day&apos;s distances in yards, up to 30 in any order, such as 327, 455, 612, 803: each row flown to exactly</source>
-        <translation>Les distances du jour en yards, jusqu’à 30 dans n’importe quel ordre, par exemple 327 ; 455 ; 612 ; 803 : chaque ligne calculée exactement à sa distance</translation>
+        <translation>Les distances du jour en yards, jusqu’à 30 dans n’importe quel ordre, par exemple 327; 455; 612; 803&#xa0;: chaque ligne calculée exactement à sa distance</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The day&apos;s distances in metres, up to 30 in any order, such as 300, 450, 600: each row flown to exactly</source>
-        <translation>Les distances du jour en mètres, jusqu’à 30 dans n’importe quel ordre, par exemple 300 ; 450 ; 600 : chaque ligne calculée exactement à sa distance</translation>
+        <translation>Les distances du jour en mètres, jusqu’à 30 dans n’importe quel ordre, par exemple 300; 450; 600&#xa0;: chaque ligne calculée exactement à sa distance</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Up to 3 wind speeds in mph: a column of hold for each, for a full-value wind from the right</source>
-        <translation>Jusqu’à 3 vitesses de vent en mph : une colonne de dérive pour chacune, pour un vent plein travers venant de la droite</translation>
+        <translation>Jusqu’à 3 vitesses de vent en mph&#xa0;: une colonne de dérive pour chacune, pour un vent plein travers venant de la droite</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Up to 3 wind speeds in m/s: a column of hold for each, for a full-value wind from the right</source>
-        <translation>Jusqu’à 3 vitesses de vent en m/s : une colonne de dérive pour chacune, pour un vent plein travers venant de la droite</translation>
+        <translation>Jusqu’à 3 vitesses de vent en m/s&#xa0;: une colonne de dérive pour chacune, pour un vent plein travers venant de la droite</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A target crossing at right angles, in mph: a column of the lead over the whole time of flight; empty for none</source>
-        <translation>Une cible qui traverse à angle droit, en mph : une colonne d’avance sur tout le temps de vol ; vide pour aucune</translation>
+        <translation>Une cible qui traverse à angle droit, en mph&#xa0;: une colonne d’avance sur tout le temps de vol&#xa0;; vide pour aucune</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A target crossing at right angles, in m/s: a column of the lead over the whole time of flight; empty for none</source>
-        <translation>Une cible qui traverse à angle droit, en m/s : une colonne d’avance sur tout le temps de vol ; vide pour aucune</translation>
+        <translation>Une cible qui traverse à angle droit, en m/s&#xa0;: une colonne d’avance sur tout le temps de vol&#xa0;; vide pour aucune</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2286,7 +2306,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     <message>
         <location line="+67"/>
         <source>A %1 target: %2 mph, %3 m/s</source>
-        <translation>Cible, %1 : %2 mph, %3 m/s</translation>
+        <translation>Cible, %1&#xa0;: %2 mph, %3 m/s</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2342,7 +2362,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     <message>
         <location line="+20"/>
         <source>Rows at the listed ranges: %1 yds</source>
-        <translation>Lignes aux distances listées : %1 yd</translation>
+        <translation>Lignes aux distances listées&#xa0;: %1 yd</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2352,12 +2372,12 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     <message>
         <location line="+5"/>
         <source>Rows: every row of the table (listed ranges need the sight-in on a row)</source>
-        <translation>Lignes : chaque ligne de la table (les distances listées demandent la distance de zéro sur une ligne)</translation>
+        <translation>Lignes&#xa0;: chaque ligne de la table (les distances listées demandent la distance de zéro sur une ligne)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>every row shown: %1</source>
-        <translation>chaque ligne affichée : %1</translation>
+        <translation>chaque ligne affichée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2399,7 +2419,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     <message>
         <location line="+23"/>
         <source>Rows at the listed ranges: %1 m</source>
-        <translation>Lignes aux distances listées : %1 m</translation>
+        <translation>Lignes aux distances listées&#xa0;: %1 m</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2414,7 +2434,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     <message>
         <location line="+3"/>
         <source>every row shown: the listed ranges could not be computed</source>
-        <translation>chaque ligne affichée : les distances listées n’ont pas pu être calculées</translation>
+        <translation>chaque ligne affichée&#xa0;: les distances listées n’ont pas pu être calculées</translation>
     </message>
 </context>
 <context>
@@ -2541,6 +2561,179 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <location line="+18"/>
         <source>Version</source>
         <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>trajectorywindow::frmRifleLibrary</name>
+    <message>
+        <location filename="../src/trajectory_window/riflelibrary.cpp" line="+43"/>
+        <source>Rifle Library</source>
+        <translation>Bibliothèque d’armes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rifle / load</source>
+        <translation>Arme / charge</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bullet</source>
+        <translation>Balle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Muzzle velocity</source>
+        <translation>Vitesse initiale (V0)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Use</source>
+        <translation>&amp;Utiliser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New Rifle</source>
+        <translation>&amp;Nouvelle arme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New &amp;Load</source>
+        <translation>Nouvelle &amp;charge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D&amp;uplicate</source>
+        <translation>&amp;Dupliquer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>Load</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>New rifle</source>
+        <translation>Nouvelle arme</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>A name is a line of text of at most %1 bytes.</source>
+        <translation>Un nom est une ligne de texte d’au plus %1 octets.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; already has a load called &quot;%2&quot;.</source>
+        <translation>«&#xa0;%1&#xa0;» a déjà une charge nommée «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The library already holds a rifle called &quot;%1&quot;.</source>
+        <translation>La bibliothèque contient déjà une arme nommée «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Delete the load &quot;%1&quot; of &quot;%2&quot;?</source>
+        <translation>Supprimer la charge «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is the only load of &quot;%2&quot;. Delete the rifle &quot;%2&quot;?</source>
+        <translation>«&#xa0;%1&#xa0;» est la seule charge de «&#xa0;%2&#xa0;». Supprimer l’arme «&#xa0;%2&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete the rifle &quot;%1&quot; and its loads?</source>
+        <translation>Supprimer l’arme «&#xa0;%1&#xa0;» et ses charges&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Import Rifle</source>
+        <translation>Importer une arme</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Imported rifle</source>
+        <translation>Arme importée</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>rifle</source>
+        <translation>arme</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export Rifle</source>
+        <translation>Exporter une arme</translation>
+    </message>
+    <message>
+        <location filename="../src/trajectory_window/librarystore.cpp" line="+39"/>
+        <source>The rifle library &quot;%1&quot; cannot be read: %2. It was kept as &quot;%3&quot;, and the library starts empty.</source>
+        <translation>La bibliothèque d’armes «&#xa0;%1&#xa0;» ne peut pas être lue&#xa0;: %2. Elle a été conservée sous «&#xa0;%3&#xa0;», et la bibliothèque repart vide.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rifle library &quot;%1&quot; cannot be read: %2. It is left as it stands, and nothing is saved over it until Korvane is started again.</source>
+        <translation>La bibliothèque d’armes «&#xa0;%1&#xa0;» ne peut pas être lue&#xa0;: %2. Elle reste telle quelle, et rien n’est enregistré par-dessus jusqu’au prochain démarrage de Korvane.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>it cannot be read</source>
+        <translation>elle ne peut pas être lue</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>a name holds text that cannot be written</source>
+        <translation>un nom contient du texte qui ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the library that stands there could not be read</source>
+        <translation>la bibliothèque qui s’y trouve n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The rifle library could not be saved to &quot;%1&quot;: %2. It stays as it was.</source>
+        <translation>La bibliothèque d’armes n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2. Elle reste telle qu’elle était.</translation>
     </message>
 </context>
 </TS>

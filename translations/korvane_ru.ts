@@ -474,6 +474,11 @@ Nothing was saved. Choose another folder or file name.</source>
         <translation>&amp;Сохранить винтовку как...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Rifle &amp;Library...</source>
+        <translation>&amp;Библиотека винтовок...</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Calculate</source>
         <translation>&amp;Расчёт</translation>
@@ -534,7 +539,7 @@ Nothing was saved. Choose another folder or file name.</source>
         <translation>Справка по Korvane</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Exit</source>
         <translation>Выход</translation>
     </message>
@@ -594,7 +599,7 @@ Nothing was saved. Choose another folder or file name.</source>
         <translation>%1 от %2 фут/с</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+36"/>
+        <location filename="../src/trajectory_window/riflefiles.cpp" line="+20"/>
         <source>Rifle files (*.korvane);;Rifle files (*.json);;All files (*)</source>
         <translation>Файлы винтовок (*.korvane);;Файлы винтовок (*.json);;Все файлы (*)</translation>
     </message>
@@ -602,6 +607,16 @@ Nothing was saved. Choose another folder or file name.</source>
         <location line="+6"/>
         <source>Rifle files (*.korvane *.json);;All files (*)</source>
         <translation>Файлы винтовок (*.korvane *.json);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>a box holds text that cannot be written</source>
+        <translation>в поле текст, который нельзя записать</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The rifle could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Не удалось сохранить винтовку в «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -1717,7 +1732,7 @@ Choose a printer, or printing into a PDF file, in the printer set-up dialog.</so
 <context>
     <name>toolkit::Settings</name>
     <message>
-        <location filename="../src/toolkit/settings.cpp" line="+132"/>
+        <location filename="../src/toolkit/settings.cpp" line="+162"/>
         <source>Korvane&apos;s settings file
 %1
 is left alone: %2.
@@ -1984,12 +1999,27 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Полёт интегрируется по стандартной таблице сопротивления G7; коэффициент — значение G7.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+9"/>
+        <location filename="../src/trajectory_window/form1rifle.cpp" line="+35"/>
         <source>Open Rec&amp;ent</source>
         <translation>&amp;Недавние</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+10"/>
+        <source>&amp;Use Rifle</source>
+        <translation>&amp;Использовать винтовку</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The library holds no rifle yet</source>
+        <translation>В библиотеке пока нет винтовок</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The rifle library is not available.</source>
+        <translation>Библиотека винтовок недоступна.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>rifle</source>
         <translation>винтовка</translation>
     </message>
@@ -1999,22 +2029,12 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Сохранить винтовку как</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>a box holds text that cannot be written</source>
-        <translation>в поле текст, который нельзя записать</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The rifle could not be saved to &quot;%1&quot;: %2</source>
-        <translation>Не удалось сохранить винтовку в «%1»: %2</translation>
-    </message>
-    <message>
         <location line="+10"/>
         <source>Open Rifle</source>
         <translation>Открыть винтовку</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+71"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>«%1» остаётся %2, пока на графике есть кривые на эту дистанцию; значение винтовки %3 можно будет ввести после очистки графика.</translation>
     </message>
@@ -2542,6 +2562,179 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <location line="+18"/>
         <source>Version</source>
         <translation>Версия</translation>
+    </message>
+</context>
+<context>
+    <name>trajectorywindow::frmRifleLibrary</name>
+    <message>
+        <location filename="../src/trajectory_window/riflelibrary.cpp" line="+43"/>
+        <source>Rifle Library</source>
+        <translation>Библиотека винтовок</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rifle / load</source>
+        <translation>Винтовка / навеска</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bullet</source>
+        <translation>Пуля</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Muzzle velocity</source>
+        <translation>Начальная скорость (V0)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Use</source>
+        <translation>&amp;Использовать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New Rifle</source>
+        <translation>&amp;Новая винтовка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New &amp;Load</source>
+        <translation>Новая на&amp;веска</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D&amp;uplicate</source>
+        <translation>&amp;Дублировать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rename</source>
+        <translation>&amp;Переименовать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation>Импо&amp;рт...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>Load</source>
+        <translation>Навеска</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>New rifle</source>
+        <translation>Новая винтовка</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>A name is a line of text of at most %1 bytes.</source>
+        <translation>Имя — это одна строка текста не длиннее %1 байт.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; already has a load called &quot;%2&quot;.</source>
+        <translation>У «%1» уже есть навеска «%2».</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The library already holds a rifle called &quot;%1&quot;.</source>
+        <translation>В библиотеке уже есть винтовка «%1».</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Delete the load &quot;%1&quot; of &quot;%2&quot;?</source>
+        <translation>Удалить навеску «%1» винтовки «%2»?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is the only load of &quot;%2&quot;. Delete the rifle &quot;%2&quot;?</source>
+        <translation>«%1» — единственная навеска винтовки «%2». Удалить винтовку «%2»?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete the rifle &quot;%1&quot; and its loads?</source>
+        <translation>Удалить винтовку «%1» и её навески?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep</source>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Import Rifle</source>
+        <translation>Импорт винтовки</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Imported rifle</source>
+        <translation>Импортированная винтовка</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>rifle</source>
+        <translation>винтовка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export Rifle</source>
+        <translation>Экспорт винтовки</translation>
+    </message>
+    <message>
+        <location filename="../src/trajectory_window/librarystore.cpp" line="+39"/>
+        <source>The rifle library &quot;%1&quot; cannot be read: %2. It was kept as &quot;%3&quot;, and the library starts empty.</source>
+        <translation>Библиотеку винтовок «%1» прочитать нельзя: %2. Она сохранена как «%3», а библиотека начинается пустой.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rifle library &quot;%1&quot; cannot be read: %2. It is left as it stands, and nothing is saved over it until Korvane is started again.</source>
+        <translation>Библиотеку винтовок «%1» прочитать нельзя: %2. Она остаётся как есть, и до следующего запуска Korvane поверх неё ничего не сохраняется.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>it cannot be read</source>
+        <translation>её нельзя прочитать</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>a name holds text that cannot be written</source>
+        <translation>в имени текст, который нельзя записать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the library that stands there could not be read</source>
+        <translation>лежащую там библиотеку не удалось прочитать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its folder cannot be made</source>
+        <translation>её папку нельзя создать</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The rifle library could not be saved to &quot;%1&quot;: %2. It stays as it was.</source>
+        <translation>Не удалось сохранить библиотеку винтовок в «%1»: %2. Она остаётся прежней.</translation>
     </message>
 </context>
 </TS>
