@@ -1106,8 +1106,6 @@ ReportHeading Form1::reportHeading() const
         if (b.mainTab)
             heading[b.id] = box(static_cast<Box>(b.id))->text();
     heading.pointBlankRange = m_txtPBR->text();
-    heading.temperatureLabel = label(Temp)->text();
-    heading.barometerLabel = label(AtmPress)->text();
     heading.units = m_units;
     return heading;
 }

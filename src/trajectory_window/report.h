@@ -19,8 +19,6 @@ struct ReportHeading {
     QString CurBulletName;
     std::array<QString, engine::Boxes.size()> boxes; // every box's text, indexed by engine::BoxId
     QString pointBlankRange;                         // the point-blank box's text
-    QString temperatureLabel;                        // the window's label, "Temperature, °F"
-    QString barometerLabel;                          // "Barometer, in Hg"
     engine::Units units = engine::Units::Imperial;   // of the boxes and of the table's rows
 
     QString& operator[](engine::BoxId id) { return boxes[static_cast<std::size_t>(id)]; }

@@ -214,8 +214,6 @@ void TestReport::headingLines()
     h[engine::BoxId::MuzzleVel] = "2700";
     h[engine::BoxId::BallCoef] = "0.4";
     h[engine::BoxId::BulWt] = "150";
-    h.temperatureLabel = QStringLiteral("Temperature, °F");
-    h.barometerLabel = QStringLiteral("Barometer, in Hg");
     const auto lines = trajectorywindow::reportLines(h, nullptr);
     QCOMPARE(lines.size(), size_t(12));
 
