@@ -9,8 +9,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <array>
-#include <optional>
 #include <type_traits>
 
 namespace trajectorywindow {
@@ -34,19 +32,6 @@ ReportLine pair(const QString& left, const QString& right = QString())
     return line;
 }
 
-// The heading's lines under the bullet's name: a box on the left and one from rightPartColumn,
-// each after its report words in engine::Boxes. nullopt stands for the point-blank range found.
-using HeadingItem = std::optional<engine::BoxId>;
-constexpr std::array<std::array<HeadingItem, 2>, 7> headingLayout = {{
-    {engine::BoxId::SiteIn, engine::BoxId::ShootAngle},
-    {engine::BoxId::CrossWindVel, engine::BoxId::CrossWindAng},
-    {engine::BoxId::SiteHt, engine::BoxId::Temp},
-    {engine::BoxId::AtmPress, engine::BoxId::Elev},
-    {engine::BoxId::PBD, std::nullopt},
-    {engine::BoxId::MuzzleVel, engine::BoxId::BallCoef},
-    {engine::BoxId::BulWt, engine::BoxId::DragModel}, // the model only for a drag table
-}};
-static_assert(headingLayout.size() + 2 == ReportHeadingLines, "the bullet's name, the layout, a blank line");
 const char* const pointBlankRangeWords[] = {
     QT_TRANSLATE_NOOP("trajectorywindow::Report", "Point Blank Range, yds"),
     QT_TRANSLATE_NOOP("trajectorywindow::Report", "Point Blank Range, m")};
@@ -54,18 +39,20 @@ const char* const pointBlankRangeWords[] = {
 QString headingText(const ReportHeading& h, HeadingItem item, const engine::TrajectoryResult* table)
 {
     const bool metric = h.units == engine::Units::Metric;
-    if (!item)
+    if (item.kind == HeadingItem::Nothing)
+        return QString();
+    if (item.kind == HeadingItem::PointBlankRange)
         return tr(pointBlankRangeWords[metric]) + QStringLiteral(": ") + h.pointBlankRange;
-    const engine::BoxRow& b = engine::box(*item);
+    const engine::BoxRow& b = engine::box(item.id);
     const QString words = tr(metric ? b.metricReportLabel : b.reportLabel) + QStringLiteral(": ");
-    if (*item == engine::BoxId::DragModel)
+    if (item.id == engine::BoxId::DragModel)
         return table && table->model != engine::DragModel::ClosedForm
                    ? words + tr(engine::dragModelTitle(table->model))
                    : QString();
     // Five characters hold a barometer in inches to the hundredth; hectopascals need the whole box.
-    if (*item == engine::BoxId::AtmPress && !metric)
-        return words + h[*item].left(5);
-    return words + h[*item];
+    if (item.id == engine::BoxId::AtmPress && !metric)
+        return words + h[item.id].left(5);
+    return words + h[item.id];
 }
 
 double at(const std::vector<double>& column, std::size_t row)
@@ -93,7 +80,7 @@ std::vector<ReportLine> reportLines(const ReportHeading& h, const engine::Trajec
 {
     std::vector<ReportLine> lines;
     lines.push_back(pair(h.CurBulletName));
-    for (const auto& [left, right] : headingLayout)
+    for (const auto& [left, right] : HeadingLayout)
         lines.push_back(pair(headingText(h, left, table), headingText(h, right, table)));
     lines.push_back(pair(QString()));
 

@@ -131,7 +131,12 @@ inline constexpr std::array<BoxRow, 17> Boxes = [] {
 // clang-format on
 
 // The main tab's boxes come first, in Form1's tab order.
-inline constexpr std::size_t MainBoxCount = 14;
+inline constexpr std::size_t MainBoxCount = [] {
+    std::size_t n = 0;
+    for (const BoxRow& b : Boxes)
+        n += b.mainTab ? 1 : 0;
+    return n;
+}();
 
 constexpr const BoxRow& box(BoxId id)
 {
@@ -154,8 +159,8 @@ constexpr bool readStrictly(std::string TrajectoryInputs::*field)
 }
 
 // The order of the kept corpus's columns and of a fuzz input's first lines: fixed by the files that
-// hold them, so it is not the window's.
-inline constexpr std::array<BoxId, MainBoxCount> RecordOrder = {
+// hold them, so it is not the window's, and a box added later is not among them.
+inline constexpr std::array<BoxId, 14> RecordOrder = {
     BoxId::MuzzleVel, BoxId::BallCoef, BoxId::BulWt,      BoxId::FinDist,      BoxId::DistInt,
     BoxId::SiteIn,    BoxId::SiteHt,   BoxId::ShootAngle, BoxId::CrossWindVel, BoxId::CrossWindAng,
     BoxId::Elev,      BoxId::AtmPress, BoxId::Temp,       BoxId::PBD,
