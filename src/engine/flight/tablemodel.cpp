@@ -100,7 +100,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
                 r.TrajDist[k] = p.range;
                 r.TrajTime[k] = p.time;
                 r.TrajVel[k] = p.velocity;
-                r.TrajEnergy[k] = square(p.velocity) * Wt / 450436;
+                writeVelocityColumns(r, k, p.velocity, Wt);
                 // From the bore line, which starts H below the sight and rises at the bore angle.
                 r.TrajDrop[k] = (p.height - p.range * tanBore) * 12 + H;
                 r.TrajPath[k] = zeroed ? p.height * 12 : r.TrajDrop[k];
@@ -111,11 +111,9 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     };
     TrajectoryResult r;
     r.model = model;
-    for (auto* column :
-         {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
-        column->assign(ranges.size() + 1, 0);
+    forEachColumn(r, [&ranges](std::vector<double>& column) { column.assign(ranges.size() + 1, 0); });
     r.TrajVel[0] = MV;
-    r.TrajEnergy[0] = square(MV) * Wt / 450436;
+    writeVelocityColumns(r, 0, MV, Wt);
     RowWatch& watch = f.watch.emplace(in.D);
     Rows written(r, watch, H, Wt, zeroed);
     const PointMassFlight flight = FlyPointMass(pm, ranges, written);
@@ -123,9 +121,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
         return {refuse(refusal::SightInReach), std::nullopt};
     // The rows the bullet reaches, and no more: a row it never gets to has nothing to show.
     const std::size_t rows = written.k + 1;
-    for (auto* column :
-         {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
-        column->resize(rows);
+    forEachColumn(r, [rows](std::vector<double>& column) { column.resize(rows); });
     r.NumRows = static_cast<std::int32_t>(rows - 1);
     r.stop = flight.stop;
     f.outcome.table = std::move(r);
