@@ -39,7 +39,7 @@ struct HeadingItem {
 inline constexpr HeadingItem PointBlankRangeFound{HeadingItem::PointBlankRange};
 
 // The heading's lines under the bullet's name: the left part, and the right from its column.
-inline constexpr std::array<std::array<HeadingItem, 2>, 7> HeadingLayout = {{
+inline constexpr auto HeadingLayout = std::to_array<std::array<HeadingItem, 2>>({
     {engine::BoxId::SiteIn, engine::BoxId::ShootAngle},
     {engine::BoxId::CrossWindVel, engine::BoxId::CrossWindAng},
     {engine::BoxId::SiteHt, engine::BoxId::Temp},
@@ -47,7 +47,7 @@ inline constexpr std::array<std::array<HeadingItem, 2>, 7> HeadingLayout = {{
     {engine::BoxId::PBD, PointBlankRangeFound},
     {engine::BoxId::MuzzleVel, engine::BoxId::BallCoef},
     {engine::BoxId::BulWt, engine::BoxId::DragModel}, // the model only for a drag table
-}};
+});
 
 // Each box with report words has one place, and each place's box has its words in both systems.
 constexpr bool headingPlacesEachReportedBoxOnce()

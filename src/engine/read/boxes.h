@@ -71,9 +71,9 @@ constexpr BoxReading X = BoxReading::Text;
 } // namespace boxspecs
 
 // clang-format off
-inline constexpr std::array<BoxRow, 17> Boxes = [] {
+inline constexpr auto Boxes = [] {
     using namespace boxspecs;
-    return std::array<BoxRow, 17>{{
+    return std::to_array<BoxRow>({
         {BoxId::FinDist, "FinDist", &T::FinDist, &R::finalDistanceYd, L, "Distance, yds", "300", "Distance, m", "300",
          0, 0, yardsFromMetres, metresFromYards, false, true,
          nullptr, nullptr},
@@ -126,7 +126,7 @@ inline constexpr std::array<BoxRow, 17> Boxes = [] {
         {BoxId::BCBands, "BCBands", &T::BCBands, nullptr, X, "G1 velocity bands", "", nullptr, "",
          0, 0, nullptr, nullptr, true, false,
          nullptr, nullptr},
-    }};
+    });
 }();
 // clang-format on
 
