@@ -337,7 +337,7 @@ void writeJson(const TableOut& c, std::ostream& out)
         grid += "]";
     }
     grid += "]";
-    const std::optional<engine::DragModel> model = engine::parseDragModel(c.inputs->DragModel);
+    const std::optional<engine::DragModel> model = engine::readShot(*c.inputs).model;
     out << "{\"messages\":" << jsonMessages(*c.messages) << ",\"ran\":" << (c.table ? "true" : "false");
     if (metric) {
         out << ",\"units\":{\"system\":\"metric\"";
@@ -410,40 +410,72 @@ std::optional<engine::CardReading> readCard(const engine::CardInputs& card, engi
     return read.reading;
 }
 
-int metricTrajectory(TrajectoryInputs inputs, Format format, const engine::ClickValue& click,
-                     const engine::CardInputs& cardBoxes, std::ostream& out, std::ostream& err)
+// The Calculate Trajectory command on `inputs`, in the units its boxes are in, written in `format`.
+int computeTrajectory(TrajectoryInputs inputs, engine::Units units, Format format,
+                      const engine::ClickValue& click, const engine::CardInputs& cardBoxes, std::ostream& out,
+                      std::ostream& err)
 {
+    const bool metric = units == engine::Units::Metric;
+    // The final distance corrects itself as it is typed into its box, before the command runs.
     engine::Messages typed;
-    const engine::FinalDistanceOutcome limit = engine::MetricFinalDistanceLimit(inputs.FinDist);
+    const engine::FinalDistanceOutcome limit = metric ? engine::MetricFinalDistanceLimit(inputs.FinDist)
+                                                      : engine::FinalDistanceLimit(inputs.FinDist);
     if (limit.message)
         typed.push_back(*limit.message);
     if (limit.correctedText)
         inputs.FinDist = *limit.correctedText;
 
-    const std::optional<engine::CardReading> card = readCard(cardBoxes, engine::Units::Metric, typed);
+    const std::optional<engine::CardReading> card = readCard(cardBoxes, units, typed);
     if (!card) {
         writeMessages(typed, err);
         return Refused;
     }
-    engine::MetricCommandOutcome outcome = engine::CalculateMetricTrajectoryCommand(inputs);
-    outcome.messages.insert(outcome.messages.begin(), typed.begin(), typed.end());
+    // A metric table's rows lie at whole metres: its own command, its own record of them.
+    std::optional<engine::CalculateCommandOutcome> imperialOutcome;
+    std::optional<engine::MetricCommandOutcome> metricOutcome;
+    engine::Messages* messages = nullptr;
+    const TrajectoryInputs* after = nullptr;
+    if (metric) {
+        metricOutcome = engine::CalculateMetricTrajectoryCommand(inputs);
+        messages = &metricOutcome->messages;
+        after = &metricOutcome->inputs;
+    } else {
+        imperialOutcome = engine::CalculateTrajectoryCommand(inputs);
+        messages = &imperialOutcome->messages;
+        after = &imperialOutcome->inputs;
+    }
+    messages->insert(messages->begin(), typed.begin(), typed.end());
     // What the window's marks say of the boxes afterwards.
-    const engine::Messages notes = engine::readingNotes(outcome.inputs, engine::Units::Metric);
-    outcome.messages.insert(outcome.messages.end(), notes.begin(), notes.end());
-    TableOut c{engine::Units::Metric, &outcome.messages, &outcome.inputs, nullptr, std::nullopt, {}, {}, {}};
-    std::optional<engine::TrajectoryResult> listed;
-    if (outcome.table) {
-        c.table = &outcome.table->rows.table;
-        c.pointBlankText = outcome.table->pointBlankText;
-        if (format == Format::Card) {
-            const engine::CardRowPlan plan = engine::metricCardPlan(*outcome.table, card->ranges);
-            if (!card->ranges.empty())
-                listed = engine::cardRows(plan);
-            if (card->ranges.empty() || listed)
-                fillCard(c, listed ? *listed : *c.table, plan, *card, click);
-            else
-                c.table = nullptr; // the engine refused the listed rows, with its words
-        }
+    const engine::Messages notes = engine::readingNotes(*after, units);
+    messages->insert(messages->end(), notes.begin(), notes.end());
+    TableOut c{units, messages, after, nullptr, std::nullopt, {}, {}, {}};
+    if (metricOutcome && metricOutcome->table) {
+        c.table = &metricOutcome->table->rows.table;
+        c.pointBlankText = metricOutcome->table->pointBlankText;
+    } else if (imperialOutcome && imperialOutcome->table) {
+        c.table = &*imperialOutcome->table;
+        c.pointBlankText = imperialOutcome->table->pointBlankText;
+    }
+    if (!c.table || format != Format::Card)
+        return writeComputed(c, format, click, inputs, out, err);
+
+    engine::RowsAtDistances listed;
+    if (metric) {
+        listed.plan = engine::metricCardPlan(*metricOutcome->table, card->ranges);
+        if (!card->ranges.empty())
+            listed.table = engine::cardRows(listed.plan);
+    } else if (card->ranges.empty()) {
+        listed.plan.shot = engine::readShot(*after);
+    } else {
+        listed = engine::RangeCardRowsAtDistances(*c.table, *after, card->ranges);
+    }
+    if (card->ranges.empty() || listed.table) {
+        fillCard(c, listed.table ? *listed.table : *c.table, listed.plan, *card, click);
+    } else {
+        // The engine refused the listed rows; a closed form's with the reason it does.
+        if (!metric)
+            messages->push_back({engine::ListedRowsNeedARowAtTheSightIn, engine::Icon::Warning});
+        c.table = nullptr;
     }
     return writeComputed(c, format, click, inputs, out, err);
 }
@@ -544,55 +576,16 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
         throw UsageFault{"--click applies to --format card only"};
     if (cardOption && format != Format::Card)
         throw UsageFault{"--" + *cardOption + " applies to --format card only"};
+    const bool closedForm = engine::readShot(inputs, {}, units).model == engine::DragModel::ClosedForm;
     // The bands are G1 figures; the closed form would pass over them without a word.
-    if (!inputs.BCBands.empty() && engine::parseDragModel(inputs.DragModel) == engine::DragModel::ClosedForm)
+    if (!inputs.BCBands.empty() && closedForm)
         throw UsageFault{"--BCBands applies to --model G1 only"};
     // The closed form reads no humidity: a figure given to it would change nothing, unseen.
-    if (humidityGiven && engine::parseDragModel(inputs.DragModel) == engine::DragModel::ClosedForm)
+    if (humidityGiven && closedForm)
         throw UsageFault{"--Humidity applies to --model G1 or G7 only"};
 
-    if (units == engine::Units::Metric)
-        return metricTrajectory(inputs, format, click.value_or(rifleClick.value_or(engine::ClickValue{})),
-                                cardBoxes, out, err);
-
-    // The final distance corrects itself as it is typed into its box, before the command runs.
-    engine::Messages typed;
-    const engine::FinalDistanceOutcome limit = engine::FinalDistanceLimit(inputs.FinDist);
-    if (limit.message)
-        typed.push_back(*limit.message);
-    if (limit.correctedText)
-        inputs.FinDist = *limit.correctedText;
-
-    const std::optional<engine::CardReading> card = readCard(cardBoxes, engine::Units::Imperial, typed);
-    if (!card) {
-        writeMessages(typed, err);
-        return Refused;
-    }
-    engine::CalculateCommandOutcome outcome = engine::CalculateTrajectoryCommand(inputs);
-    outcome.messages.insert(outcome.messages.begin(), typed.begin(), typed.end());
-    // What the window's marks say of the boxes afterwards.
-    const engine::Messages notes = engine::readingNotes(outcome.inputs, engine::Units::Imperial);
-    outcome.messages.insert(outcome.messages.end(), notes.begin(), notes.end());
-    const engine::ClickValue cardClick = click.value_or(rifleClick.value_or(engine::ClickValue{}));
-    TableOut c{
-        engine::Units::Imperial, &outcome.messages, &outcome.inputs, nullptr, std::nullopt, {}, {}, {}};
-    engine::RowsAtDistances listed;
-    if (outcome.table) {
-        c.table = &*outcome.table;
-        c.pointBlankText = outcome.table->pointBlankText;
-        if (format == Format::Card) {
-            listed.plan.shot = engine::readShot(outcome.inputs);
-            if (!card->ranges.empty())
-                listed = engine::RangeCardRowsAtDistances(*outcome.table, outcome.inputs, card->ranges);
-            if (card->ranges.empty() || listed.table) {
-                fillCard(c, listed.table ? *listed.table : *c.table, listed.plan, *card, cardClick);
-            } else {
-                outcome.messages.push_back({engine::ListedRowsNeedARowAtTheSightIn, engine::Icon::Warning});
-                c.table = nullptr;
-            }
-        }
-    }
-    return writeComputed(c, format, cardClick, inputs, out, err);
+    return computeTrajectory(inputs, units, format, click.value_or(rifleClick.value_or(engine::ClickValue{})),
+                             cardBoxes, out, err);
 }
 
 int coefficient(const std::vector<Option>& options, std::ostream& out, std::ostream& err)

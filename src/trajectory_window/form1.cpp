@@ -84,7 +84,7 @@ const FrameSpec frameSpecs[] = {
 // The layout of the main tab's boxes, in tab order; within a frame, in the order of its rows. Each
 // box's label, default and reading are the engine's (engine::Boxes).
 struct InputSpec {
-    Form1::Box box;
+    engine::BoxId id;
     const char* name;
     FrameId frame;
     const char* tooltip; // nullptr: none
@@ -93,36 +93,41 @@ struct InputSpec {
 
 using engine::TrajectoryInputs;
 constexpr InputSpec inputSpecs[] = {
-    {Form1::FinDist, "txtFinDist", FrameId::Table, nullptr, 540},
-    {Form1::DistInt, "txtDistInt", FrameId::Table, nullptr, 540},
-    {Form1::MuzVel, "txtMuzVel", FrameId::Bullet, nullptr, 495},
-    {Form1::BallCoef, "txtBallCoef", FrameId::Bullet, nullptr, 495},
-    {Form1::BulWt, "txtBulWt", FrameId::Bullet, nullptr, 495},
-    {Form1::Temp, "txtTemp", FrameId::Atmosphere, nullptr, 615},
-    {Form1::AtmPress, "txtAtmPress", FrameId::Atmosphere, nullptr, 615},
-    {Form1::Elev, "txtElev", FrameId::Atmosphere, nullptr, 615},
-    {Form1::PBD, "txtPBD", FrameId::Atmosphere,
+    {engine::BoxId::FinDist, "txtFinDist", FrameId::Table, nullptr, 540},
+    {engine::BoxId::DistInt, "txtDistInt", FrameId::Table, nullptr, 540},
+    {engine::BoxId::MuzzleVel, "txtMuzVel", FrameId::Bullet, nullptr, 495},
+    {engine::BoxId::BallCoef, "txtBallCoef", FrameId::Bullet, nullptr, 495},
+    {engine::BoxId::BulWt, "txtBulWt", FrameId::Bullet, nullptr, 495},
+    {engine::BoxId::Temp, "txtTemp", FrameId::Atmosphere, nullptr, 615},
+    {engine::BoxId::AtmPress, "txtAtmPress", FrameId::Atmosphere, nullptr, 615},
+    {engine::BoxId::Elev, "txtElev", FrameId::Atmosphere, nullptr, 615},
+    {engine::BoxId::PBD, "txtPBD", FrameId::Atmosphere,
      QT_TRANSLATE_NOOP("Form1", "Bullet never leaves this area when inside the point blank range"), 615},
-    {Form1::SiteIn, "txtSiteIn", FrameId::Trajectory,
+    {engine::BoxId::SiteIn, "txtSiteIn", FrameId::Trajectory,
      QT_TRANSLATE_NOOP("Form1", "Enter Distance  for bullet to cross line of sight"), 465},
-    {Form1::ShootAngle, "txtShootAngle", FrameId::Trajectory,
+    {engine::BoxId::ShootAngle, "txtShootAngle", FrameId::Trajectory,
      QT_TRANSLATE_NOOP("Form1", "Angle (°)  away from horizontal"), 645},
-    {Form1::CrossWindVel, "txtCrossWindVel", FrameId::Trajectory, nullptr, 615},
-    {Form1::CrossWindAng, "txtCrossWindAng", FrameId::Trajectory,
+    {engine::BoxId::CrossWindVel, "txtCrossWindVel", FrameId::Trajectory, nullptr, 615},
+    {engine::BoxId::CrossWindAng, "txtCrossWindAng", FrameId::Trajectory,
      QT_TRANSLATE_NOOP("Form1", "0 = wind from shooter's back. 90=from shooters left"), 615},
-    {Form1::SiteHt, "txtSiteHt", FrameId::Trajectory,
+    {engine::BoxId::SiteHt, "txtSiteHt", FrameId::Trajectory,
      QT_TRANSLATE_NOOP("Form1", "Distance from center of barrel to center of sight"), 615},
 };
 
-static_assert(std::size(inputSpecs) == Form1::BoxCount && Form1::BoxCount == engine::MainBoxCount);
+static_assert(std::size(inputSpecs) == engine::MainBoxCount);
 constexpr bool inBoxOrder()
 {
     for (std::size_t i = 0; i < std::size(inputSpecs); ++i)
-        if (inputSpecs[i].box != static_cast<Form1::Box>(i))
+        if (inputSpecs[i].id != static_cast<engine::BoxId>(i))
             return false;
     return true;
 }
-static_assert(inBoxOrder(), "the inputs table lists the boxes in Form1::Box order");
+static_assert(inBoxOrder(), "the inputs table lists the main tab's boxes in engine::BoxId order");
+
+constexpr Form1::Box boxOf(const InputSpec& in)
+{
+    return static_cast<Form1::Box>(in.id);
+}
 
 constexpr int metricBulletBoxWidth = 615;
 constexpr int firstBoxTop = 240;
@@ -302,7 +307,7 @@ QString translated(const char* text)
 // read by their leading number and marked when their text is more than that number.
 const engine::BoxRow& boxRow(const InputSpec& in)
 {
-    return engine::box(static_cast<engine::BoxId>(in.box));
+    return engine::box(in.id);
 }
 
 std::string engine::TrajectoryInputs::*field(const InputSpec& in)
@@ -557,8 +562,8 @@ void Form1::createInputs(QWidget* page)
         if (previous)
             setTabOrder(previous, box);
         previous = box;
-        m_boxes[in.box] = box;
-        m_labels[in.box] = label;
+        m_boxes[boxOf(in)] = box;
+        m_labels[boxOf(in)] = label;
         if (!readStrictly(in))
             m_readingMarks->watch(box, label->text());
     }
@@ -686,7 +691,7 @@ engine::TrajectoryInputs Form1::trajectoryInputs() const
 {
     engine::TrajectoryInputs inputs;
     for (const InputSpec& in : inputSpecs)
-        inputs.*field(in) = box(in.box)->text().toStdString();
+        inputs.*field(in) = box(boxOf(in))->text().toStdString();
     modelInputs(inputs);
     return inputs;
 }
@@ -694,7 +699,7 @@ engine::TrajectoryInputs Form1::trajectoryInputs() const
 void Form1::writeBack(const engine::TrajectoryInputs& inputs)
 {
     for (const InputSpec& in : inputSpecs) {
-        QLineEdit* box = this->box(in.box);
+        QLineEdit* box = this->box(boxOf(in));
         const QString text = QString::fromStdString(inputs.*field(in));
         if (box->text() != text)
             box->setText(text);
@@ -815,7 +820,7 @@ void Form1::setUnits(engine::Units units)
         untouched ? defaultBoxes(units)
                   : engine::convertBoxes(before, m_units, units, toolkit::userNumberFormat());
     for (const InputSpec& in : inputSpecs) {
-        UnitSwitch& last = m_unitSwitch[in.box];
+        UnitSwitch& last = m_unitSwitch[boxOf(in)];
         const QString now = QString::fromStdString(before.*field(in));
         if (!untouched && !last.written.isNull() && now == last.written)
             after.*field(in) = last.before.toStdString();
@@ -858,16 +863,16 @@ void Form1::nameBoxesInUnits()
         // atmosphere's width, which their frame has room for.
         const int width =
             metric && in.frame == FrameId::Bullet ? std::max(in.width, metricBulletBoxWidth) : in.width;
-        box(in.box)->resize(toolkit::twipsToPixelsX(width), box(in.box)->height());
+        box(boxOf(in))->resize(toolkit::twipsToPixelsX(width), box(boxOf(in))->height());
         const QString text = toolkit::engineText(labelInUnits(in, m_units).c_str());
-        QLabel* label = this->label(in.box);
+        QLabel* label = this->label(boxOf(in));
         if (label->text() == text)
             continue;
         label->setText(text);
         label->setFont(label->parentWidget()->font()); // a narrowed face fitted the old words
         fitLabel(label);
-        box(in.box)->setAccessibleName(text);
-        m_readingMarks->setLabel(box(in.box), text);
+        box(boxOf(in))->setAccessibleName(text);
+        m_readingMarks->setLabel(box(boxOf(in)), text);
     }
     for (auto* upDown : findChildren<toolkit::UpDown*>())
         if (QWidget* buddy = upDown->buddy())
@@ -1124,8 +1129,6 @@ ReportHeading Form1::reportHeading() const
         if (b.mainTab)
             heading[b.id] = box(static_cast<Box>(b.id))->text();
     heading.pointBlankRange = m_txtPBR->text();
-    heading.temperatureLabel = label(Temp)->text();
-    heading.barometerLabel = label(AtmPress)->text();
     heading.units = m_units;
     return heading;
 }

@@ -90,7 +90,8 @@ public:
         CrossWindVel = int(engine::BoxId::CrossWindVel),
         CrossWindAng = int(engine::BoxId::CrossWindAng),
         SiteHt = int(engine::BoxId::SiteHt),
-        BoxCount
+        // Every main-tab box of engine::Boxes has a place, named above or not.
+        BoxCount = int(engine::MainBoxCount)
     };
     QLineEdit* box(Box which) const { return m_boxes[which]; }
     QLabel* label(Box which) const { return m_labels[which]; }

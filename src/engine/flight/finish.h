@@ -2,6 +2,7 @@
 // What every model does with a table once its rows are flown: the rows it is asked for, the one
 // check that every column is numbers and every cell fits, and the point-blank range. A model
 // watches its rows as it writes them, so a long table is not walked again for each rule.
+#include "engine/flight/modelparts.h"
 #include "engine/flight/trajectory.h"
 #include "engine/output/columns.h"
 #include "engine/read/messages.h"
@@ -26,6 +27,13 @@ struct RowsAsked {
     std::int32_t NumRows = 0;  // the final distance over the interval, rounded: 0..2000
 };
 RowsAsked rowsAsked(const Shot& shot);
+
+// The columns row k's velocity (ft/s) and the bullet's weight (grains) make, written alike by
+// every flight once it has the velocity.
+inline void writeVelocityColumns(TrajectoryResult& table, std::size_t k, double velocityFps, double weightGr)
+{
+    table.TrajEnergy[k] = parts::square(velocityFps) * weightGr / 450436;
+}
 
 // Where the path leaves the band of a point-blank diameter for good: between the farthest row
 // inside the band and the next, interpolated; `beyond` when the last row is still inside (feet is

@@ -117,7 +117,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
                 r.TrajDist[k] = p.range;
                 r.TrajTime[k] = p.time;
                 r.TrajVel[k] = p.velocity;
-                r.TrajEnergy[k] = square(p.velocity) * Wt / 450436;
+                writeVelocityColumns(r, k, p.velocity, Wt);
                 // From the bore line, which starts H below the sight and rises at the bore angle.
                 r.TrajDrop[k] =
                     cant != 0 ? (p.height - p.range * tanBore - atMuzzle.up - p.range * fallPerFoot) * 12 + H
@@ -136,18 +136,19 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     };
     TrajectoryResult r;
     r.model = model;
-    std::vector<std::vector<double>*> columns = {&r.TrajDist, &r.TrajTime, &r.TrajVel,  &r.TrajEnergy,
-                                                 &r.TrajDrop, &r.TrajPath, &r.TrajDrift};
+    // The seven columns, and the parts of the effects that are on.
+    std::vector<std::vector<double>*> parts;
     if (effects.spins())
-        columns.push_back(&r.TrajSpinDrift);
+        parts.push_back(&r.TrajSpinDrift);
     if (effects.latitude) {
-        columns.push_back(&r.TrajCoriolisDrift);
-        columns.push_back(&r.TrajCoriolisRise);
+        parts.push_back(&r.TrajCoriolisDrift);
+        parts.push_back(&r.TrajCoriolisRise);
     }
-    for (std::vector<double>* column : columns)
+    forEachColumn(r, [&ranges](std::vector<double>& column) { column.assign(ranges.size() + 1, 0); });
+    for (std::vector<double>* column : parts)
         column->assign(ranges.size() + 1, 0);
     r.TrajVel[0] = MV;
-    r.TrajEnergy[0] = square(MV) * Wt / 450436;
+    writeVelocityColumns(r, 0, MV, Wt);
     RowWatch& watch = f.watch.emplace(in.D);
     Rows written(r, watch, H, Wt, zeroed, effects.cant);
     const PointMassFlight flight = FlyPointMass(pm, ranges, written, effects);
@@ -155,7 +156,8 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
         return {refuse(refusal::SightInReach), std::nullopt};
     // The rows the bullet reaches, and no more: a row it never gets to has nothing to show.
     const std::size_t rows = written.k + 1;
-    for (std::vector<double>* column : columns)
+    forEachColumn(r, [rows](std::vector<double>& column) { column.resize(rows); });
+    for (std::vector<double>* column : parts)
         column->resize(rows);
     r.NumRows = static_cast<std::int32_t>(rows - 1);
     r.stop = flight.stop;

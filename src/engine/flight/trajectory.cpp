@@ -249,12 +249,10 @@ ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, std::span<const dou
 
     ClosedFormFlight flight;
     TrajectoryResult& r = flight.rows;
-    for (auto* column :
-         {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
-        column->assign(n + 1, 0);
+    forEachColumn(r, [n](std::vector<double>& column) { column.assign(n + 1, 0); });
     r.NumRows = static_cast<std::int32_t>(n);
     r.TrajVel[0] = in.V0;
-    r.TrajEnergy[0] = square(in.MV) * in.Wt / 450436;
+    writeVelocityColumns(r, 0, in.MV, in.Wt);
 
     // The rows' velocities need only the table: each a power of its own, none waiting for another.
     for (std::size_t k = 1; k <= n; ++k)
@@ -299,7 +297,7 @@ ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, std::span<const dou
             r.TrajTime[k] = r.TrajTime[k - 1] + step.dT;
             r.TrajDrop[k] = step.dY * 12 + r.TrajDrop[k - 1];
             r.TrajDrift[k] = windFactor * (r.TrajTime[k] - r.TrajDist[k] / in.MV);
-            r.TrajEnergy[k] = square(r.TrajVel[k]) * in.Wt / 450436;
+            writeVelocityColumns(r, k, r.TrajVel[k], in.Wt);
         }
     }
     r.VelTable = table.entries;
@@ -372,9 +370,7 @@ TrajectoryOutcome ClosedFormTable(const Shot& shot)
     const std::size_t rows = static_cast<std::size_t>(NumRows) + 1;
     if (NumRows > 0 && S > 0 && (sightInRow == 0 || (sightInRow >= rows && !std::isfinite(SightInDrop))))
         return refuse(refusal::SightInReach);
-    for (auto* column :
-         {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
-        column->resize(rows);
+    forEachColumn(r, [rows](std::vector<double>& column) { column.resize(rows); });
     r.NumRows = NumRows;
     r.VelTable.resize(static_cast<std::size_t>(std::max<std::int16_t>(N5, 0)) + 1);
 
@@ -419,9 +415,9 @@ DistanceRowsOutcome ClosedFormRowsAt(const Shot& shot, const std::vector<double>
     if (in.S > 0 && (!sightInDrop || !std::isfinite(*sightInDrop)))
         return refuse<DistanceRowsOutcome>(refusal::SightInReach);
     if (apart)
-        for (auto* column :
-             {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
-            column->erase(column->begin() + static_cast<std::ptrdiff_t>(*sightPoint));
+        forEachColumn(r, [at = static_cast<std::ptrdiff_t>(*sightPoint)](std::vector<double>& column) {
+            column.erase(column.begin() + at);
+        });
     r.NumRows = static_cast<std::int32_t>(rowFeet.size());
     r.VelTable.clear();
 

@@ -688,8 +688,8 @@ RowsAtDistances RangeCardRowsAtDistances(const TrajectoryResult& table, const Tr
         result.plan.listFeet.push_back(y * 3);
     // The rows flown apart are zeroed at the sight-in distance itself, the closed form's table at
     // its first row there or beyond: the two agree only on a whole multiple of the interval.
-    const double sightIn = leadingNumber(inputs.SiteIn, format);
-    const double interval = leadingNumber(inputs.DistInt, format);
+    const double sightIn = result.plan.shot.sightInYd;
+    const double interval = result.plan.shot.intervalYd;
     if (table.model == DragModel::ClosedForm && std::round(interval) > 0 &&
         std::fmod(sightIn, std::round(interval)) != 0)
         return result;
