@@ -433,7 +433,7 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <translation>Abstand von Laufmitte zu Visiermitte</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1211,6 +1211,16 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     </message>
     <message>
         <location line="+1"/>
+        <source>Elevation Above Sea Level, ft</source>
+        <translation>Höhe über NN, ft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elevation Above Sea Level, m</source>
+        <translation>Höhe über NN, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Point Blank Diam., in</source>
         <translation>Fleckdurchm., in</translation>
     </message>
@@ -1218,6 +1228,16 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
         <location line="+1"/>
         <source>Point Blank Diam., cm</source>
         <translation>Fleckdurchm., cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point Blank Diameter, in</source>
+        <translation>Fleckdurchmesser, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point Blank Diameter, cm</source>
+        <translation>Fleckdurchmesser, cm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1231,7 +1251,22 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     </message>
     <message>
         <location line="+1"/>
+        <source>Sight in Distance, yds</source>
+        <translation>Einschießentfernung, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sight in Distance, m</source>
+        <translation>Einschießentfernung, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Shooting Angle,°</source>
+        <translation>Schusswinkel, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shooting Angle, °</source>
         <translation>Schusswinkel, °</translation>
     </message>
     <message>
@@ -1246,7 +1281,22 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     </message>
     <message>
         <location line="+1"/>
+        <source>Cross Wind Velocity, mph</source>
+        <translation>Seitenwind, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross Wind Velocity, m/s</source>
+        <translation>Seitenwind, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Crosswind angle, °</source>
+        <translation>Windrichtung, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross Wind Angle, °</source>
         <translation>Windrichtung, °</translation>
     </message>
     <message>
@@ -1261,7 +1311,17 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     </message>
     <message>
         <location line="+1"/>
+        <source>Site Height, in</source>
+        <translation>Visierhöhe, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Drag model</source>
+        <translation>Widerstandsmodell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag Model</source>
         <translation>Widerstandsmodell</translation>
     </message>
     <message>
@@ -1891,7 +1951,7 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Rel. Luftfeuchte, %</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+85"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+83"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation>Es gibt noch nichts zu exportieren (%1).
@@ -2440,104 +2500,14 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
 <context>
     <name>trajectorywindow::Report</name>
     <message>
-        <location filename="../src/trajectory_window/report.cpp" line="+47"/>
-        <source>Sight in Distance, yds: </source>
-        <translation>Einschießentfernung, yd: </translation>
+        <location filename="../src/trajectory_window/report.cpp" line="+37"/>
+        <source>Point Blank Range, yds</source>
+        <translation>Fleckschussentfernung, yd</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cross Wind Velocity, mph: </source>
-        <translation>Seitenwind, mph: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Site Height, in: </source>
-        <translation>Visierhöhe, in: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elevation Above Sea Level, ft: </source>
-        <translation>Höhe über NN, ft: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Diameter, in: </source>
-        <translation>Fleckdurchmesser, in: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Range, yds: </source>
-        <translation>Fleckschussentfernung, yd: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Muzzle Velocity, ft/s: </source>
-        <translation>Mündungsgeschw. (v0), ft/s: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bullet Weight, grains: </source>
-        <translation>Geschossgewicht, grain: </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Sight in Distance, m: </source>
-        <translation>Einschießentfernung, m: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cross Wind Velocity, m/s: </source>
-        <translation>Seitenwind, m/s: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sight Height, cm: </source>
-        <translation>Visierhöhe, cm: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elevation Above Sea Level, m: </source>
-        <translation>Höhe über NN, m: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Diameter, cm: </source>
-        <translation>Fleckdurchmesser, cm: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Range, m: </source>
-        <translation>Fleckschussentfernung, m: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Muzzle Velocity, m/s: </source>
-        <translation>Mündungsgeschw. (v0), m/s: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bullet Weight, g: </source>
-        <translation>Geschossgewicht, g: </translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Shooting Angle, °: </source>
-        <translation>Schusswinkel, °: </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cross Wind Angle, °: </source>
-        <translation>Windrichtung, °: </translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Ballistics Coefficient: </source>
-        <translation>Ballistischer Koeffizient (BK): </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Drag Model: </source>
-        <translation>Widerstandsmodell: </translation>
+        <source>Point Blank Range, m</source>
+        <translation>Fleckschussentfernung, m</translation>
     </message>
 </context>
 <context>

@@ -433,7 +433,7 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <translation>Distance de l’axe du canon à l’axe de la lunette</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1211,6 +1211,16 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     </message>
     <message>
         <location line="+1"/>
+        <source>Elevation Above Sea Level, ft</source>
+        <translation>Altitude, ft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elevation Above Sea Level, m</source>
+        <translation>Altitude, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Point Blank Diam., in</source>
         <translation>Diam. but en blanc, in</translation>
     </message>
@@ -1218,6 +1228,16 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
         <location line="+1"/>
         <source>Point Blank Diam., cm</source>
         <translation>Diam. but en blanc, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point Blank Diameter, in</source>
+        <translation>Diamètre de but en blanc, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point Blank Diameter, cm</source>
+        <translation>Diamètre de but en blanc, cm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1231,7 +1251,22 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     </message>
     <message>
         <location line="+1"/>
+        <source>Sight in Distance, yds</source>
+        <translation>Distance de zéro, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sight in Distance, m</source>
+        <translation>Distance de zéro, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Shooting Angle,°</source>
+        <translation>Angle de tir, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shooting Angle, °</source>
         <translation>Angle de tir, °</translation>
     </message>
     <message>
@@ -1246,7 +1281,22 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     </message>
     <message>
         <location line="+1"/>
+        <source>Cross Wind Velocity, mph</source>
+        <translation>Vent latéral, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross Wind Velocity, m/s</source>
+        <translation>Vent latéral, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Crosswind angle, °</source>
+        <translation>Angle du vent, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross Wind Angle, °</source>
         <translation>Angle du vent, °</translation>
     </message>
     <message>
@@ -1261,7 +1311,17 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     </message>
     <message>
         <location line="+1"/>
+        <source>Site Height, in</source>
+        <translation>Hauteur de visée, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Drag model</source>
+        <translation>Modèle de traînée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag Model</source>
         <translation>Modèle de traînée</translation>
     </message>
     <message>
@@ -1891,7 +1951,7 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>Humidité relative, %</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+85"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+83"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation>Il n’y a pas encore de %1 à exporter.
@@ -2440,104 +2500,14 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
 <context>
     <name>trajectorywindow::Report</name>
     <message>
-        <location filename="../src/trajectory_window/report.cpp" line="+47"/>
-        <source>Sight in Distance, yds: </source>
-        <translation>Distance de zéro, yd&#xa0;: </translation>
+        <location filename="../src/trajectory_window/report.cpp" line="+37"/>
+        <source>Point Blank Range, yds</source>
+        <translation>Portée de but en blanc, yd</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cross Wind Velocity, mph: </source>
-        <translation>Vent latéral, mph&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Site Height, in: </source>
-        <translation>Hauteur de visée, in&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elevation Above Sea Level, ft: </source>
-        <translation>Altitude, ft&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Diameter, in: </source>
-        <translation>Diamètre de but en blanc, in&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Range, yds: </source>
-        <translation>Portée de but en blanc, yd&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Muzzle Velocity, ft/s: </source>
-        <translation>Vitesse initiale (V0), ft/s&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bullet Weight, grains: </source>
-        <translation>Poids de la balle, grains&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Sight in Distance, m: </source>
-        <translation>Distance de zéro, m&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cross Wind Velocity, m/s: </source>
-        <translation>Vent latéral, m/s&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sight Height, cm: </source>
-        <translation>Hauteur de visée, cm&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elevation Above Sea Level, m: </source>
-        <translation>Altitude, m&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Diameter, cm: </source>
-        <translation>Diamètre de but en blanc, cm&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Range, m: </source>
-        <translation>Portée de but en blanc, m&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Muzzle Velocity, m/s: </source>
-        <translation>Vitesse initiale (V0), m/s&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bullet Weight, g: </source>
-        <translation>Poids de la balle, g&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Shooting Angle, °: </source>
-        <translation>Angle de tir, °&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cross Wind Angle, °: </source>
-        <translation>Angle du vent, °&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Ballistics Coefficient: </source>
-        <translation>Coefficient balistique&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Drag Model: </source>
-        <translation>Modèle de traînée&#xa0;: </translation>
+        <source>Point Blank Range, m</source>
+        <translation>Portée de but en blanc, m</translation>
     </message>
 </context>
 <context>

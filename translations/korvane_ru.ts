@@ -434,7 +434,7 @@ Nothing was saved. Choose another folder or file name.</source>
         <translation>Расстояние от оси ствола до оси прицела</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -1212,6 +1212,16 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     </message>
     <message>
         <location line="+1"/>
+        <source>Elevation Above Sea Level, ft</source>
+        <translation>Высота над уровнем моря, фут</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elevation Above Sea Level, m</source>
+        <translation>Высота над уровнем моря, м</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Point Blank Diam., in</source>
         <translation>Диам. прямого выстр., дюйм</translation>
     </message>
@@ -1219,6 +1229,16 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
         <location line="+1"/>
         <source>Point Blank Diam., cm</source>
         <translation>Диам. прямого выстр., см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point Blank Diameter, in</source>
+        <translation>Диаметр прямого выстрела, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point Blank Diameter, cm</source>
+        <translation>Диаметр прямого выстрела, см</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1232,7 +1252,22 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     </message>
     <message>
         <location line="+1"/>
+        <source>Sight in Distance, yds</source>
+        <translation>Дистанция пристрелки, ярд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sight in Distance, m</source>
+        <translation>Дистанция пристрелки, м</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Shooting Angle,°</source>
+        <translation>Угол стрельбы, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shooting Angle, °</source>
         <translation>Угол стрельбы, °</translation>
     </message>
     <message>
@@ -1247,7 +1282,22 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     </message>
     <message>
         <location line="+1"/>
+        <source>Cross Wind Velocity, mph</source>
+        <translation>Боковой ветер, миль/ч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross Wind Velocity, m/s</source>
+        <translation>Боковой ветер, м/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Crosswind angle, °</source>
+        <translation>Направление ветра, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross Wind Angle, °</source>
         <translation>Направление ветра, °</translation>
     </message>
     <message>
@@ -1262,8 +1312,18 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     </message>
     <message>
         <location line="+1"/>
+        <source>Site Height, in</source>
+        <translation>Высота прицела, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Drag model</source>
         <translation>Модель</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag Model</source>
+        <translation>Модель сопротивления</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1892,7 +1952,7 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Влажность, %</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+85"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+83"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation>Экспортировать пока нечего (%1).
@@ -2441,104 +2501,14 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
 <context>
     <name>trajectorywindow::Report</name>
     <message>
-        <location filename="../src/trajectory_window/report.cpp" line="+47"/>
-        <source>Sight in Distance, yds: </source>
-        <translation>Дистанция пристрелки, ярд: </translation>
+        <location filename="../src/trajectory_window/report.cpp" line="+37"/>
+        <source>Point Blank Range, yds</source>
+        <translation>Дальность прямого выстрела, ярд</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cross Wind Velocity, mph: </source>
-        <translation>Боковой ветер, миль/ч: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Site Height, in: </source>
-        <translation>Высота прицела, дюйм: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elevation Above Sea Level, ft: </source>
-        <translation>Высота над уровнем моря, фут: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Diameter, in: </source>
-        <translation>Диаметр прямого выстрела, дюйм: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Range, yds: </source>
-        <translation>Дальность прямого выстрела, ярд: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Muzzle Velocity, ft/s: </source>
-        <translation>Начальная скорость (V0), фут/с: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bullet Weight, grains: </source>
-        <translation>Вес пули, гран: </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Sight in Distance, m: </source>
-        <translation>Дистанция пристрелки, м: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cross Wind Velocity, m/s: </source>
-        <translation>Боковой ветер, м/с: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sight Height, cm: </source>
-        <translation>Высота прицела, см: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elevation Above Sea Level, m: </source>
-        <translation>Высота над уровнем моря, м: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Diameter, cm: </source>
-        <translation>Диаметр прямого выстрела, см: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Range, m: </source>
-        <translation>Дальность прямого выстрела, м: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Muzzle Velocity, m/s: </source>
-        <translation>Начальная скорость (V0), м/с: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bullet Weight, g: </source>
-        <translation>Вес пули, г: </translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Shooting Angle, °: </source>
-        <translation>Угол стрельбы, °: </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cross Wind Angle, °: </source>
-        <translation>Направление ветра, °: </translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Ballistics Coefficient: </source>
-        <translation>Баллистический коэффициент: </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Drag Model: </source>
-        <translation>Модель сопротивления: </translation>
+        <source>Point Blank Range, m</source>
+        <translation>Дальность прямого выстрела, м</translation>
     </message>
 </context>
 <context>
