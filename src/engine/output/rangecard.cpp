@@ -582,23 +582,37 @@ CardExtras rangeCardExtras(const CardRowPlan& plan, const CardReading& reading, 
     return extras;
 }
 
+namespace {
+
+// Minus the drift of row `row` in a bracket's wind: its flight makes the same rows, and one that
+// stopped sooner has none here.
+Correction bracketHold(const TrajectoryResult& table, std::size_t row, const ClickValue& click,
+                       const std::optional<TrajectoryResult>& bracket)
+{
+    if (bracket && row < rangeCardRowCount(*bracket) && bracket->TrajDist[row] == table.TrajDist[row])
+        return correction(-bracket->TrajDrift[row], table.TrajDist[row] / 3, click);
+    return Correction{};
+}
+
+Correction leadHold(const TrajectoryResult& table, std::size_t row, const ClickValue& click,
+                    const CardExtras& extras)
+{
+    // The target walks on for the whole flight: 17.6 inches a second at 1 mph.
+    const double lead = extras.targetMph * 17.6 * table.TrajTime[row];
+    return correction(lead, table.TrajDist[row] / 3, click);
+}
+
+} // namespace
+
 RangeCardRow rangeCardRow(const TrajectoryResult& table, std::size_t row, const ClickValue& click,
                           const CardExtras& extras)
 {
     RangeCardRow made = rangeCardRow(table, row, click);
-    const double yards = table.TrajDist[row] / 3;
-    for (const std::optional<TrajectoryResult>& bracket : extras.brackets) {
-        // The bracket's flight makes the same rows; one that stopped sooner has none here.
-        if (bracket && row < rangeCardRowCount(*bracket) && bracket->TrajDist[row] == table.TrajDist[row])
-            made.brackets.push_back(correction(-bracket->TrajDrift[row], yards, click));
-        else
-            made.brackets.push_back(Correction{});
-    }
-    if (extras.targetSpeed) {
-        // The target walks on for the whole flight: 17.6 inches a second at 1 mph.
-        const double lead = extras.targetMph * 17.6 * table.TrajTime[row];
-        made.lead = correction(lead, yards, click);
-    }
+    made.brackets.reserve(extras.brackets.size());
+    for (const std::optional<TrajectoryResult>& bracket : extras.brackets)
+        made.brackets.push_back(bracketHold(table, row, click, bracket));
+    if (extras.targetSpeed)
+        made.lead = leadHold(table, row, click, extras);
     return made;
 }
 
@@ -660,19 +674,17 @@ std::vector<ExtremeRows> rangeCardExtremeRows(const TrajectoryResult& table, con
 {
     std::vector<ExtremeRows> extremes = rangeCardExtremeRows(table, click, rowLimit);
     const std::size_t rows = std::min(rangeCardRowCount(table), rowLimit);
-    std::vector<Extremes> columns;
+    // Only the extra columns' angles, as rangeCardRow makes them: the nine are measured above.
+    std::vector<Extremes> columns(extras.brackets.size() + (extras.targetSpeed ? 1 : 0));
+    const auto take = [&click](Extremes& column, const Correction& c, std::size_t k) {
+        if (const std::optional<double>& angle = click.unit == AngleUnit::MOA ? c.moa : c.mil)
+            column.take(*angle, k);
+    };
     for (std::size_t k = 0; k < rows; ++k) {
-        const RangeCardRow row = rangeCardRow(table, k, click, extras);
-        std::vector<const Correction*> extra;
-        for (const Correction& c : row.brackets)
-            extra.push_back(&c);
-        if (row.lead)
-            extra.push_back(&*row.lead);
-        columns.resize(extra.size());
-        for (std::size_t c = 0; c < extra.size(); ++c)
-            if (const std::optional<double>& angle =
-                    click.unit == AngleUnit::MOA ? extra[c]->moa : extra[c]->mil)
-                columns[c].take(*angle, k);
+        for (std::size_t b = 0; b < extras.brackets.size(); ++b)
+            take(columns[b], bracketHold(table, k, click, extras.brackets[b]), k);
+        if (extras.targetSpeed)
+            take(columns.back(), leadHold(table, k, click, extras), k);
     }
     for (const Extremes& column : columns)
         extremes.push_back(column.rows());
