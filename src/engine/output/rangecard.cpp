@@ -200,31 +200,45 @@ std::vector<RangeCardRow> RangeCard(const TrajectoryResult& table, const ClickVa
     return card;
 }
 
+namespace {
+
+// A hold's extremes without its angles worked out: the angle, and so its MOA, MIL and clicks,
+// grows with the inches over the distance, whose least and greatest rows therefore hold theirs.
+struct HoldExtremes {
+    Extremes inches;
+    Extremes angle;
+
+    void take(double held, double yards, std::size_t k, bool withInches = true)
+    {
+        // As correction() makes the hold and trueAngle its angle.
+        const bool finite = std::isfinite(held);
+        if (withInches)
+            inches.take(finite ? held + 0.0 : 0.0, k);
+        if (finite && std::isfinite(yards) && yards > 0)
+            angle.take(held / (yards * 36), k);
+    }
+};
+
+} // namespace
+
 std::vector<ExtremeRows> rangeCardExtremeRows(const TrajectoryResult& table, const ClickValue& click,
                                               std::size_t rowLimit)
 {
-    std::vector<Extremes> columns(RangeCardHeaders.size());
+    Extremes distance;
+    HoldExtremes sides[2];
     const std::size_t rows = std::min(rangeCardRowCount(table), rowLimit);
     for (std::size_t k = 0; k < rows; ++k) {
-        columns[0].take(table.TrajDist[k], k);
+        distance.take(table.TrajDist[k], k);
         const double yards = table.TrajDist[k] / 3;
-        std::size_t c = 1;
-        for (const Correction& side :
-             {correction(-table.TrajPath[k], yards, click), correction(-table.TrajDrift[k], yards, click)}) {
-            columns[c++].take(side.inches, k);
-            for (const std::optional<double>& angle : {side.moa, side.mil}) {
-                if (angle)
-                    columns[c].take(*angle, k);
-                ++c;
-            }
-            if (side.clicks)
-                columns[c].take(double(*side.clicks), k);
-            ++c;
-        }
+        sides[0].take(-table.TrajPath[k], yards, k);
+        sides[1].take(-table.TrajDrift[k], yards, k);
     }
-    std::vector<ExtremeRows> extremes;
-    for (const Extremes& column : columns)
-        extremes.push_back(column.rows());
+    std::vector<ExtremeRows> extremes{distance.rows()};
+    for (const HoldExtremes& side : sides) {
+        const ExtremeRows angle = side.angle.rows();
+        extremes.insert(extremes.end(), {side.inches.rows(), angle, angle,
+                                         withinBounds(click.amount) ? angle : ExtremeRows{}});
+    }
     return extremes;
 }
 
@@ -584,22 +598,19 @@ CardExtras rangeCardExtras(const CardRowPlan& plan, const CardReading& reading, 
 
 namespace {
 
-// Minus the drift of row `row` in a bracket's wind: its flight makes the same rows, and one that
-// stopped sooner has none here.
-Correction bracketHold(const TrajectoryResult& table, std::size_t row, const ClickValue& click,
-                       const std::optional<TrajectoryResult>& bracket)
+// Whether a bracket's flight has row `row` of the table: it makes the same rows, and one that
+// stopped sooner has none beyond.
+bool bracketHasRow(const TrajectoryResult& table, std::size_t row,
+                   const std::optional<TrajectoryResult>& bracket)
 {
-    if (bracket && row < rangeCardRowCount(*bracket) && bracket->TrajDist[row] == table.TrajDist[row])
-        return correction(-bracket->TrajDrift[row], table.TrajDist[row] / 3, click);
-    return Correction{};
+    return bracket && row < rangeCardRowCount(*bracket) && bracket->TrajDist[row] == table.TrajDist[row];
 }
 
-Correction leadHold(const TrajectoryResult& table, std::size_t row, const ClickValue& click,
-                    const CardExtras& extras)
+// How far (inches) a crossing target walks on in the whole flight to row `row`: 17.6 inches a
+// second at 1 mph.
+double leadInches(const TrajectoryResult& table, std::size_t row, const CardExtras& extras)
 {
-    // The target walks on for the whole flight: 17.6 inches a second at 1 mph.
-    const double lead = extras.targetMph * 17.6 * table.TrajTime[row];
-    return correction(lead, table.TrajDist[row] / 3, click);
+    return extras.targetMph * 17.6 * table.TrajTime[row];
 }
 
 } // namespace
@@ -609,10 +620,13 @@ RangeCardRow rangeCardRow(const TrajectoryResult& table, std::size_t row, const 
 {
     RangeCardRow made = rangeCardRow(table, row, click);
     made.brackets.reserve(extras.brackets.size());
+    const double yards = table.TrajDist[row] / 3;
     for (const std::optional<TrajectoryResult>& bracket : extras.brackets)
-        made.brackets.push_back(bracketHold(table, row, click, bracket));
+        made.brackets.push_back(bracketHasRow(table, row, bracket)
+                                    ? correction(-bracket->TrajDrift[row], yards, click)
+                                    : Correction{});
     if (extras.targetSpeed)
-        made.lead = leadHold(table, row, click, extras);
+        made.lead = correction(leadInches(table, row, extras), yards, click);
     return made;
 }
 
@@ -674,20 +688,18 @@ std::vector<ExtremeRows> rangeCardExtremeRows(const TrajectoryResult& table, con
 {
     std::vector<ExtremeRows> extremes = rangeCardExtremeRows(table, click, rowLimit);
     const std::size_t rows = std::min(rangeCardRowCount(table), rowLimit);
-    // Only the extra columns' angles, as rangeCardRow makes them: the nine are measured above.
-    std::vector<Extremes> columns(extras.brackets.size() + (extras.targetSpeed ? 1 : 0));
-    const auto take = [&click](Extremes& column, const Correction& c, std::size_t k) {
-        if (const std::optional<double>& angle = click.unit == AngleUnit::MOA ? c.moa : c.mil)
-            column.take(*angle, k);
-    };
+    // Only the extra columns' angles: the nine are measured above.
+    std::vector<HoldExtremes> columns(extras.brackets.size() + (extras.targetSpeed ? 1 : 0));
     for (std::size_t k = 0; k < rows; ++k) {
+        const double yards = table.TrajDist[k] / 3;
         for (std::size_t b = 0; b < extras.brackets.size(); ++b)
-            take(columns[b], bracketHold(table, k, click, extras.brackets[b]), k);
+            if (bracketHasRow(table, k, extras.brackets[b]))
+                columns[b].take(-extras.brackets[b]->TrajDrift[k], yards, k, false);
         if (extras.targetSpeed)
-            take(columns.back(), leadHold(table, k, click, extras), k);
+            columns.back().take(leadInches(table, k, extras), yards, k, false);
     }
-    for (const Extremes& column : columns)
-        extremes.push_back(column.rows());
+    for (const HoldExtremes& column : columns)
+        extremes.push_back(column.angle.rows());
     return extremes;
 }
 
