@@ -95,6 +95,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
         }
         void points(std::span<const PointMassPoint> some) override
         {
+            const std::size_t first = k + 1;
             for (const PointMassPoint& p : some) {
                 ++k;
                 r.TrajDist[k] = p.range;
@@ -105,8 +106,8 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
                 r.TrajDrop[k] = (p.height - p.range * tanBore) * 12 + H;
                 r.TrajPath[k] = zeroed ? p.height * 12 : r.TrajDrop[k];
                 r.TrajDrift[k] = p.drift * 12;
-                watch.row(r, k);
             }
+            watch.rows(r, first, k + 1);
         }
     };
     TrajectoryResult r;
