@@ -154,12 +154,19 @@ double powerTerm(double Vel, const MarchState& s)
     return P * X;
 }
 
-// VelocityAfter once DragConstants has set Vel's band in s and, outside band 1, PX = powerTerm.
-double velocityAfter(double Vel, double Dist, double PX, const MarchState& s)
+// The exponent VelocityAfter's closed form raises to, outside band 1.
+double rootOf(const MarchState& s)
+{
+    return -1 / (s.Expo - 1);
+}
+
+// VelocityAfter once DragConstants has set Vel's band in s and, outside band 1, PX = powerTerm and
+// root = rootOf.
+double velocityAfter(double Vel, double Dist, double PX, double root, const MarchState& s)
 {
     if (s.Expo == 1)
         return Vel * std::exp(((-s.Rho * s.Mult) / s.BC) * Dist);
-    return std::pow(PX * Dist + 1, -1 / (s.Expo - 1)) * Vel;
+    return std::pow(PX * Dist + 1, root) * Vel;
 }
 
 // The velocity at every 5 yards, each step of 15 feet under the band of the entry it starts from,
@@ -178,9 +185,10 @@ public:
             f.Mult = s.Mult;
             f.Expo = s.Expo;
             f.PX = s.Expo == 1 ? 0 : powerTerm(entries[i], s);
+            f.root = s.Expo == 1 ? 0 : rootOf(s);
             if (i == steps)
                 break;
-            entries[i + 1] = velocityAfter(entries[i], 15, f.PX, s);
+            entries[i + 1] = velocityAfter(entries[i], 15, f.PX, f.root, s);
         }
     }
 
@@ -195,7 +203,7 @@ public:
         MarchState carry = m_s;
         carry.Mult = m_from[e].Mult;
         carry.Expo = m_from[e].Expo;
-        return velocityAfter(entries[e], rest, m_from[e].PX, carry);
+        return velocityAfter(entries[e], rest, m_from[e].PX, m_from[e].root, carry);
     }
 
     std::vector<double> entries;
@@ -205,6 +213,7 @@ private:
         double Mult = 0;
         double Expo = 0;
         double PX = 0;
+        double root = 0;
     };
     MarchState m_s;
     std::vector<From> m_from;
@@ -248,7 +257,8 @@ double TanTheta2(double TanTheta1, double Vel1, double Vel2, double Rho, double 
 double VelocityAfter(double Vel, double Dist, MarchState& state)
 {
     DragConstants(Vel, state.Mult, state.Expo);
-    return velocityAfter(Vel, Dist, state.Expo == 1 ? 0 : powerTerm(Vel, state), state);
+    const bool band1 = state.Expo == 1;
+    return velocityAfter(Vel, Dist, band1 ? 0 : powerTerm(Vel, state), band1 ? 0 : rootOf(state), state);
 }
 
 std::vector<double> BuildVelocityTable(double V0, std::int32_t N5, MarchState& state)

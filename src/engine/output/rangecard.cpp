@@ -284,9 +284,16 @@ TrajectoryResult everyNthRow(const TrajectoryResult& table, std::size_t every,
         std::min(static_cast<std::size_t>(std::max(table.NumRows, 0)) + 1, gridRowCount(table));
     for (const Column& c : Columns)
         rows = std::min(rows, (table.*c.values).size());
-    for (std::size_t k = 0; k < rows && table.TrajDist[k] <= lastFeet; k += every)
-        for (const Column& c : Columns)
-            (r.*c.values).push_back((table.*c.values)[k]);
+    std::size_t end = 0;
+    while (end < rows && table.TrajDist[end] <= lastFeet)
+        end += every;
+    for (const Column& c : Columns) {
+        std::vector<double>& to = r.*c.values;
+        const std::vector<double>& from = table.*c.values;
+        to.reserve(end / every);
+        for (std::size_t k = 0; k < end; k += every)
+            to.push_back(from[k]);
+    }
     r.NumRows = static_cast<std::int32_t>(r.TrajDist.size()) - 1;
     return r;
 }
