@@ -392,6 +392,22 @@ void TestRangeCard::widestTextsAreAtTheExtremes()
             QVERIFY2(covered(shape(rangeCardText(card[r], c)), widest),
                      qPrintable(QStringLiteral("card column %1 row %2").arg(c).arg(r)));
     }
+    // The columns after the nine: three wind brackets and a runner's lead.
+    CardReading reading;
+    reading.brackets = {5, 10, 15};
+    reading.targetSpeed = 8;
+    const CardExtras extras = rangeCardExtras(RangeCardRowsAtStep(t, in, 0).plan, reading, Units::Imperial);
+    const std::vector<ExtremeRows> all = rangeCardExtremeRows(t, click, card.size(), extras);
+    QCOMPARE(all.size(), RangeCardHeaders.size() + 4);
+    for (std::size_t c = 0; c < 4; ++c) {
+        std::vector<std::string> widest;
+        for (const std::size_t r : all[RangeCardHeaders.size() + c])
+            widest.push_back(shape(rangeCardExtraTexts(rangeCardRow(t, r, click, extras), click.unit)[c]));
+        for (std::size_t r = 0; r < card.size(); ++r)
+            QVERIFY2(
+                covered(shape(rangeCardExtraTexts(rangeCardRow(t, r, click, extras), click.unit)[c]), widest),
+                qPrintable(QStringLiteral("extra column %1 row %2").arg(c).arg(r)));
+    }
 }
 
 void TestRangeCard::exampleAt300Yards_data()

@@ -112,6 +112,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
         }
         void points(std::span<const PointMassPoint> some) override
         {
+            const std::size_t first = k + 1;
             for (const PointMassPoint& p : some) {
                 ++k;
                 r.TrajDist[k] = p.range;
@@ -130,8 +131,8 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
                     r.TrajCoriolisDrift[k] = p.coriolisDrift * 12;
                     r.TrajCoriolisRise[k] = p.coriolisRise * 12;
                 }
-                watch.row(r, k);
             }
+            watch.rows(r, first, k + 1);
         }
     };
     TrajectoryResult r;
