@@ -66,6 +66,8 @@ private slots:
     void velocitySpreadFollowsTheDropsDerivative_data();
     void velocitySpreadFollowsTheDropsDerivative();
     void aSeedGivesTheSameChancesOnAnyThreads();
+    void flightAtTheSolvedBoreIsTheTable_data();
+    void flightAtTheSolvedBoreIsTheTable();
     void fiveShotFactorIsTheMeanSpread();
     void cancelledRunGivesNoChances();
     void boxesRefuse_data();
@@ -147,7 +149,8 @@ void TestHit::velocitySpreadFollowsTheDropsDerivative()
     const DistanceRowsOutcome high = CalcTrajectoryAt(fast, rows);
     QVERIFY(low.rows && high.rows);
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        const double slope = (high.rows->table.TrajDrop[k + 1] - low.rows->table.TrajDrop[k + 1]) / (2 * spread.mvSdFps);
+        const double slope =
+            (high.rows->table.TrajDrop[k + 1] - low.rows->table.TrajDrop[k + 1]) / (2 * spread.mvSdFps);
         const double expected = std::abs(slope) * spread.mvSdFps;
         QVERIFY2(std::abs(run.result->verticalSdIn[k] / expected - 1) <= 0.05,
                  qPrintable(QStringLiteral("at %1 yd: %2 in drawn, %3 in from the derivative")
@@ -183,6 +186,37 @@ void TestHit::aSeedGivesTheSameChancesOnAnyThreads()
     QVERIFY(one.result->chance.back() < 0.5);
     spread.seed = 28;
     QVERIFY(HitChances(shot, rows, spread, 8).result->chance != one.result->chance);
+}
+
+void TestHit::flightAtTheSolvedBoreIsTheTable_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("sightIn");
+    QTest::newRow("G7 zeroed at 200 yd") << "G7"
+                                         << "200";
+    QTest::newRow("G1 zeroed at 100 yd") << "G1"
+                                         << "100";
+    QTest::newRow("G7 with no sight-in distance") << "G7"
+                                                  << "0";
+}
+
+void TestHit::flightAtTheSolvedBoreIsTheTable()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, sightIn);
+    const QByteArray key = model.toLatin1();
+    Shot shot = rifle(key.constData(), "7");
+    shot.sightInYd = sightIn.toDouble();
+    const std::vector<double> rows = rowsEvery(25, 1000);
+    const DistanceRowsOutcome solved = TableRowsAt(shot, rows);
+    QVERIFY(solved.rows && solved.rows->boreAngle);
+    const DistanceRowsOutcome laid = TableRowsAt(shot, rows, solved.rows->boreAngle);
+    QVERIFY(laid.rows);
+    const TrajectoryResult &a = solved.rows->table, &b = laid.rows->table;
+    for (auto column :
+         {&TrajectoryResult::TrajDist, &TrajectoryResult::TrajTime, &TrajectoryResult::TrajVel,
+          &TrajectoryResult::TrajDrop, &TrajectoryResult::TrajPath, &TrajectoryResult::TrajDrift})
+        QCOMPARE(b.*column, a.*column);
 }
 
 void TestHit::fiveShotFactorIsTheMeanSpread()
@@ -232,7 +266,8 @@ void TestHit::boxesRefuse_data()
         return t;
     };
     QTest::newRow("defaults read") << HitTexts{} << false << Units::Imperial << HitBoxId::Group << QString();
-    QTest::newRow("negative group") << with(&HitTexts::Group, "-1") << false << Units::Imperial << HitBoxId::Group
+    QTest::newRow("negative group") << with(&HitTexts::Group, "-1") << false << Units::Imperial
+                                    << HitBoxId::Group
                                     << "\"Group (5 shots), MOA\" must hold a number from 0 to 20 MOA.";
     QTest::newRow("negative velocity spread")
         << with(&HitTexts::MVSD, "-3") << false << Units::Imperial << HitBoxId::MVSD
@@ -243,15 +278,15 @@ void TestHit::boxesRefuse_data()
     QTest::newRow("negative width") << with(&HitTexts::TargetWidth, "-10") << false << Units::Imperial
                                     << HitBoxId::TargetWidth
                                     << "\"Target width, in\" must hold a number from 0 to 1000 inches.";
-    QTest::newRow("a circle reads no width") << with(&HitTexts::TargetWidth, "-10") << true << Units::Imperial
-                                             << HitBoxId::TargetDia
-                                             << "\"Target diameter, in\" must hold a number from 0 to 1000 inches.";
-    QTest::newRow("text in a range spread") << with(&HitTexts::RangeSD, "5 yd") << false << Units::Imperial
-                                            << HitBoxId::RangeSD
-                                            << "\"Range SD, yds\" must hold a number from 0 to 200 yards.";
-    QTest::newRow("a fraction of a shot") << with(&HitTexts::Shots, "10.5") << false << Units::Imperial
-                                          << HitBoxId::Shots
-                                          << "\"Shots drawn\" must hold a whole number from 1 to 1000000 shots.";
+    QTest::newRow("a circle reads no width")
+        << with(&HitTexts::TargetWidth, "-10") << true << Units::Imperial << HitBoxId::TargetDia
+        << "\"Target diameter, in\" must hold a number from 0 to 1000 inches.";
+    QTest::newRow("text in a range spread")
+        << with(&HitTexts::RangeSD, "5 yd") << false << Units::Imperial << HitBoxId::RangeSD
+        << "\"Range SD, yds\" must hold a number from 0 to 200 yards.";
+    QTest::newRow("a fraction of a shot")
+        << with(&HitTexts::Shots, "10.5") << false << Units::Imperial << HitBoxId::Shots
+        << "\"Shots drawn\" must hold a whole number from 1 to 1000000 shots.";
 }
 
 void TestHit::boxesRefuse()

@@ -377,7 +377,9 @@ double BandCoefficient(std::span<const BCBand> bands, double Vel, double outside
 PointMassFlight FlyPointMass(const PointMassInputs& in, std::span<const double> ranges, PointMassRows& rows)
 {
     PointMassFlight out;
-    if (in.zeroRange > 0) {
+    if (in.boreAngle) {
+        out.boreAngle = *in.boreAngle;
+    } else if (in.zeroRange > 0) {
         const std::optional<double> angle = solveZero(in);
         if (!angle) {
             out.zeroed = false;

@@ -47,6 +47,9 @@ struct PointMassInputs {
     double windAngle = 0;  // radians, 0 from behind, pi/2 from the left
     Air air;               // densityRatio above 0, speedOfSound above 0
     double tolerance = DefaultTolerance;
+    // Radians above the line of sight: the bore is laid there and no zero is solved (a rifle
+    // zeroed for another load fires this one so). nullopt: solved from zeroRange.
+    std::optional<double> boreAngle;
 };
 
 // The bullet at one distance along the line of sight.

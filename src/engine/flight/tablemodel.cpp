@@ -29,9 +29,11 @@ namespace {
 struct TableFlight {
     TrajectoryOutcome outcome;
     std::optional<RowWatch> watch;
+    double boreAngle = 0; // radians, as flown
 };
 
-TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double tolerance)
+TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double tolerance,
+                     std::optional<double> boreAngle = std::nullopt)
 {
     TableFlight f;
     // The boxes every model reads, refused as the closed form refuses them, then the table's own.
@@ -72,6 +74,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     // the path is the height from the bore line.
     const bool zeroed = S > 0;
     pm.zeroRange = zeroed ? S * 3 : 0;
+    pm.boreAngle = boreAngle;
 
     // The rows are written, and watched, as the bullet reaches them: the muzzle's once the bore is
     // known, then each point the flight hands over.
@@ -87,8 +90,10 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
             : r(table), watch(w), H(sightHeight), Wt(weight), zeroed(z)
         {
         }
+        double angle = 0;
         void bore(double boreAngle) override
         {
+            angle = boreAngle;
             tanBore = std::tan(boreAngle);
             r.TrajPath[0] = zeroed ? -H : 0;
             watch.row(r, 0);
@@ -129,6 +134,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     r.NumRows = static_cast<std::int32_t>(rows - 1);
     r.stop = flight.stop;
     f.outcome.table = std::move(r);
+    f.boreAngle = written.angle;
     return f;
 }
 
@@ -154,9 +160,10 @@ TrajectoryOutcome CalcTableColumnsAt(const Shot& shot, const std::vector<double>
     return std::move(f.outcome);
 }
 
-DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& rowFeet)
+DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& rowFeet,
+                                std::optional<double> boreAngle)
 {
-    TableFlight f = flyTable(shot, rowFeet, DefaultTolerance);
+    TableFlight f = flyTable(shot, rowFeet, DefaultTolerance, boreAngle);
     DistanceRowsOutcome outcome;
     outcome.messages = std::move(f.outcome.messages);
     if (!f.outcome.table)
@@ -167,6 +174,7 @@ DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& row
     const PointBlank pbr = f.watch->pointBlank(*f.outcome.table);
     result.pointBlankFeet = pbr.feet;
     result.pointBlankBeyond = pbr.beyond;
+    result.boreAngle = f.boreAngle;
     result.table = std::move(*f.outcome.table);
     outcome.rows = std::move(result);
     return outcome;

@@ -22,8 +22,9 @@ std::string hitBoxRefusal(const HitBoxRow& box, Units units, const NumberFormat&
 {
     const bool metric = units == Units::Metric;
     std::string text = std::string("\"") + (metric ? box.metricLabel : box.label) + "\" must hold " +
-                       (box.whole ? "a whole number" : "a number") + " from " + generalText(box.least, format) +
-                       " to " + generalText(metric ? box.metricMax : box.max, format);
+                       (box.whole ? "a whole number" : "a number") + " from " +
+                       generalText(box.least, format) + " to " +
+                       generalText(metric ? box.metricMax : box.max, format);
     const std::string unit = metric ? box.metricUnit : box.unit;
     return text + (unit.empty() ? "" : " " + unit) + ".";
 }
@@ -149,8 +150,9 @@ HitOutcome HitChances(const Shot& shot, const std::vector<double>& rowFeet, cons
     HitOutcome outcome;
     const std::size_t rows = rowFeet.size();
     Nominal nominal;
-    nominal.reach =
-        spread.rangeSdYd > 0 ? std::min(MaxRangeErrorYd, static_cast<int>(std::ceil(6 * spread.rangeSdYd))) : 0;
+    nominal.reach = spread.rangeSdYd > 0
+                        ? std::min(MaxRangeErrorYd, static_cast<int>(std::ceil(6 * spread.rangeSdYd)))
+                        : 0;
     std::vector<double> points;
     for (const double x : rowFeet)
         for (int e = -nominal.reach; e <= nominal.reach; ++e)
@@ -221,7 +223,10 @@ HitOutcome HitChances(const Shot& shot, const std::vector<double>& rowFeet, cons
                 std::optional<DistanceRowsOutcome> drawn;
                 const TrajectoryResult* t = &own;
                 if (!sameFlight) {
-                    drawn = CalcTrajectoryAt(drawnFlight(shot, spread, d), rowFeet);
+                    const Shot drawnShot = drawnFlight(shot, spread, d);
+                    // A drag table flies at the nominal bore and solves no zero of its own.
+                    drawn = flown.rows->boreAngle ? TableRowsAt(drawnShot, rowFeet, flown.rows->boreAngle)
+                                                  : CalcTrajectoryAt(drawnShot, rowFeet);
                     t = drawn->rows ? &drawn->rows->table : nullptr;
                 }
                 for (std::size_t k = 0; k < rows; ++k) {
@@ -231,7 +236,8 @@ HitOutcome HitChances(const Shot& shot, const std::vector<double>& rowFeet, cons
                     int e = static_cast<int>(std::lround(d.range * spread.rangeSdYd));
                     e = std::clamp(e, -nominal.reach, nominal.reach);
                     // An estimate the flight does not reach is dialled as the nearest one it does.
-                    while (e != 0 && std::isnan(nominal.pathAt[k][static_cast<std::size_t>(e + nominal.reach)]))
+                    while (e != 0 &&
+                           std::isnan(nominal.pathAt[k][static_cast<std::size_t>(e + nominal.reach)]))
                         e += e > 0 ? -1 : 1;
                     const auto idx = static_cast<std::size_t>(e + nominal.reach);
                     // The bore stays where the rifle was zeroed; the dial and the hold are angles,
@@ -240,7 +246,8 @@ HitOutcome HitChances(const Shot& shot, const std::vector<double>& rowFeet, cons
                     const double sigmaIn = sigmaMoa * InchesPerMoaYard * yards;
                     const double up = t->TrajDrop[k + 1] + nominal.bore[k] - nominal.pathAt[k][idx] * scale +
                                       d.up * sigmaIn;
-                    const double across = t->TrajDrift[k + 1] - nominal.driftAt[k][idx] * scale + d.across * sigmaIn;
+                    const double across =
+                        t->TrajDrift[k + 1] - nominal.driftAt[k][idx] * scale + d.across * sigmaIn;
                     bool hit = false;
                     if (spread.targetDiameterIn) {
                         const double radius = *spread.targetDiameterIn / 2;
@@ -302,7 +309,8 @@ std::vector<std::string> hitAssumptions(const HitSpread& spread, Units units, co
     const bool metric = units == Units::Metric;
     auto shown = [&](double imperial, double (*toMetric)(double), int decimals) {
         return generalText(
-            strictNumber(units::roundedText(metric ? toMetric(imperial) : imperial, decimals)).value_or(0), format);
+            strictNumber(units::roundedText(metric ? toMetric(imperial) : imperial, decimals)).value_or(0),
+            format);
     };
     auto same = [](double x) { return x; };
     std::string target;

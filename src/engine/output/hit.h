@@ -26,10 +26,10 @@ inline constexpr double FiveShotSpreadPerSigma = 3.07;
 // The boxes of a hit-chance run, as typed: in the user's number format in the window, the C format
 // on the command line; in the window's units (MOA either way).
 struct HitTexts {
-    std::string Group = "0.75";    // extreme spread of a 5-shot group, MOA
-    std::string MVSD = "10";       // muzzle velocity's standard deviation, ft/s or m/s
-    std::string RangeSD = "5";     // the range estimate's standard deviation, yd or m
-    std::string WindSD = "2";      // the crosswind's standard deviation, mph or m/s
+    std::string Group = "0.75";      // extreme spread of a 5-shot group, MOA
+    std::string MVSD = "10";         // muzzle velocity's standard deviation, ft/s or m/s
+    std::string RangeSD = "5";       // the range estimate's standard deviation, yd or m
+    std::string WindSD = "2";        // the crosswind's standard deviation, mph or m/s
     std::string TargetWidth = "10";  // in or cm
     std::string TargetHeight = "10"; // in or cm
     std::string TargetDia = "";      // in or cm; a number here makes the target a circle
@@ -83,18 +83,18 @@ inline double inchesFromCm(double cm)
 inline constexpr std::uint64_t MaxHitShots = 1000000;
 
 inline constexpr std::array<HitBoxRow, 9> HitBoxes = {{
-    {HitBoxId::Group, "Group", &HitTexts::Group, "Group (5 shots), MOA", "Group (5 shots), MOA", "0.75", false,
-     0, 20, 20, hitspecs::same, "MOA", "MOA"},
-    {HitBoxId::MVSD, "MVSD", &HitTexts::MVSD, "Velocity SD, ft/s", "Velocity SD, m/s", "3", false, 0, 500, 150,
-     hitspecs::fpsFromMs, "ft/s", "m/s"},
-    {HitBoxId::RangeSD, "RangeSD", &HitTexts::RangeSD, "Range SD, yds", "Range SD, m", "5", false, 0, 200, 180,
-     hitspecs::yardsFromM, "yards", "m"},
+    {HitBoxId::Group, "Group", &HitTexts::Group, "Group (5 shots), MOA", "Group (5 shots), MOA", "0.75",
+     false, 0, 20, 20, hitspecs::same, "MOA", "MOA"},
+    {HitBoxId::MVSD, "MVSD", &HitTexts::MVSD, "Velocity SD, ft/s", "Velocity SD, m/s", "3", false, 0, 500,
+     150, hitspecs::fpsFromMs, "ft/s", "m/s"},
+    {HitBoxId::RangeSD, "RangeSD", &HitTexts::RangeSD, "Range SD, yds", "Range SD, m", "5", false, 0, 200,
+     180, hitspecs::yardsFromM, "yards", "m"},
     {HitBoxId::WindSD, "WindSD", &HitTexts::WindSD, "Wind SD, mph", "Wind SD, m/s", "1", false, 0, 50, 22,
      hitspecs::mphFromMs, "mph", "m/s"},
-    {HitBoxId::TargetWidth, "TargetWidth", &HitTexts::TargetWidth, "Target width, in", "Target width, cm", "25",
-     false, 0, 1000, 2500, hitspecs::inchesFromCm, "inches", "cm"},
-    {HitBoxId::TargetHeight, "TargetHeight", &HitTexts::TargetHeight, "Target height, in", "Target height, cm",
+    {HitBoxId::TargetWidth, "TargetWidth", &HitTexts::TargetWidth, "Target width, in", "Target width, cm",
      "25", false, 0, 1000, 2500, hitspecs::inchesFromCm, "inches", "cm"},
+    {HitBoxId::TargetHeight, "TargetHeight", &HitTexts::TargetHeight, "Target height, in",
+     "Target height, cm", "25", false, 0, 1000, 2500, hitspecs::inchesFromCm, "inches", "cm"},
     {HitBoxId::TargetDia, "TargetDia", &HitTexts::TargetDia, "Target diameter, in", "Target diameter, cm", "",
      false, 0, 1000, 2500, hitspecs::inchesFromCm, "inches", "cm"},
     {HitBoxId::Shots, "Shots", &HitTexts::Shots, "Shots drawn", "Shots drawn", "10000", true, 1,
@@ -143,7 +143,8 @@ struct HitReadingOutcome {
 
 // Reads every box in `format` and `units` (each a whole number in the format, within its bounds;
 // the diameter may be empty); a circle when `circle` is set, otherwise the rectangle.
-HitReadingOutcome readHitInputs(const HitTexts& texts, bool circle, Units units, const NumberFormat& format = {});
+HitReadingOutcome readHitInputs(const HitTexts& texts, bool circle, Units units,
+                                const NumberFormat& format = {});
 
 // The message of a box that does not read: "\"Wind SD, mph\" must hold a number from 0 to 50 mph."
 std::string hitBoxRefusal(const HitBoxRow& box, Units units, const NumberFormat& format = {});
@@ -178,6 +179,7 @@ HitOutcome HitChances(const Shot& shot, const std::vector<double>& rowFeet, cons
                       unsigned threads = 0, HitProgress* progress = nullptr);
 
 // The assumptions under a card's hit column or a run's output, a line each, in `units` and `format`.
-std::vector<std::string> hitAssumptions(const HitSpread& spread, Units units, const NumberFormat& format = {});
+std::vector<std::string> hitAssumptions(const HitSpread& spread, Units units,
+                                        const NumberFormat& format = {});
 
 } // namespace engine
