@@ -8,6 +8,7 @@
 #include "engine/flight/trajectory.h"
 #include "engine/output/columns.h"
 #include "engine/output/csv.h"
+#include "engine/output/hit.h"
 #include "engine/output/metric.h"
 #include "engine/output/printable.h"
 #include "engine/output/rangecard.h"
@@ -626,6 +627,146 @@ int coefficient(const std::vector<Option>& options, std::ostream& out, std::ostr
 
 } // namespace
 
+namespace {
+
+// korvane-cli hit: the trajectory's boxes as `trajectory` takes them, the spreads and the target;
+// the chance of a hit at every row of the table.
+int hit(const std::vector<Option>& options, std::ostream& out, std::ostream& err)
+{
+    engine::Units units = engine::Units::Imperial;
+    for (const Option& o : options)
+        if (o.name == "units" && !engine::parseUnits(o.value, units))
+            throw UsageFault{"unknown units " + inQuotes(o.value) + ": give imperial or metric"};
+    TrajectoryInputs inputs = units == engine::Units::Metric ? engine::metricDefaults() : TrajectoryInputs{};
+    engine::HitTexts texts = engine::hitDefaults(units);
+    std::optional<bool> circle;
+    bool json = false;
+    unsigned threads = 0;
+    for (const Option& o : options) {
+        if (o.name == "units")
+            continue;
+        if (o.name == "format") {
+            if (o.value != "text" && o.value != "json")
+                throw UsageFault{"unknown format " + inQuotes(o.value) + ": hit gives text or json"};
+            json = o.value == "json";
+            continue;
+        }
+        if (o.name == "Target" || o.name == "TargetDia") {
+            if (circle)
+                throw UsageFault{"give one target: --Target WIDTH:HEIGHT or --TargetDia DIAMETER"};
+            circle = o.name == "TargetDia";
+            if (*circle) {
+                texts.TargetDia = o.value;
+                continue;
+            }
+            const std::size_t colon = o.value.find(':');
+            texts.TargetWidth = o.value.substr(0, colon);
+            texts.TargetHeight = colon == std::string::npos ? std::string() : o.value.substr(colon + 1);
+            continue;
+        }
+        if (o.name == "Threads") {
+            unsigned n = 0;
+            const auto [end, ec] = std::from_chars(o.value.data(), o.value.data() + o.value.size(), n);
+            if (ec != std::errc() || end != o.value.data() + o.value.size() || n < 1 || n > 256)
+                throw UsageFault{"--Threads takes a whole number from 1 to 256, not " + inQuotes(o.value)};
+            threads = n;
+            continue;
+        }
+        if (o.name == "model") {
+            const std::optional<engine::DragModel> model = engine::parseDragModel(o.value);
+            if (!model || o.value.empty())
+                throw UsageFault{"unknown drag model " + inQuotes(o.value) + ": give " +
+                                 engine::dragModelKeys(", ", " or ")};
+            inputs.DragModel = engine::dragModelKey(*model);
+            continue;
+        }
+        const auto hitBox = std::find_if(engine::HitBoxes.begin(), engine::HitBoxes.end(),
+                                         [&](const engine::HitBoxRow& b) { return o.name == b.key; });
+        if (hitBox != engine::HitBoxes.end() && hitBox->id != engine::HitBoxId::TargetDia &&
+            hitBox->id != engine::HitBoxId::TargetWidth && hitBox->id != engine::HitBoxId::TargetHeight) {
+            texts.*(hitBox->field) = o.value;
+            continue;
+        }
+        const auto box =
+            std::find_if(engine::Boxes.begin(), engine::Boxes.end(),
+                         [&](const engine::BoxRow& b) { return isOption(b) && o.name == b.key; });
+        if (box == engine::Boxes.end())
+            throw UsageFault{"unknown option --" + engine::printableText(o.name)};
+        inputs.*(box->field) = o.value;
+    }
+    if (!circle)
+        throw UsageFault{"hit needs a target: --Target WIDTH:HEIGHT or --TargetDia DIAMETER"};
+
+    const engine::HitReadingOutcome read = engine::readHitInputs(texts, *circle, units);
+    if (!read.spread) {
+        writeMessages(read.messages, err);
+        return Refused;
+    }
+    const bool metric = units == engine::Units::Metric;
+    engine::Messages messages;
+    std::optional<engine::TrajectoryResult> table;
+    engine::Shot shot;
+    if (metric) {
+        engine::MetricCommandOutcome outcome = engine::CalculateMetricTrajectoryCommand(inputs);
+        messages = std::move(outcome.messages);
+        if (outcome.table) {
+            table = std::move(outcome.table->rows.table);
+            shot = outcome.table->computedFrom;
+        }
+    } else {
+        engine::CalculateCommandOutcome outcome = engine::CalculateTrajectoryCommand(inputs);
+        messages = std::move(outcome.messages);
+        if (outcome.table) {
+            table = std::move(outcome.table);
+            shot = engine::readShot(outcome.inputs);
+        }
+    }
+    std::optional<engine::HitResult> result;
+    if (table) {
+        engine::HitOutcome run = engine::HitChances(shot, engine::hitRowFeet(*table), *read.spread, threads);
+        messages.insert(messages.end(), run.messages.begin(), run.messages.end());
+        result = std::move(run.result);
+    }
+    writeMessages(messages, err);
+    std::vector<double> distances; // in the rows' own units
+    if (result)
+        for (const double feet : result->rowFeet)
+            distances.push_back(metric ? engine::units::metresFromFeet(feet) : feet / 3);
+    if (json) {
+        out << "{\"messages\":" << jsonMessages(messages) << ",\"ran\":" << (result ? "true" : "false")
+            << ",\"units\":" << jsonString(engine::unitsName(units));
+        if (result) {
+            std::vector<double> yards;
+            for (const double feet : result->rowFeet)
+                yards.push_back(feet / 3);
+            out << ",\"distances_yd\":" << jsonNumbers(yards);
+            if (metric)
+                out << ",\"distances_m\":" << jsonNumbers(distances);
+            out << ",\"chances\":" << jsonNumbers(result->chance)
+                << ",\"vertical_sd_in\":" << jsonNumbers(result->verticalSdIn)
+                << ",\"horizontal_sd_in\":" << jsonNumbers(result->horizontalSdIn)
+                << ",\"shots\":" << result->shots << ",\"seed\":" << result->seed
+                << ",\"sigma_moa\":" << jsonNumber(result->sigmaMoa);
+        }
+        out << "}\n";
+        return result ? Computed : Refused;
+    }
+    if (!result)
+        return Refused;
+    std::vector<std::array<std::string, 2>> rows;
+    for (std::size_t k = 0; k < distances.size(); ++k)
+        rows.push_back(
+            {engine::units::roundedText(distances[k], 0), engine::hitChanceText(result->chance[k])});
+    writeAligned(std::array<std::string, 2>{metric ? "Distance, m" : "Distance, yards", "Hit chance, %"},
+                 rows, out);
+    out << '\n';
+    for (const std::string& line : engine::hitAssumptions(*read.spread, units))
+        out << line << '\n';
+    return Computed;
+}
+
+} // namespace
+
 std::string usage()
 {
     std::string fields;
@@ -640,6 +781,9 @@ std::string usage()
            engine::dragModelKeys("|", "|") +
            "] [--format text|csv|json|card] [--click VALUE]\n"
            "                         [--CardRanges LIST] [--WindBrackets LIST] [--TargetSpeed SPEED]\n"
+           "  korvane-cli hit [--units imperial|metric] [--FIELD TEXT]... [--model MODEL] --Group MOA\n"
+           "                  --MVSD FPS --RangeSD YD --WindSD MPH (--Target W:H | --TargetDia IN)\n"
+           "                  [--Shots N] [--Seed S] [--Threads N] [--format text|json]\n"
            "  korvane-cli bc [--MuzzleVelocity TEXT] [--Velocity TEXT] [--Distance TEXT] [--format "
            "text|json]\n"
            "  korvane-cli --help\n"
@@ -673,6 +817,15 @@ std::string usage()
            "speed (mph or m/s, 0 to 50 or 22; a walker 3 mph, a runner 8): a column of the lead over the\n"
            "whole time of flight, in the click's unit. A rifle file's card boxes are taken too.\n"
            "\n"
+           "hit: the chance of a hit at every row of the trajectory's table (the same FIELDs and --model),\n"
+           "drawn shot by shot: --Group is the extreme spread of a 5-shot group (MOA), --MVSD, --RangeSD\n"
+           "and --WindSD the standard deviations of the muzzle velocity (ft/s), the range estimate (yards)\n"
+           "and the crosswind (mph); m/s, m and m/s in metric. --Target WIDTH:HEIGHT (inches, cm in metric)\n"
+           "or --TargetDia DIAMETER is the target, centred on the point of aim. --Shots (default 10000, at\n"
+           "most 1000000) shots are drawn from --Seed (default 1) on --Threads threads (default: one per\n"
+           "core); a seed gives the same chances on any number of threads. JSON gives the rows' distances\n"
+           "in yards, the chances as fractions, the shots, the seed and sigma_moa.\n"
+           "\n"
            "bc: the ballistic coefficient from a muzzle velocity (ft/s), the velocity left (ft/s) and\n"
            "the distance (yards); defaults \"2910\", \"2617\", \"100\".\n"
            "\n"
@@ -696,6 +849,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return trajectory(options, out, err);
         if (command == "bc")
             return coefficient(options, out, err);
+        if (command == "hit")
+            return hit(options, out, err);
         throw UsageFault{"unknown command " + inQuotes(command)};
     } catch (const UsageFault& fault) {
         err << "korvane-cli: " << engine::printableText(fault.text, engine::LineFeeds::Keep) << "\n\n"

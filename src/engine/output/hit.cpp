@@ -3,6 +3,7 @@
 #include "engine/flight/distancerows.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <thread>
@@ -304,6 +305,22 @@ HitOutcome HitChances(const Shot& shot, const std::vector<double>& rowFeet, cons
     return outcome;
 }
 
+std::vector<double> hitRowFeet(const TrajectoryResult& table)
+{
+    return {table.TrajDist.begin() + (table.TrajDist.empty() ? 0 : 1), table.TrajDist.end()};
+}
+
+std::string hitChanceText(double chance, const NumberFormat& format)
+{
+    char buffer[32];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, chance * 100, std::chars_format::fixed, 1);
+    std::string text = ec == std::errc() ? std::string(buffer, end) : std::string();
+    if (const auto dot = text.find('.'); dot != std::string::npos)
+        text.replace(dot, 1, format.decimal);
+    return text;
+}
+
 std::vector<std::string> hitAssumptions(const HitSpread& spread, Units units, const NumberFormat& format)
 {
     const bool metric = units == Units::Metric;
@@ -313,17 +330,17 @@ std::vector<std::string> hitAssumptions(const HitSpread& spread, Units units, co
             format);
     };
     auto same = [](double x) { return x; };
-    std::string target;
-    if (spread.targetDiameterIn)
-        target = "a circle of " + shown(*spread.targetDiameterIn, units::centimetresFromInches, 1) +
-                 (metric ? " cm" : " in");
-    else
-        target = shown(spread.targetWidthIn, units::centimetresFromInches, 1) + " by " +
-                 shown(spread.targetHeightIn, units::centimetresFromInches, 1) + (metric ? " cm" : " in") +
-                 " wide and high";
+    const std::string unit = metric ? " cm" : " in";
+    const std::string target =
+        spread.targetDiameterIn
+            ? "a circle " + shown(*spread.targetDiameterIn, units::centimetresFromInches, 1) + unit +
+                  " across"
+            : "a target " + shown(spread.targetWidthIn, units::centimetresFromInches, 1) + unit +
+                  " wide and " + shown(spread.targetHeightIn, units::centimetresFromInches, 1) + unit +
+                  " high";
     return {
         "Hit chance: " + std::to_string(spread.shots) + " shots drawn (seed " + std::to_string(spread.seed) +
-            ") at a target " + target + " centred on the point of aim.",
+            ") at " + target + ", centred on the point of aim.",
         "Spreads: a " + shown(spread.groupMoa, same, 2) + " MOA 5-shot group (sigma " +
             shown(spread.sigmaMoa(), same, 3) + " MOA), velocity SD " +
             shown(spread.mvSdFps, units::metresFromFeet, 1) + (metric ? " m/s" : " ft/s") + ", range SD " +

@@ -3,6 +3,7 @@
 // own muzzle velocity, wind and range error, plus the rifle's own dispersion, counted against a
 // target centred on the point of aim at each row. The draws are counter-based (each shot its own
 // stream of the seed), so a seed gives the same chances on any number of threads.
+#include "engine/flight/trajectory.h"
 #include "engine/read/inputs.h"
 #include "engine/read/messages.h"
 #include "engine/read/numbers.h"
@@ -177,6 +178,12 @@ struct HitOutcome {
 // (a velocity drawn at 0 or below) or that falls short of a row misses there.
 HitOutcome HitChances(const Shot& shot, const std::vector<double>& rowFeet, const HitSpread& spread,
                       unsigned threads = 0, HitProgress* progress = nullptr);
+
+// The rows of a table beyond the muzzle (feet), as HitChances takes them.
+std::vector<double> hitRowFeet(const TrajectoryResult& table);
+
+// A chance as the percentage shown, one decimal: "87.3".
+std::string hitChanceText(double chance, const NumberFormat& format = {});
 
 // The assumptions under a card's hit column or a run's output, a line each, in `units` and `format`.
 std::vector<std::string> hitAssumptions(const HitSpread& spread, Units units,
