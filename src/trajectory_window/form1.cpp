@@ -5,6 +5,7 @@
 #include "cardtab.h"
 #include "gridheaders.h"
 #include "gridmodel.h"
+#include "hittab.h"
 #include "report.h"
 #include "resultgrid.h"
 
@@ -494,6 +495,12 @@ void Form1::createTabs()
     modelTab->setObjectName(QStringLiteral("tabBallisticsModel"));
     m_SSTab1->addTab(modelTab, tr("Ballistics Model"));
     createModelTab(modelTab);
+    m_hitTab = new HitTab;
+    m_hitTab->setObjectName(QStringLiteral("tabHitProbability"));
+    m_SSTab1->addTab(m_hitTab, tr("Hit probability"));
+    m_hitTab->setCardRows([this] { return m_cardTab->cardRowFeet(); });
+    connect(m_hitTab, &HitTab::chancesChanged, this,
+            [this] { m_cardTab->setHitChances(m_hitTab->result(), m_hitTab->spread()); });
     placeOnTabs();
     connect(m_SSTab1, &QTabWidget::currentChanged, this, &Form1::SSTab1_Click);
 }
@@ -773,6 +780,7 @@ void Form1::startInRememberedUnits()
     writeBack(defaultBoxes(m_units));
     m_model->setTable(nullptr, m_units);
     m_cardTab->setUnits(m_units);
+    m_hitTab->setUnits(m_units);
     nameBoxesInUnits();
 }
 
@@ -809,6 +817,7 @@ void Form1::setUnits(engine::Units units)
     if (!table())
         m_model->setTable(nullptr, units);
     m_cardTab->setUnits(units);
+    m_hitTab->setUnits(units);
     nameBoxesInUnits();
     showBulletCoefficients(); // the bands' edges in the new units
     toolkit::settings()->setValue(QStringLiteral("View/units"),
@@ -917,6 +926,7 @@ void Form1::mnuCalculateTrajectory_Click()
         return; // the previous table and point-blank range stay
     m_model->setTable(nullptr);
     m_cardTab->releaseTable();
+    m_hitTab->setTable(nullptr, {}, m_units);
     m_metricTable.reset();
     m_table = std::move(*outcome.table);
     m_NumRows = m_table->NumRows;
@@ -935,6 +945,7 @@ void Form1::calculateInMetric()
         return; // the previous table and point-blank range stay
     m_model->setTable(nullptr);
     m_cardTab->releaseTable();
+    m_hitTab->setTable(nullptr, {}, m_units);
     m_table.reset();
     m_metricTable = std::move(*outcome.table);
     m_NumRows = m_metricTable->rows.table.NumRows;
@@ -957,6 +968,11 @@ void Form1::showTable(const std::optional<std::string>& pointBlankText)
     showTableModel();
     nameBoxesInUnits(); // the point-blank range's label follows the table
     keepTableInputs();
+    if (m_metricTable)
+        m_hitTab->setTable(&m_metricTable->rows.table, m_metricTable->computedFrom, engine::Units::Metric);
+    else
+        m_hitTab->setTable(table(), engine::readShot(m_tableComputedFrom, toolkit::userNumberFormat()),
+                           engine::Units::Imperial);
     if (m_metricTable)
         m_cardTab->setMetricTable(&*m_metricTable, m_tableHeading.CurBulletName, tableModelText());
     else
@@ -1237,7 +1253,8 @@ void Form1::mnuFileExportCard_Click()
                 cells[c] = engine::metricRangeCardText(row, c);
         document.card.push_back(cells);
         std::vector<QString> extra;
-        for (const std::string& text : engine::rangeCardExtraTexts(row, card.extraUnit()))
+        for (const std::string& text :
+             engine::rangeCardExtraTexts(row, card.extraUnit(), toolkit::userNumberFormat()))
             extra.push_back(QString::fromStdString(text));
         document.extra.push_back(std::move(extra));
     }

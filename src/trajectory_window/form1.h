@@ -48,6 +48,7 @@ namespace trajectorywindow {
 
 class RangeCardModel;
 class RangeCardTab;
+class HitTab;
 class TrajectoryTableModel;
 
 // The plot commands of the Graph menu: given the kind (1 line of sight, 2 drop), the boxes'
@@ -217,6 +218,7 @@ private:
     std::array<QLabel*, BoxCount> m_labels{};
     toolkit::UpDown* m_UpDnDist = nullptr;
     QLabel* m_lblPBR = nullptr;
+    HitTab* m_hitTab = nullptr;
     QTabWidget* m_SSTab1 = nullptr;
     QTableView* m_GridMain = nullptr;
     TrajectoryTableModel* m_model = nullptr;

@@ -268,7 +268,7 @@ void TestHit::boxesRefuse_data()
     QTest::newRow("defaults read") << HitTexts{} << false << Units::Imperial << HitBoxId::Group << QString();
     QTest::newRow("negative group") << with(&HitTexts::Group, "-1") << false << Units::Imperial
                                     << HitBoxId::Group
-                                    << "\"Group (5 shots), MOA\" must hold a number from 0 to 20 MOA.";
+                                    << "\"5-shot group, MOA\" must hold a number from 0 to 20 MOA.";
     QTest::newRow("negative velocity spread")
         << with(&HitTexts::MVSD, "-3") << false << Units::Imperial << HitBoxId::MVSD
         << "\"Velocity SD, ft/s\" must hold a number from 0 to 500 ft/s.";

@@ -11,7 +11,9 @@
 #include "toolkit/settings.h"
 #include "toolkit/twips.h"
 #include "toolkit/updown.h"
+#include "trajectory_window/cardmodel.h"
 #include "trajectory_window/form1.h"
+#include "trajectory_window/hittab.h"
 #include "trajectory_window/windows.h"
 
 #include <QAccessible>
@@ -23,6 +25,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -69,6 +73,7 @@ private slots:
     void cleanup();
 
     void windowAsLoaded();
+    void hitTabDrawsOnAWorker();
     void boxesLabelsTooltipsAndDefaults_data();
     void boxesLabelsTooltipsAndDefaults();
     void tabOrderFollowsTheInputs();
@@ -214,17 +219,66 @@ int TestForm1::gridRows() const
 
 // --- What the window shows when it opens ----------------------------------------------------------
 
+void TestForm1::hitTabDrawsOnAWorker()
+{
+    fillStandardCase();
+    type(QStringLiteral("txtFinDist"), QStringLiteral("1000"));
+    trigger(QStringLiteral("mnuCalculateTrajectory"));
+    auto* tab = m_form->findChild<trajectorywindow::HitTab*>(QStringLiteral("tabHitProbability"));
+    QVERIFY(tab);
+    auto* draw = tab->findChild<QPushButton*>(QStringLiteral("cmdDrawShots"));
+    auto* cancel = tab->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    auto* progress = tab->findChild<QProgressBar*>(QStringLiteral("prgHit"));
+    auto* shots = tab->findChild<QLineEdit*>(QStringLiteral("txtHitShots"));
+    QVERIFY(draw && cancel && progress && shots);
+    m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentWidget(tab);
+
+    // A long run leaves the window live: the bar shows after a fifth of a second, Cancel ends it.
+    shots->setText(QStringLiteral("1000000"));
+    draw->click();
+    QVERIFY(tab->running());
+    QVERIFY(!progress->isVisible());
+    QTRY_VERIFY(progress->isVisible());
+    QVERIFY(!draw->isEnabled());
+    cancel->click();
+    QVERIFY(!tab->running());
+    QVERIFY(!tab->result());
+    QVERIFY(m_messages->messages().isEmpty());
+
+    // A run to its end: the chances fall with range and the card gains their column.
+    shots->setText(QStringLiteral("4000"));
+    draw->click();
+    QTRY_VERIFY(!tab->running());
+    QVERIFY(tab->result());
+    QVERIFY(tab->result()->chance.front() > tab->result()->chance.back());
+    const trajectorywindow::RangeCardModel* card = m_form->rangeCardModel();
+    const int last = card->columnCount() - 1;
+    QCOMPARE(card->headerData(last, Qt::Horizontal).toString().simplified(), QStringLiteral("Hit chance, %"));
+    QCOMPARE(card->cellText(0, last), QString());
+    QCOMPARE(card->cellText(1, last).toStdString(),
+             engine::hitChanceText(tab->result()->chance.front(), toolkit::userNumberFormat()));
+
+    // A box that does not read: its one message, and no run.
+    tab->findChild<QLineEdit*>(QStringLiteral("txtHitWindSD"))->setText(QStringLiteral("-2"));
+    draw->click();
+    QVERIFY(!tab->running());
+    QCOMPARE(m_messages->messages().size(), 1);
+    QCOMPARE(m_messages->messages().front().text,
+             QStringLiteral("\"Wind SD, mph\" must hold a number from 0 to 50 mph."));
+}
+
 void TestForm1::windowAsLoaded()
 {
     QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("External Ballistics ......Press F1 for help"));
     auto* tabs = m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     QVERIFY(tabs);
-    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tabs->count(), 5);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Bullet Data"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Trajectory Table"));
     QCOMPARE(tabs->tabText(2), QStringLiteral("Range Card"));
     QCOMPARE(tabs->tabText(3), QStringLiteral("Ballistics Model"));
+    QCOMPARE(tabs->tabText(4), QStringLiteral("Hit probability"));
     QCOMPARE(tabs->currentIndex(), 0);
 
     QLineEdit* pbr = box(QStringLiteral("txtPBR"));

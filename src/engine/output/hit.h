@@ -84,8 +84,8 @@ inline double inchesFromCm(double cm)
 inline constexpr std::uint64_t MaxHitShots = 1000000;
 
 inline constexpr std::array<HitBoxRow, 9> HitBoxes = {{
-    {HitBoxId::Group, "Group", &HitTexts::Group, "Group (5 shots), MOA", "Group (5 shots), MOA", "0.75",
-     false, 0, 20, 20, hitspecs::same, "MOA", "MOA"},
+    {HitBoxId::Group, "Group", &HitTexts::Group, "5-shot group, MOA", "5-shot group, MOA", "0.75", false, 0,
+     20, 20, hitspecs::same, "MOA", "MOA"},
     {HitBoxId::MVSD, "MVSD", &HitTexts::MVSD, "Velocity SD, ft/s", "Velocity SD, m/s", "3", false, 0, 500,
      150, hitspecs::fpsFromMs, "ft/s", "m/s"},
     {HitBoxId::RangeSD, "RangeSD", &HitTexts::RangeSD, "Range SD, yds", "Range SD, m", "5", false, 0, 200,
@@ -134,6 +134,7 @@ struct HitSpread {
     std::uint64_t seed = 1;
 
     double sigmaMoa() const { return groupMoa / FiveShotSpreadPerSigma; }
+    bool operator==(const HitSpread&) const = default;
 };
 
 struct HitReadingOutcome {
@@ -165,6 +166,7 @@ struct HitResult {
     std::uint64_t shots = 0;
     std::uint64_t seed = 0;
     double sigmaMoa = 0;
+    bool operator==(const HitResult&) const = default;
 };
 
 struct HitOutcome {

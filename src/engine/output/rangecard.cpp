@@ -599,6 +599,14 @@ RangeCardRow rangeCardRow(const TrajectoryResult& table, std::size_t row, const 
         const double lead = extras.targetMph * 17.6 * table.TrajTime[row];
         made.lead = correction(lead, yards, click);
     }
+    if (extras.hit) {
+        made.hit = RangeCardRow::HitCell{};
+        const std::vector<double>& feet = extras.hit->rowFeet;
+        // Drawn at the row's own distance, or not shown: a chance is never interpolated.
+        const auto at = std::find(feet.begin(), feet.end(), table.TrajDist[row]);
+        if (row > 0 && at != feet.end())
+            made.hit->chance = extras.hit->chance[static_cast<std::size_t>(at - feet.begin())];
+    }
     return made;
 }
 
@@ -612,10 +620,13 @@ std::vector<std::string> rangeCardExtraHeaders(const CardExtras& extras, AngleUn
         headers.push_back("Wind " + generalText(w, format) + speed + ", " + angle);
     if (extras.targetSpeed)
         headers.push_back("Lead " + generalText(*extras.targetSpeed, format) + speed + ", " + angle);
+    if (extras.hit)
+        headers.push_back("Hit chance, %");
     return headers;
 }
 
-std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit unit)
+std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit unit,
+                                             const NumberFormat& format)
 {
     auto text = [unit](const Correction& c) { return angleText(unit == AngleUnit::MOA ? c.moa : c.mil); };
     std::vector<std::string> texts;
@@ -623,6 +634,8 @@ std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit 
         texts.push_back(text(c));
     if (row.lead)
         texts.push_back(text(*row.lead));
+    if (row.hit)
+        texts.push_back(row.hit->chance ? hitChanceText(*row.hit->chance, format) : std::string());
     return texts;
 }
 
@@ -652,6 +665,9 @@ std::vector<std::string> rangeCardAssumptions(const CardExtras& extras, AngleUni
         lines.push_back("Lead: a target crossing at right angles at " +
                         generalText(*extras.targetSpeed, format) + speed +
                         ", over the whole time of flight, in " + angle + ".");
+    if (extras.hit)
+        for (std::string& line : hitAssumptions(extras.hitSpread, extras.units, format))
+            lines.push_back(std::move(line));
     return lines;
 }
 
@@ -668,11 +684,13 @@ std::vector<ExtremeRows> rangeCardExtremeRows(const TrajectoryResult& table, con
             extra.push_back(&c);
         if (row.lead)
             extra.push_back(&*row.lead);
-        columns.resize(extra.size());
+        columns.resize(extra.size() + (row.hit ? 1 : 0));
         for (std::size_t c = 0; c < extra.size(); ++c)
             if (const std::optional<double>& angle =
                     click.unit == AngleUnit::MOA ? extra[c]->moa : extra[c]->mil)
                 columns[c].take(*angle, k);
+        if (row.hit && row.hit->chance)
+            columns.back().take(*row.hit->chance, k);
     }
     for (const Extremes& column : columns)
         extremes.push_back(column.rows());
