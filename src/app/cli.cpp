@@ -6,6 +6,7 @@
 #include "engine/flight/ballcoef.h"
 #include "engine/flight/tablemodel.h"
 #include "engine/flight/trajectory.h"
+#include "engine/output/cardsheet.h"
 #include "engine/output/columns.h"
 #include "engine/output/csv.h"
 #include "engine/output/hit.h"
@@ -57,7 +58,13 @@ constexpr std::array<CoefficientField, 3> CoefficientFields = {{
     {"Distance", &CoefficientTexts::Distance},
 }};
 
-enum class Format { Text, Csv, Json, Card };
+enum class Format { Text, Csv, Json, Card, CardCsv, CardJson };
+
+// The card in any of its forms: the card's boxes and click apply.
+bool isCard(Format format)
+{
+    return format == Format::Card || format == Format::CardCsv || format == Format::CardJson;
+}
 
 struct UsageFault {
     std::string text;
@@ -126,6 +133,10 @@ Format parseFormat(const std::string& value, bool forTable)
         return Format::Csv;
     if (value == "card" && forTable)
         return Format::Card;
+    if (value == "card-csv" && forTable)
+        return Format::CardCsv;
+    if (value == "card-json" && forTable)
+        return Format::CardJson;
     throw UsageFault{"unknown format " + inQuotes(value)};
 }
 
@@ -254,6 +265,7 @@ struct TableOut {
     std::vector<std::string> cardHeaders;
     std::vector<std::vector<std::string>> card;
     std::vector<std::string> cardNotes;
+    engine::CardInputs cardBoxes; // as given, for the card's files
 };
 
 // The words of the texts beside the table, in either units.
@@ -362,6 +374,21 @@ void writeJson(const TableOut& c, std::ostream& out)
         << "}\n";
 }
 
+// The card as a file: what --format card prints, with the card's own boxes as its inputs.
+engine::CardSheet cardSheet(const TableOut& c, const engine::ClickValue& click)
+{
+    engine::CardSheet sheet;
+    sheet.title = "Range card, click value " + engine::clickValueText(click);
+    if (c.table->model != engine::DragModel::ClosedForm)
+        sheet.title += std::string(", ") + engine::dragModelTitle(c.table->model);
+    for (const engine::CardBoxRow& box : engine::CardBoxes)
+        sheet.inputs.emplace_back(engine::cardBoxLabel(box, c.units), c.cardBoxes.*box.field);
+    sheet.headers = c.cardHeaders;
+    sheet.rows = c.card;
+    sheet.assumptions = c.cardNotes;
+    return sheet;
+}
+
 int writeComputed(const TableOut& c, Format format, const engine::ClickValue& click,
                   const TrajectoryInputs& before, std::ostream& out, std::ostream& err)
 {
@@ -374,15 +401,50 @@ int writeComputed(const TableOut& c, Format format, const engine::ClickValue& cl
         writeText(c, before, out);
     else if (c.table && format == Format::Card)
         writeCard(c, click, before, out);
+    else if (c.table && (format == Format::CardCsv || format == Format::CardJson))
+        out << (format == Format::CardCsv ? engine::cardSheetCsv(cardSheet(c, click))
+                                          : engine::cardSheetJson(cardSheet(c, click)));
     return c.table ? Computed : Refused;
+}
+
+// An option of the hit chance's boxes (--Group ... --Seed, --Target W:H, --TargetDia D) into
+// `texts`; false for any other option. `circle` says which target was given.
+bool takeHitOption(const Option& o, engine::HitTexts& texts, std::optional<bool>& circle)
+{
+    if (o.name == "Target" || o.name == "TargetDia") {
+        if (circle)
+            throw UsageFault{"give one target: --Target WIDTH:HEIGHT or --TargetDia DIAMETER"};
+        circle = o.name == "TargetDia";
+        if (*circle) {
+            texts.TargetDia = o.value;
+            return true;
+        }
+        const std::size_t colon = o.value.find(':');
+        texts.TargetWidth = o.value.substr(0, colon);
+        texts.TargetHeight = colon == std::string::npos ? std::string() : o.value.substr(colon + 1);
+        return true;
+    }
+    const auto box = std::find_if(engine::HitBoxes.begin(), engine::HitBoxes.end(),
+                                  [&](const engine::HitBoxRow& b) { return o.name == b.key; });
+    if (box == engine::HitBoxes.end() || box->id == engine::HitBoxId::TargetDia ||
+        box->id == engine::HitBoxId::TargetWidth || box->id == engine::HitBoxId::TargetHeight)
+        return false;
+    texts.*(box->field) = o.value;
+    return true;
 }
 
 // The card's rows, `rows` flown by `plan`, with its brackets and lead, into `c`.
 void fillCard(TableOut& c, const engine::TrajectoryResult& rows, const engine::CardRowPlan& plan,
-              const engine::CardReading& reading, const engine::ClickValue& click)
+              const engine::CardReading& reading, const engine::ClickValue& click,
+              const std::optional<engine::HitSpread>& hit)
 {
     const bool metric = c.units == engine::Units::Metric;
-    const engine::CardExtras extras = engine::rangeCardExtras(plan, reading, c.units);
+    engine::CardExtras extras = engine::rangeCardExtras(plan, reading, c.units);
+    if (hit) {
+        // Drawn at the card's own rows, so every row has its chance.
+        extras.hit = engine::HitChances(plan.shot, engine::hitRowFeet(rows), *hit).result;
+        extras.hitSpread = *hit;
+    }
     const auto& headers = metric ? engine::MetricRangeCardHeaders : engine::RangeCardHeaders;
     c.cardHeaders.assign(headers.begin(), headers.end());
     for (const std::string& h : engine::rangeCardExtraHeaders(extras, click.unit))
@@ -412,7 +474,8 @@ std::optional<engine::CardReading> readCard(const engine::CardInputs& card, engi
 }
 
 int metricTrajectory(TrajectoryInputs inputs, Format format, const engine::ClickValue& click,
-                     const engine::CardInputs& cardBoxes, std::ostream& out, std::ostream& err)
+                     const engine::CardInputs& cardBoxes, const std::optional<engine::HitSpread>& hit,
+                     std::ostream& out, std::ostream& err)
 {
     engine::Messages typed;
     const engine::FinalDistanceOutcome limit = engine::MetricFinalDistanceLimit(inputs.FinDist);
@@ -431,17 +494,25 @@ int metricTrajectory(TrajectoryInputs inputs, Format format, const engine::Click
     // What the window's marks say of the boxes afterwards.
     const engine::Messages notes = engine::readingNotes(outcome.inputs, engine::Units::Metric);
     outcome.messages.insert(outcome.messages.end(), notes.begin(), notes.end());
-    TableOut c{engine::Units::Metric, &outcome.messages, &outcome.inputs, nullptr, std::nullopt, {}, {}, {}};
+    TableOut c{engine::Units::Metric,
+               &outcome.messages,
+               &outcome.inputs,
+               nullptr,
+               std::nullopt,
+               {},
+               {},
+               {},
+               cardBoxes};
     std::optional<engine::TrajectoryResult> listed;
     if (outcome.table) {
         c.table = &outcome.table->rows.table;
         c.pointBlankText = outcome.table->pointBlankText;
-        if (format == Format::Card) {
+        if (isCard(format)) {
             const engine::CardRowPlan plan = engine::metricCardPlan(*outcome.table, card->ranges);
             if (!card->ranges.empty())
                 listed = engine::cardRows(plan);
             if (card->ranges.empty() || listed)
-                fillCard(c, listed ? *listed : *c.table, plan, *card, click);
+                fillCard(c, listed ? *listed : *c.table, plan, *card, click, hit);
             else
                 c.table = nullptr; // the engine refused the listed rows, with its words
         }
@@ -488,6 +559,10 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
     // reading them must not find columns it never asked for.
     engine::CardInputs cardBoxes;
     std::optional<std::string> cardOption;
+    // The chance of a hit as a column of the card, when its boxes are given.
+    engine::HitTexts hitTexts;
+    std::optional<bool> hitCircle;
+    bool hitGiven = false;
     for (const Option& o : options) {
         if (o.name == "units")
             continue;
@@ -496,6 +571,11 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
         if (cardBox != engine::CardBoxes.end()) {
             cardBoxes.*(cardBox->field) = o.value;
             cardOption = cardBox->key;
+            continue;
+        }
+        if (takeHitOption(o, hitTexts, hitCircle)) {
+            cardOption = o.name;
+            hitGiven = true;
             continue;
         }
         if (o.name == "format") {
@@ -541,9 +621,9 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
         humidityGiven = humidityGiven || box->id == engine::BoxId::Humidity;
     }
     // A click given to a table that has none is more likely a slip than a wish.
-    if (click && format != Format::Card)
+    if (click && !isCard(format))
         throw UsageFault{"--click applies to --format card only"};
-    if (cardOption && format != Format::Card)
+    if (cardOption && !isCard(format))
         throw UsageFault{"--" + *cardOption + " applies to --format card only"};
     // The bands are G1 figures; the closed form would pass over them without a word.
     if (!inputs.BCBands.empty() && engine::parseDragModel(inputs.DragModel) == engine::DragModel::ClosedForm)
@@ -552,9 +632,26 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
     if (humidityGiven && engine::parseDragModel(inputs.DragModel) == engine::DragModel::ClosedForm)
         throw UsageFault{"--Humidity applies to --model G1 or G7 only"};
 
+    std::optional<engine::HitSpread> hit;
+    if (hitGiven) {
+        if (!hitCircle)
+            throw UsageFault{
+                "the card's hit chance needs a target: --Target WIDTH:HEIGHT or --TargetDia DIAMETER"};
+        // The boxes not given are the hit command's defaults, in the card's units.
+        const engine::HitTexts defaults = engine::hitDefaults(units);
+        for (const engine::HitBoxRow& box : engine::HitBoxes)
+            if (hitTexts.*box.field == engine::HitTexts{}.*box.field)
+                hitTexts.*box.field = defaults.*box.field;
+        const engine::HitReadingOutcome read = engine::readHitInputs(hitTexts, *hitCircle, units);
+        if (!read.spread) {
+            writeMessages(read.messages, err);
+            return Refused;
+        }
+        hit = read.spread;
+    }
     if (units == engine::Units::Metric)
         return metricTrajectory(inputs, format, click.value_or(rifleClick.value_or(engine::ClickValue{})),
-                                cardBoxes, out, err);
+                                cardBoxes, hit, out, err);
 
     // The final distance corrects itself as it is typed into its box, before the command runs.
     engine::Messages typed;
@@ -575,18 +672,25 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
     const engine::Messages notes = engine::readingNotes(outcome.inputs, engine::Units::Imperial);
     outcome.messages.insert(outcome.messages.end(), notes.begin(), notes.end());
     const engine::ClickValue cardClick = click.value_or(rifleClick.value_or(engine::ClickValue{}));
-    TableOut c{
-        engine::Units::Imperial, &outcome.messages, &outcome.inputs, nullptr, std::nullopt, {}, {}, {}};
+    TableOut c{engine::Units::Imperial,
+               &outcome.messages,
+               &outcome.inputs,
+               nullptr,
+               std::nullopt,
+               {},
+               {},
+               {},
+               cardBoxes};
     engine::RowsAtDistances listed;
     if (outcome.table) {
         c.table = &*outcome.table;
         c.pointBlankText = outcome.table->pointBlankText;
-        if (format == Format::Card) {
+        if (isCard(format)) {
             listed.plan.shot = engine::readShot(outcome.inputs);
             if (!card->ranges.empty())
                 listed = engine::RangeCardRowsAtDistances(*outcome.table, outcome.inputs, card->ranges);
             if (card->ranges.empty() || listed.table) {
-                fillCard(c, listed.table ? *listed.table : *c.table, listed.plan, *card, cardClick);
+                fillCard(c, listed.table ? *listed.table : *c.table, listed.plan, *card, cardClick, hit);
             } else {
                 outcome.messages.push_back({engine::ListedRowsNeedARowAtTheSightIn, engine::Icon::Warning});
                 c.table = nullptr;
@@ -779,8 +883,9 @@ std::string usage()
            "  korvane-cli trajectory [--units imperial|metric] [--rifle FILE] [--FIELD TEXT]...\n"
            "                         [--model " +
            engine::dragModelKeys("|", "|") +
-           "] [--format text|csv|json|card] [--click VALUE]\n"
-           "                         [--CardRanges LIST] [--WindBrackets LIST] [--TargetSpeed SPEED]\n"
+           "] [--format text|csv|json|card|card-csv|card-json]\n"
+           "                         [--click VALUE] [--CardRanges LIST] [--WindBrackets LIST]\n"
+           "                         [--TargetSpeed SPEED] [the hit options below]\n"
            "  korvane-cli hit [--units imperial|metric] [--FIELD TEXT]... [--model MODEL] --Group MOA\n"
            "                  --MVSD FPS --RangeSD YD --WindSD MPH (--Target W:H | --TargetDia IN)\n"
            "                  [--Shots N] [--Seed S] [--Threads N] [--format text|json]\n"
@@ -816,6 +921,10 @@ std::string usage()
            "right, in the click's unit. --TargetSpeed SPEED: a target crossing at right angles at that\n"
            "speed (mph or m/s, 0 to 50 or 22; a walker 3 mph, a runner 8): a column of the lead over the\n"
            "whole time of flight, in the click's unit. A rifle file's card boxes are taken too.\n"
+           "The card with hit's --Target or --TargetDia (and its spreads) has a column of the chance of\n"
+           "a hit at each of its rows. --format card-csv and card-json write the same card as CSV (the\n"
+           "card's boxes, the headers and rows, then what its extra columns assume) and as JSON (title,\n"
+           "inputs, headers, rows and assumptions, the texts the card shows).\n"
            "\n"
            "hit: the chance of a hit at every row of the trajectory's table (the same FIELDs and --model),\n"
            "drawn shot by shot: --Group is the extreme spread of a 5-shot group (MOA), --MVSD, --RangeSD\n"

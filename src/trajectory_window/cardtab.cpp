@@ -349,8 +349,9 @@ std::vector<double> RangeCardTab::cardRowFeet() const
 {
     std::vector<double> feet;
     if (const engine::TrajectoryResult* table = m_cardModel->table())
-        for (int k = 1; k < m_cardModel->rowCount(); ++k)
-            feet.push_back(table->TrajDist[std::size_t(k)]);
+        for (int k = 0; k < m_cardModel->rowCount(); ++k)
+            if (table->TrajDist[std::size_t(k)] > 0)
+                feet.push_back(table->TrajDist[std::size_t(k)]);
     return feet;
 }
 

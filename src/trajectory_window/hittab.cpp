@@ -57,8 +57,9 @@ void HitCurve::paintEvent(QPaintEvent*)
     p.setPen(palette().color(QPalette::Text));
     p.drawRect(plot);
     // Five marks along the distances, at round numbers of the table's units.
-    const double step = std::max(1.0, std::pow(10, std::floor(std::log10(far / 5))) *
-                                          (far / 5 / std::pow(10, std::floor(std::log10(far / 5))) > 2 ? 5 : 1));
+    const double step =
+        std::max(1.0, std::pow(10, std::floor(std::log10(far / 5))) *
+                          (far / 5 / std::pow(10, std::floor(std::log10(far / 5))) > 2 ? 5 : 1));
     for (double d = 0; d <= far + 1e-9; d += step) {
         const QPointF x = at(d, 0);
         p.drawLine(x, x + QPointF(0, 4));
@@ -196,7 +197,8 @@ void HitTab::setUnits(engine::Units units)
     nameBoxes();
 }
 
-void HitTab::setTable(const engine::TrajectoryResult* table, const engine::Shot& computedFrom, engine::Units units)
+void HitTab::setTable(const engine::TrajectoryResult* table, const engine::Shot& computedFrom,
+                      engine::Units units)
 {
     cmdCancel_Click();
     m_table = table;
@@ -214,17 +216,18 @@ void HitTab::cmdDrawShots_Click()
     if (m_run)
         return;
     if (!m_table) {
-        toolkit::showMessages(this, {{tr("Calculate Trajectory (the Path button) first: the chances are drawn "
-                                         "at the rows of its table.")
-                                          .toStdString(),
-                                      engine::Icon::Information}});
+        toolkit::showMessages(this,
+                              {{tr("Calculate Trajectory (the Path button) first: the chances are drawn "
+                                   "at the rows of its table.")
+                                    .toStdString(),
+                                engine::Icon::Information}});
         return;
     }
     engine::HitTexts texts;
     for (const engine::HitBoxRow& box : engine::HitBoxes)
         texts.*box.field = hitBox(box.id)->text().toStdString();
-    const engine::HitReadingOutcome read =
-        engine::readHitInputs(texts, m_cboTargetShape->currentIndex() == 1, m_units, toolkit::userNumberFormat());
+    const engine::HitReadingOutcome read = engine::readHitInputs(texts, m_cboTargetShape->currentIndex() == 1,
+                                                                 m_units, toolkit::userNumberFormat());
     if (!read.spread) {
         toolkit::showMessages(this, read.messages);
         hitBox(*read.refused)->setFocus();

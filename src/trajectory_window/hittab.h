@@ -50,7 +50,8 @@ public:
 
     // The table the chances are drawn for (nullptr: none), the boxes it was computed from and its
     // units. A new table lets the previous chances go.
-    void setTable(const engine::TrajectoryResult* table, const engine::Shot& computedFrom, engine::Units units);
+    void setTable(const engine::TrajectoryResult* table, const engine::Shot& computedFrom,
+                  engine::Units units);
     // The window's units: the boxes are named in them (a box still at its default takes theirs).
     void setUnits(engine::Units units);
     // Distances (feet) the card shows beside the table's rows, drawn too so the card can show them.

@@ -106,6 +106,7 @@ private slots:
     void metricUnits();
     void metricRifleFile();
     void hitChances();
+    void cardAsFiles();
     void hitRefused_data();
     void hitRefused();
 };
@@ -1233,6 +1234,54 @@ void TestCli::hitChances()
     QVERIFY(lines.contains(
         QStringLiteral("Hit chance: 2000 shots drawn (seed 1) at a target 12 in wide and 18 in "
                        "high, centred on the point of aim.")));
+}
+
+void TestCli::cardAsFiles()
+{
+    const QStringList day = QStringList(example) << "--CardRanges"
+                                                 << "327,455,612,803"
+                                                 << "--WindBrackets"
+                                                 << "5,10,15"
+                                                 << "--TargetSpeed"
+                                                 << "3"
+                                                 << "--Group"
+                                                 << "0.75"
+                                                 << "--MVSD"
+                                                 << "10"
+                                                 << "--WindSD"
+                                                 << "2"
+                                                 << "--TargetDia"
+                                                 << "10";
+    const Run json = runCli(QStringList(day) << "--format"
+                                             << "card-json");
+    QCOMPARE(json.code, 0);
+    const QJsonObject o = ::json(json.out);
+    const QJsonArray headers = o["headers"].toArray(), rows = o["rows"].toArray();
+    QCOMPARE(headers.size(), 14);
+    QCOMPARE(headers[9].toString(), QStringLiteral("Wind 5 mph, MOA"));
+    QCOMPARE(headers[12].toString(), QStringLiteral("Lead 3 mph, MOA"));
+    QCOMPARE(headers[13].toString(), QStringLiteral("Hit chance, %"));
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[0].toArray()[0].toString(), QStringLiteral("327"));
+    for (const QJsonValue& row : rows)
+        QVERIFY(!row.toArray()[13].toString().isEmpty()); // every listed row drawn at its own distance
+    QCOMPARE(o["inputs"].toArray()[0].toObject()["text"].toString(), QStringLiteral("327,455,612,803"));
+    QCOMPARE(o["assumptions"].toArray().size(), 4);
+
+    // The CSV holds the same cells.
+    const Run csv = runCli(QStringList(day) << "--format"
+                                            << "card-csv");
+    QCOMPARE(csv.code, 0);
+    QStringList cells;
+    for (const QJsonValue& cell : rows[0].toArray())
+        cells << (cell.toString().contains(' ') ? '"' + cell.toString() + '"' : cell.toString());
+    QVERIFY(QString::fromStdString(csv.out).split(QStringLiteral("\r\n")).contains(cells.join(',')));
+
+    const Run notCard = runCli(QStringList(example) << "--Group"
+                                                    << "1"
+                                                    << "--TargetDia"
+                                                    << "10");
+    QCOMPARE(notCard.code, 2);
 }
 
 void TestCli::hitRefused_data()

@@ -307,7 +307,11 @@ HitOutcome HitChances(const Shot& shot, const std::vector<double>& rowFeet, cons
 
 std::vector<double> hitRowFeet(const TrajectoryResult& table)
 {
-    return {table.TrajDist.begin() + (table.TrajDist.empty() ? 0 : 1), table.TrajDist.end()};
+    std::vector<double> feet;
+    for (const double x : table.TrajDist)
+        if (x > 0)
+            feet.push_back(x);
+    return feet;
 }
 
 std::string hitChanceText(double chance, const NumberFormat& format)

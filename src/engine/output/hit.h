@@ -181,7 +181,8 @@ struct HitOutcome {
 HitOutcome HitChances(const Shot& shot, const std::vector<double>& rowFeet, const HitSpread& spread,
                       unsigned threads = 0, HitProgress* progress = nullptr);
 
-// The rows of a table beyond the muzzle (feet), as HitChances takes them.
+// The distances of a table's rows beyond the muzzle (feet), as HitChances takes them; a card's
+// listed rows have no muzzle row.
 std::vector<double> hitRowFeet(const TrajectoryResult& table);
 
 // A chance as the percentage shown, one decimal: "87.3".

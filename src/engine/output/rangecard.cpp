@@ -604,7 +604,7 @@ RangeCardRow rangeCardRow(const TrajectoryResult& table, std::size_t row, const 
         const std::vector<double>& feet = extras.hit->rowFeet;
         // Drawn at the row's own distance, or not shown: a chance is never interpolated.
         const auto at = std::find(feet.begin(), feet.end(), table.TrajDist[row]);
-        if (row > 0 && at != feet.end())
+        if (at != feet.end())
             made.hit->chance = extras.hit->chance[static_cast<std::size_t>(at - feet.begin())];
     }
     return made;
