@@ -10,6 +10,8 @@
 #include "resultgrid.h"
 
 #include "engine/flight/tablemodel.h"
+#include "engine/output/cardsheet.h"
+#include "engine/output/csv.h"
 #include "engine/read/checks.h"
 #include "korvane/version.h"
 #include "toolkit/commands.h"
@@ -157,6 +159,8 @@ const std::vector<toolkit::MenuSpec> menuSpecs = {
       {"mnuFileSepExport", "-"},
       {"mnuFileExportCSV", QT_TRANSLATE_NOOP("Form1", "Export Table as &CSV...")},
       {"mnuFileExportCard", QT_TRANSLATE_NOOP("Form1", "Export &Range Card as PDF...")},
+      {"mnuFileExportCardCSV", QT_TRANSLATE_NOOP("Form1", "Export Ran&ge Card as CSV...")},
+      {"mnuFileExportCardJSON", QT_TRANSLATE_NOOP("Form1", "Export Range Card as &JSON...")},
       {"mnuFilePrintPreview", QT_TRANSLATE_NOOP("Form1", "Print Pre&view...")},
       {"mnuFileSepRifle", "-"},
       {"mnuFileOpenRifle", QT_TRANSLATE_NOOP("Form1", "&Open Rifle...")},
@@ -186,6 +190,8 @@ const std::pair<const char*, Handler> menuHandlers[] = {
     {"mnuFileExit", &Form1::mnuFileExit_Click},
     {"mnuFileExportCSV", &Form1::mnuFileExportCSV_Click},
     {"mnuFileExportCard", &Form1::mnuFileExportCard_Click},
+    {"mnuFileExportCardCSV", &Form1::mnuFileExportCardCSV_Click},
+    {"mnuFileExportCardJSON", &Form1::mnuFileExportCardJSON_Click},
     {"mnuFilePrintPreview", &Form1::mnuFilePrintPreview_Click},
     {"mnuFileOpenRifle", &Form1::mnuFileOpenRifle_Click},
     {"mnuFileSaveRifle", &Form1::mnuFileSaveRifle_Click},
@@ -1210,10 +1216,10 @@ void Form1::mnuFileExportCSV_Click()
     });
 }
 
-void Form1::mnuFileExportCard_Click()
+std::optional<engine::ClickValue> Form1::cardToExport()
 {
     if (!haveTableToExport(tr("range card")))
-        return;
+        return std::nullopt;
     const std::optional<engine::ClickValue> click = clickValue();
     if (!click) {
         m_SSTab1->setCurrentIndex(rangeCardTab);
@@ -1222,14 +1228,71 @@ void Form1::mnuFileExportCard_Click()
                                  .arg(RangeCardTab::clickRule()),
                              toolkit::MsgIcon::Warning);
         m_cardTab->focusClickValue();
-        return;
+        return std::nullopt;
     }
     if (const std::optional<QString> refusal = m_cardTab->cardRefusal()) {
         m_SSTab1->setCurrentIndex(rangeCardTab);
         toolkit::showMessage(this, *refusal, toolkit::MsgIcon::Warning);
         m_cardTab->focusRefusedBox();
-        return;
+        return std::nullopt;
     }
+    return click;
+}
+
+void Form1::exportCardSheet(const ExportSpec& kind)
+{
+    const std::optional<engine::ClickValue> click = cardToExport();
+    if (!click)
+        return;
+    engine::CardSheet sheet;
+    const QString model = tableModelText();
+    sheet.title = tr("Korvane %1.%2.%3 range card, click value %4")
+                      .arg(korvane::versionMajor)
+                      .arg(korvane::versionMinor)
+                      .arg(korvane::versionRevision)
+                      .arg(QString::fromStdString(engine::clickValueText(*click)))
+                      .toStdString();
+    if (!m_tableHeading.CurBulletName.isEmpty())
+        sheet.inputs.emplace_back(tr("Bullet").toStdString(), m_tableHeading.CurBulletName.toStdString());
+    for (const LabelledInput& input : m_tableInputs)
+        sheet.inputs.emplace_back(input.label.toStdString(), input.text.toStdString());
+    const engine::CardInputs boxes = m_cardTab->cardInputs();
+    for (const engine::CardBoxRow& box : engine::CardBoxes)
+        sheet.inputs.emplace_back(engine::cardBoxLabel(box, m_cardTab->cardUnits()), boxes.*box.field);
+    const RangeCardModel& card = *m_cardTab->model();
+    for (int c = 0; c < card.columnCount(); ++c)
+        sheet.headers.push_back(
+            engine::csvHeader(card.headerData(c, Qt::Horizontal).toString().toStdString()));
+    for (int r = 0; r < card.rowCount(); ++r) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < card.columnCount(); ++c)
+            cells.push_back(card.cellString(r, c));
+        sheet.rows.push_back(std::move(cells));
+    }
+    for (const QString& line : m_cardTab->assumptions())
+        sheet.assumptions.push_back(line.toStdString());
+    const bool json = &kind == &cardJsonExport;
+    saveExport(this, kind, m_tableHeading.CurBulletName, [&](const QString& path, QString* why) {
+        const std::string text = json ? engine::cardSheetJson(sheet) : engine::cardSheetCsv(sheet);
+        return writeWholeFile(path, QByteArray::fromStdString(text), why);
+    });
+}
+
+void Form1::mnuFileExportCardCSV_Click()
+{
+    exportCardSheet(cardCsvExport);
+}
+
+void Form1::mnuFileExportCardJSON_Click()
+{
+    exportCardSheet(cardJsonExport);
+}
+
+void Form1::mnuFileExportCard_Click()
+{
+    const std::optional<engine::ClickValue> click = cardToExport();
+    if (!click)
+        return;
     RangeCardDocument document;
     // A card without a name still says which bullet it is for.
     const bool metric = m_metricTable.has_value();

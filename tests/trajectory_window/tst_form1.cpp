@@ -426,8 +426,8 @@ void TestForm1::menus()
     const QList<QPair<QString, QStringList>> expected = {
         {"&File",
          {"&Print Ballistics Table", "-", "E&xit", "-", "Export Table as &CSV...",
-          "Export &Range Card as PDF...", "Print Pre&view...", "-", "&Open Rifle...", "Open Rec&ent",
-          "&Save Rifle As..."}},
+          "Export &Range Card as PDF...", "Export Ran&ge Card as CSV...", "Export Range Card as &JSON...",
+          "Print Pre&view...", "-", "&Open Rifle...", "Open Rec&ent", "&Save Rifle As..."}},
         {"&Calculate", {"Calculate &Trajectory"}},
         {"&Ballistics Coefficient", {"Calculate", "Look up in Table"}},
         {"&Graph",
