@@ -407,6 +407,16 @@ int writeComputed(const TableOut& c, Format format, const engine::ClickValue& cl
     return c.table ? Computed : Refused;
 }
 
+// --model's value as the drag model's key.
+std::string dragModelOption(const std::string& value)
+{
+    const std::optional<engine::DragModel> model = engine::parseDragModel(value);
+    if (!model || value.empty())
+        throw UsageFault{"unknown drag model " + inQuotes(value) + ": give " +
+                         engine::dragModelKeys(", ", " or ")};
+    return engine::dragModelKey(*model);
+}
+
 // An option of the hit chance's boxes (--Group ... --Seed, --Target W:H, --TargetDia D) into
 // `texts`; false for any other option. `circle` says which target was given.
 bool takeHitOption(const Option& o, engine::HitTexts& texts, std::optional<bool>& circle)
@@ -605,11 +615,7 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
             continue;
         }
         if (o.name == "model") {
-            const std::optional<engine::DragModel> model = engine::parseDragModel(o.value);
-            if (!model || o.value.empty())
-                throw UsageFault{"unknown drag model " + inQuotes(o.value) + ": give " +
-                                 engine::dragModelKeys(", ", " or ")};
-            inputs.DragModel = engine::dragModelKey(*model);
+            inputs.DragModel = dragModelOption(o.value);
             continue;
         }
         const auto box =
@@ -755,19 +761,8 @@ int hit(const std::vector<Option>& options, std::ostream& out, std::ostream& err
             json = o.value == "json";
             continue;
         }
-        if (o.name == "Target" || o.name == "TargetDia") {
-            if (circle)
-                throw UsageFault{"give one target: --Target WIDTH:HEIGHT or --TargetDia DIAMETER"};
-            circle = o.name == "TargetDia";
-            if (*circle) {
-                texts.TargetDia = o.value;
-                continue;
-            }
-            const std::size_t colon = o.value.find(':');
-            texts.TargetWidth = o.value.substr(0, colon);
-            texts.TargetHeight = colon == std::string::npos ? std::string() : o.value.substr(colon + 1);
+        if (takeHitOption(o, texts, circle))
             continue;
-        }
         if (o.name == "Threads") {
             unsigned n = 0;
             const auto [end, ec] = std::from_chars(o.value.data(), o.value.data() + o.value.size(), n);
@@ -777,18 +772,7 @@ int hit(const std::vector<Option>& options, std::ostream& out, std::ostream& err
             continue;
         }
         if (o.name == "model") {
-            const std::optional<engine::DragModel> model = engine::parseDragModel(o.value);
-            if (!model || o.value.empty())
-                throw UsageFault{"unknown drag model " + inQuotes(o.value) + ": give " +
-                                 engine::dragModelKeys(", ", " or ")};
-            inputs.DragModel = engine::dragModelKey(*model);
-            continue;
-        }
-        const auto hitBox = std::find_if(engine::HitBoxes.begin(), engine::HitBoxes.end(),
-                                         [&](const engine::HitBoxRow& b) { return o.name == b.key; });
-        if (hitBox != engine::HitBoxes.end() && hitBox->id != engine::HitBoxId::TargetDia &&
-            hitBox->id != engine::HitBoxId::TargetWidth && hitBox->id != engine::HitBoxId::TargetHeight) {
-            texts.*(hitBox->field) = o.value;
+            inputs.DragModel = dragModelOption(o.value);
             continue;
         }
         const auto box =
