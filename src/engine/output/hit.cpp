@@ -269,7 +269,7 @@ HitOutcome HitChances(const Shot& shot, const std::vector<double>& rowFeet, cons
         }
     };
     unsigned n = threads ? threads : std::max(1u, std::thread::hardware_concurrency());
-    n = static_cast<unsigned>(std::min<std::uint64_t>(n, blocks));
+    n = static_cast<unsigned>(std::clamp<std::uint64_t>(blocks, 1, n));
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < n; ++t)
         pool.emplace_back(work);
@@ -286,7 +286,7 @@ HitOutcome HitChances(const Shot& shot, const std::vector<double>& rowFeet, cons
     result.shots = spread.shots;
     result.seed = spread.seed;
     result.sigmaMoa = sigmaMoa;
-    const double count = static_cast<double>(spread.shots);
+    const double count = static_cast<double>(std::max<std::uint64_t>(spread.shots, 1));
     for (std::size_t k = 0; k < rows; ++k) {
         std::uint64_t hits = 0;
         double v = 0, v2 = 0, h = 0, h2 = 0;
