@@ -634,6 +634,14 @@ RangeCardRow rangeCardRow(const TrajectoryResult& table, std::size_t row, const 
                                     : Correction{});
     if (extras.targetSpeed)
         made.lead = correction(leadInches(table, row, extras), yards, click);
+    if (extras.hit) {
+        made.hit = RangeCardRow::HitCell{};
+        const std::vector<double>& feet = extras.hit->rowFeet;
+        // Drawn at the row's own distance, or not shown: a chance is never interpolated.
+        const auto at = std::find(feet.begin(), feet.end(), table.TrajDist[row]);
+        if (at != feet.end())
+            made.hit->chance = extras.hit->chance[static_cast<std::size_t>(at - feet.begin())];
+    }
     return made;
 }
 
@@ -647,10 +655,13 @@ std::vector<std::string> rangeCardExtraHeaders(const CardExtras& extras, AngleUn
         headers.push_back("Wind " + generalText(w, format) + speed + ", " + angle);
     if (extras.targetSpeed)
         headers.push_back("Lead " + generalText(*extras.targetSpeed, format) + speed + ", " + angle);
+    if (extras.hit)
+        headers.push_back("Hit chance, %");
     return headers;
 }
 
-std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit unit)
+std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit unit,
+                                             const NumberFormat& format)
 {
     auto text = [unit](const Correction& c) { return angleText(unit == AngleUnit::MOA ? c.moa : c.mil); };
     std::vector<std::string> texts;
@@ -658,6 +669,8 @@ std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit 
         texts.push_back(text(c));
     if (row.lead)
         texts.push_back(text(*row.lead));
+    if (row.hit)
+        texts.push_back(row.hit->chance ? hitChanceText(*row.hit->chance, format) : std::string());
     return texts;
 }
 
@@ -687,6 +700,9 @@ std::vector<std::string> rangeCardAssumptions(const CardExtras& extras, AngleUni
         lines.push_back("Lead: a target crossing at right angles at " +
                         generalText(*extras.targetSpeed, format) + speed +
                         ", over the whole time of flight, in " + angle + ".");
+    if (extras.hit)
+        for (std::string& line : hitAssumptions(extras.hitSpread, extras.units, format))
+            lines.push_back(std::move(line));
     return lines;
 }
 
@@ -697,6 +713,7 @@ std::vector<ExtremeRows> rangeCardExtremeRows(const TrajectoryResult& table, con
     const std::size_t rows = std::min(rangeCardRowCount(table), rowLimit);
     // Only the extra columns' angles: the nine are measured above.
     std::vector<HoldExtremes> columns(extras.brackets.size() + (extras.targetSpeed ? 1 : 0));
+    Extremes hit;
     for (std::size_t k = 0; k < rows; ++k) {
         const double yards = table.TrajDist[k] / 3;
         for (std::size_t b = 0; b < extras.brackets.size(); ++b)
@@ -704,9 +721,17 @@ std::vector<ExtremeRows> rangeCardExtremeRows(const TrajectoryResult& table, con
                 columns[b].take(-extras.brackets[b]->TrajDrift[k], yards, k, false);
         if (extras.targetSpeed)
             columns.back().take(leadInches(table, k, extras), yards, k, false);
+        if (extras.hit) {
+            const std::vector<double>& feet = extras.hit->rowFeet;
+            const auto at = std::find(feet.begin(), feet.end(), table.TrajDist[k]);
+            if (at != feet.end())
+                hit.take(extras.hit->chance[static_cast<std::size_t>(at - feet.begin())], k);
+        }
     }
     for (const HoldExtremes& column : columns)
         extremes.push_back(column.angle.rows());
+    if (extras.hit)
+        extremes.push_back(hit.rows());
     return extremes;
 }
 
