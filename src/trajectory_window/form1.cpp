@@ -5,10 +5,13 @@
 #include "cardtab.h"
 #include "gridheaders.h"
 #include "gridmodel.h"
+#include "hittab.h"
 #include "report.h"
 #include "resultgrid.h"
 
 #include "engine/flight/tablemodel.h"
+#include "engine/output/cardsheet.h"
+#include "engine/output/csv.h"
 #include "engine/read/checks.h"
 #include "korvane/version.h"
 #include "toolkit/commands.h"
@@ -162,6 +165,8 @@ const std::vector<toolkit::MenuSpec> menuSpecs = {
       {"mnuFileSepExport", "-"},
       {"mnuFileExportCSV", QT_TRANSLATE_NOOP("Form1", "Export Table as &CSV...")},
       {"mnuFileExportCard", QT_TRANSLATE_NOOP("Form1", "Export &Range Card as PDF...")},
+      {"mnuFileExportCardCSV", QT_TRANSLATE_NOOP("Form1", "Export Ran&ge Card as CSV...")},
+      {"mnuFileExportCardJSON", QT_TRANSLATE_NOOP("Form1", "Export Range Card as &JSON...")},
       {"mnuFilePrintPreview", QT_TRANSLATE_NOOP("Form1", "Print Pre&view...")},
       {"mnuFileSepRifle", "-"},
       {"mnuFileOpenRifle", QT_TRANSLATE_NOOP("Form1", "&Open Rifle...")},
@@ -192,6 +197,8 @@ const std::pair<const char*, Handler> menuHandlers[] = {
     {"mnuFileExit", &Form1::mnuFileExit_Click},
     {"mnuFileExportCSV", &Form1::mnuFileExportCSV_Click},
     {"mnuFileExportCard", &Form1::mnuFileExportCard_Click},
+    {"mnuFileExportCardCSV", &Form1::mnuFileExportCardCSV_Click},
+    {"mnuFileExportCardJSON", &Form1::mnuFileExportCardJSON_Click},
     {"mnuFilePrintPreview", &Form1::mnuFilePrintPreview_Click},
     {"mnuFileOpenRifle", &Form1::mnuFileOpenRifle_Click},
     {"mnuFileSaveRifle", &Form1::mnuFileSaveRifle_Click},
@@ -521,6 +528,12 @@ void Form1::createTabs()
     modelTab->setObjectName(QStringLiteral("tabBallisticsModel"));
     m_SSTab1->addTab(modelTab, tr("Ballistics Model"));
     createModelTab(modelTab);
+    m_hitTab = new HitTab;
+    m_hitTab->setObjectName(QStringLiteral("tabHitProbability"));
+    m_SSTab1->addTab(m_hitTab, tr("Hit probability"));
+    m_hitTab->setCardRows([this] { return m_cardTab->cardRowFeet(); });
+    connect(m_hitTab, &HitTab::chancesChanged, this,
+            [this] { m_cardTab->setHitChances(m_hitTab->result(), m_hitTab->spread()); });
     placeOnTabs();
     connect(m_SSTab1, &QTabWidget::currentChanged, this, &Form1::SSTab1_Click);
 }
@@ -800,6 +813,7 @@ void Form1::startInRememberedUnits()
     writeBack(defaultBoxes(m_units));
     m_model->setTable(nullptr, m_units);
     m_cardTab->setUnits(m_units);
+    m_hitTab->setUnits(m_units);
     nameBoxesInUnits();
 }
 
@@ -836,6 +850,7 @@ void Form1::setUnits(engine::Units units)
     if (!table())
         m_model->setTable(nullptr, units);
     m_cardTab->setUnits(units);
+    m_hitTab->setUnits(units);
     nameBoxesInUnits();
     showBulletCoefficients(); // the bands' edges in the new units
     toolkit::settings()->setValue(QStringLiteral("View/units"),
@@ -941,6 +956,7 @@ void Form1::mnuCalculateTrajectory_Click()
         return; // the previous table and point-blank range stay
     m_model->setTable(nullptr);
     m_cardTab->releaseTable();
+    m_hitTab->setTable(nullptr, {}, m_units);
     m_metricTable.reset();
     m_table = std::move(*outcome.table);
     m_NumRows = m_table->NumRows;
@@ -959,6 +975,7 @@ void Form1::calculateInMetric()
         return; // the previous table and point-blank range stay
     m_model->setTable(nullptr);
     m_cardTab->releaseTable();
+    m_hitTab->setTable(nullptr, {}, m_units);
     m_table.reset();
     m_metricTable = std::move(*outcome.table);
     m_NumRows = m_metricTable->rows.table.NumRows;
@@ -981,6 +998,11 @@ void Form1::showTable(const std::optional<std::string>& pointBlankText)
     showTableModel();
     nameBoxesInUnits(); // the point-blank range's label follows the table
     keepTableInputs();
+    if (m_metricTable)
+        m_hitTab->setTable(&m_metricTable->rows.table, m_metricTable->computedFrom, engine::Units::Metric);
+    else
+        m_hitTab->setTable(table(), engine::readShot(m_tableComputedFrom, toolkit::userNumberFormat()),
+                           engine::Units::Imperial);
     if (m_metricTable)
         m_cardTab->setMetricTable(&*m_metricTable, m_tableHeading.CurBulletName, tableModelText());
     else
@@ -1219,10 +1241,10 @@ void Form1::mnuFileExportCSV_Click()
     });
 }
 
-void Form1::mnuFileExportCard_Click()
+std::optional<engine::ClickValue> Form1::cardToExport()
 {
     if (!haveTableToExport(tr("range card")))
-        return;
+        return std::nullopt;
     const std::optional<engine::ClickValue> click = clickValue();
     if (!click) {
         m_SSTab1->setCurrentIndex(rangeCardTab);
@@ -1231,14 +1253,71 @@ void Form1::mnuFileExportCard_Click()
                                  .arg(RangeCardTab::clickRule()),
                              toolkit::MsgIcon::Warning);
         m_cardTab->focusClickValue();
-        return;
+        return std::nullopt;
     }
     if (const std::optional<QString> refusal = m_cardTab->cardRefusal()) {
         m_SSTab1->setCurrentIndex(rangeCardTab);
         toolkit::showMessage(this, *refusal, toolkit::MsgIcon::Warning);
         m_cardTab->focusRefusedBox();
-        return;
+        return std::nullopt;
     }
+    return click;
+}
+
+void Form1::exportCardSheet(const ExportSpec& kind)
+{
+    const std::optional<engine::ClickValue> click = cardToExport();
+    if (!click)
+        return;
+    engine::CardSheet sheet;
+    const QString model = tableModelText();
+    sheet.title = tr("Korvane %1.%2.%3 range card, click value %4")
+                      .arg(korvane::versionMajor)
+                      .arg(korvane::versionMinor)
+                      .arg(korvane::versionRevision)
+                      .arg(QString::fromStdString(engine::clickValueText(*click)))
+                      .toStdString();
+    if (!m_tableHeading.CurBulletName.isEmpty())
+        sheet.inputs.emplace_back(tr("Bullet").toStdString(), m_tableHeading.CurBulletName.toStdString());
+    for (const LabelledInput& input : m_tableInputs)
+        sheet.inputs.emplace_back(input.label.toStdString(), input.text.toStdString());
+    const engine::CardInputs boxes = m_cardTab->cardInputs();
+    for (const engine::CardBoxRow& box : engine::CardBoxes)
+        sheet.inputs.emplace_back(engine::cardBoxLabel(box, m_cardTab->cardUnits()), boxes.*box.field);
+    const RangeCardModel& card = *m_cardTab->model();
+    for (int c = 0; c < card.columnCount(); ++c)
+        sheet.headers.push_back(
+            engine::csvHeader(card.headerData(c, Qt::Horizontal).toString().toStdString()));
+    for (int r = 0; r < card.rowCount(); ++r) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < card.columnCount(); ++c)
+            cells.push_back(card.cellString(r, c));
+        sheet.rows.push_back(std::move(cells));
+    }
+    for (const QString& line : m_cardTab->assumptions())
+        sheet.assumptions.push_back(line.toStdString());
+    const bool json = &kind == &cardJsonExport;
+    saveExport(this, kind, m_tableHeading.CurBulletName, [&](const QString& path, QString* why) {
+        const std::string text = json ? engine::cardSheetJson(sheet) : engine::cardSheetCsv(sheet);
+        return writeWholeFile(path, QByteArray::fromStdString(text), why);
+    });
+}
+
+void Form1::mnuFileExportCardCSV_Click()
+{
+    exportCardSheet(cardCsvExport);
+}
+
+void Form1::mnuFileExportCardJSON_Click()
+{
+    exportCardSheet(cardJsonExport);
+}
+
+void Form1::mnuFileExportCard_Click()
+{
+    const std::optional<engine::ClickValue> click = cardToExport();
+    if (!click)
+        return;
     RangeCardDocument document;
     // A card without a name still says which bullet it is for.
     const bool metric = m_metricTable.has_value();
@@ -1262,7 +1341,8 @@ void Form1::mnuFileExportCard_Click()
                 cells[c] = engine::metricRangeCardText(row, c);
         document.card.push_back(cells);
         std::vector<QString> extra;
-        for (const std::string& text : engine::rangeCardExtraTexts(row, card.extraUnit()))
+        for (const std::string& text :
+             engine::rangeCardExtraTexts(row, card.extraUnit(), toolkit::userNumberFormat()))
             extra.push_back(QString::fromStdString(text));
         document.extra.push_back(std::move(extra));
     }

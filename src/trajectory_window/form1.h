@@ -48,6 +48,8 @@ namespace trajectorywindow {
 
 class RangeCardModel;
 class RangeCardTab;
+class HitTab;
+struct ExportSpec;
 class TrajectoryTableModel;
 
 // The plot commands of the Graph menu: given the kind (1 line of sight, 2 drop), the boxes'
@@ -146,6 +148,8 @@ public slots:
     void mnuFileExit_Click();
     void mnuFileExportCSV_Click();
     void mnuFileExportCard_Click();
+    void mnuFileExportCardCSV_Click();
+    void mnuFileExportCardJSON_Click();
     void mnuFilePrintPreview_Click();
     void mnuFileOpenRifle_Click();
     void mnuFileSaveRifle_Click();
@@ -210,6 +214,9 @@ private:
     ReportHeading reportHeading() const;
     void printReport();
     void keepTableInputs();
+    // The click value of a card that may be exported; nullopt, with the message shown, otherwise.
+    std::optional<engine::ClickValue> cardToExport();
+    void exportCardSheet(const ExportSpec& kind);
     bool haveTableToExport(const QString& what);
     void CalcGraphLine(int PlotKind);
     void writeBack(const engine::TrajectoryInputs& inputs);
@@ -223,6 +230,7 @@ private:
     std::array<QLabel*, BoxCount> m_labels{};
     toolkit::UpDown* m_UpDnDist = nullptr;
     QLabel* m_lblPBR = nullptr;
+    HitTab* m_hitTab = nullptr;
     QTabWidget* m_SSTab1 = nullptr;
     QTableView* m_GridMain = nullptr;
     TrajectoryTableModel* m_model = nullptr;

@@ -241,6 +241,7 @@ private slots:
     void dragTableEndingShortEndsGridAndCard();
     void cardChoicesAreLabelledControls();
     void cardForTheDay();
+    void cardAsCsvAndJson();
     void badCardBoxSaysWhichBox_data();
     void badCardBoxSaysWhichBox();
     void metricListSurvivesAUnitsSwitch();
@@ -1163,6 +1164,43 @@ void TestRangeCardTab::dragTableEndingShortEndsGridAndCard()
 }
 
 // The match's distances with the wind brackets and a walker's lead, on the tab and a pocket card.
+void TestRangeCardTab::cardAsCsvAndJson()
+{
+    calculate(QStringLiteral("1000"), QStringLiteral("25"));
+    QTest::keyClicks(box(QStringLiteral("txtCardRanges")), QStringLiteral("803 327 455 612"));
+    QTest::mouseClick(m_form->findChild<QPushButton*>(QStringLiteral("cmdWalking")), Qt::LeftButton);
+    const QString jsonPath = m_dir.filePath(QStringLiteral("card.json"));
+    toolkit::setSaveFileAnswer(jsonPath);
+    trigger(QStringLiteral("mnuFileExportCardJSON"));
+    QFile file(jsonPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonArray headers = o["headers"].toArray(), rows = o["rows"].toArray();
+    QCOMPARE(headers.size(), card()->columnCount());
+    QCOMPARE(headers.last().toString(), QStringLiteral("Lead 3 mph, MOA"));
+    QCOMPARE(rows.size(), 4);
+    for (int r = 0; r < card()->rowCount(); ++r)
+        for (int c = 0; c < card()->columnCount(); ++c)
+            QCOMPARE(rows[r].toArray()[c].toString(), card()->cellText(r, c));
+    QStringList labels;
+    for (const QJsonValue& input : o["inputs"].toArray())
+        labels << input.toObject()["label"].toString();
+    QVERIFY(labels.contains(QStringLiteral("Card ranges, yds")));
+    QCOMPARE(o["assumptions"].toArray().size(), 2);
+
+    const QString csvPath = m_dir.filePath(QStringLiteral("card.csv"));
+    toolkit::setSaveFileAnswer(csvPath);
+    trigger(QStringLiteral("mnuFileExportCardCSV"));
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
+    QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^327,"))).size() == 1);
+    QVERIFY(lines.contains(
+        QStringLiteral("\"Lead: a target crossing at right angles at 3 mph, over the whole time "
+                       "of flight, in MOA.\"")));
+    QVERIFY(m_messages->messages().isEmpty());
+}
+
 void TestRangeCardTab::cardForTheDay()
 {
     calculate(QStringLiteral("1000"), QStringLiteral("25"));

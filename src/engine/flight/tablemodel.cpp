@@ -30,10 +30,11 @@ namespace {
 struct TableFlight {
     TrajectoryOutcome outcome;
     std::optional<RowWatch> watch;
+    double boreAngle = 0; // radians, as flown
 };
 
 TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double tolerance,
-                     const FlightEffects& effects = {})
+                     const FlightEffects& effects = {}, std::optional<double> boreAngle = std::nullopt)
 {
     TableFlight f;
     // The boxes every model reads, refused as the closed form refuses them, then the table's own.
@@ -78,6 +79,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     // the path is the height from the bore line.
     const bool zeroed = S > 0;
     pm.zeroRange = zeroed ? S * 3 : 0;
+    pm.boreAngle = boreAngle;
 
     // The rows are written, and watched, as the bullet reaches them: the muzzle's once the bore is
     // known, then each point the flight hands over.
@@ -96,8 +98,10 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
             : r(table), watch(w), H(sightHeight), Wt(weight), zeroed(z), cant(c)
         {
         }
+        double angle = 0;
         void bore(double boreAngle) override
         {
+            angle = boreAngle;
             tanBore = std::tan(boreAngle);
             r.TrajPath[0] = zeroed ? -H : 0;
             // A canted bore line turns about the line of sight: the muzzle and the drop's line with
@@ -112,6 +116,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
         }
         void points(std::span<const PointMassPoint> some) override
         {
+            const std::size_t first = k + 1;
             for (const PointMassPoint& p : some) {
                 ++k;
                 r.TrajDist[k] = p.range;
@@ -130,8 +135,8 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
                     r.TrajCoriolisDrift[k] = p.coriolisDrift * 12;
                     r.TrajCoriolisRise[k] = p.coriolisRise * 12;
                 }
-                watch.row(r, k);
             }
+            watch.rows(r, first, k + 1);
         }
     };
     TrajectoryResult r;
@@ -165,6 +170,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     if (flight.jump)
         r.JumpMoa = flight.jump->moa;
     f.outcome.table = std::move(r);
+    f.boreAngle = written.angle;
     return f;
 }
 
@@ -192,9 +198,10 @@ TrajectoryOutcome CalcTableColumnsAt(const Shot& shot, const std::vector<double>
     return std::move(f.outcome);
 }
 
-DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& rowFeet)
+DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& rowFeet,
+                                std::optional<double> boreAngle)
 {
-    TableFlight f = flyTable(shot, rowFeet, DefaultTolerance);
+    TableFlight f = flyTable(shot, rowFeet, DefaultTolerance, {}, boreAngle);
     DistanceRowsOutcome outcome;
     outcome.messages = std::move(f.outcome.messages);
     if (!f.outcome.table)
@@ -205,6 +212,7 @@ DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& row
     const PointBlank pbr = f.watch->pointBlank(*f.outcome.table);
     result.pointBlankFeet = pbr.feet;
     result.pointBlankBeyond = pbr.beyond;
+    result.boreAngle = f.boreAngle;
     result.table = std::move(*f.outcome.table);
     outcome.rows = std::move(result);
     return outcome;
