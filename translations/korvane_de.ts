@@ -356,23 +356,41 @@ Ihre Eingabe steht noch in der Tabelle: Berichtigen Sie sie, oder versuchen Sie 
     </message>
     <message>
         <location line="+1"/>
+        <location line="+6"/>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Export Range Card as PDF</source>
         <translation>Schusskarte als PDF exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+3"/>
+        <location line="+3"/>
         <source>range card</source>
         <translation>Schusskarte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Range Card as CSV</source>
+        <translation>Schusskarte als CSV exportieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export Range Card as JSON</source>
+        <translation>Schusskarte als JSON exportieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JSON files (*.json);;All files (*)</source>
+        <translation>JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -388,7 +406,7 @@ nicht schreiben: %2
 Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+70"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+73"/>
         <source>Trajectory</source>
         <translation>Flugbahn</translation>
     </message>
@@ -456,6 +474,16 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <location line="+1"/>
         <source>Export &amp;Range Card as PDF...</source>
         <translation>&amp;Schusskarte als PDF exportieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Ran&amp;ge Card as CSV...</source>
+        <translation>Schusska&amp;rte als CSV exportieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Range Card as &amp;JSON...</source>
+        <translation>Schusskarte als &amp;JSON exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -538,7 +566,7 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <translation>Hilfe zu Korvane</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -1624,6 +1652,81 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
         <source>Running</source>
         <translation>Laufend</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>5-shot group, MOA</source>
+        <translation>5-Schuss-Gruppe, MOA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity SD, ft/s</source>
+        <translation>SD v0, ft/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity SD, m/s</source>
+        <translation>SD v0, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range SD, yds</source>
+        <translation>SD Entfernung, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range SD, m</source>
+        <translation>SD Entfernung, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind SD, mph</source>
+        <translation>SD Wind, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind SD, m/s</source>
+        <translation>SD Wind, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target width, in</source>
+        <translation>Zielbreite, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target width, cm</source>
+        <translation>Zielbreite, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target height, in</source>
+        <translation>Zielhöhe, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target height, cm</source>
+        <translation>Zielhöhe, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target diameter, in</source>
+        <translation>Zieldurchm., in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target diameter, cm</source>
+        <translation>Zieldurchm., cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shots drawn</source>
+        <translation>Simulierte Schüsse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
 </context>
 <context>
     <name>graphing::frmGraph</name>
@@ -1836,12 +1939,12 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
     </message>
     <message>
         <location line="+1"/>
-        <location line="+110"/>
+        <location line="+116"/>
         <source>Trajectory Table</source>
         <translation>Schusstafel</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-109"/>
         <source>Range Card</source>
         <translation>Schusskarte</translation>
     </message>
@@ -1856,7 +1959,7 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Fleckschussentf., yd</translation>
     </message>
     <message>
-        <location line="+416"/>
+        <location line="+422"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>Das Grafikfenster hält diese Entfernung fest, solange es Kurven zeigt. Beenden oder Grafik leeren im Grafikfenster gibt sie frei.</translation>
     </message>
@@ -1881,12 +1984,17 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>&amp;Metrisch (m, m/s, g, cm)</translation>
     </message>
     <message>
-        <location line="-437"/>
+        <location line="-443"/>
         <source>Point Blank Range, m</source>
         <translation>Fleckschussentf., m</translation>
     </message>
     <message>
-        <location line="+676"/>
+        <location line="+193"/>
+        <source>Hit probability</source>
+        <translation>Trefferchance</translation>
+    </message>
+    <message>
+        <location line="+498"/>
         <source>%1 m/s</source>
         <translation>%1 m/s</translation>
     </message>
@@ -1973,7 +2081,7 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Die Klicks der Karte brauchen einen Klickwert: „Klickwert“ muss %1 enthalten.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+74"/>
         <source>A %1 g bullet, ballistic coefficient %2</source>
         <translation>Ein Geschoss von %1 g, ballistischer Koeffizient %2</translation>
     </message>
@@ -2176,6 +2284,82 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
     </message>
 </context>
 <context>
+    <name>trajectorywindow::HitCurve</name>
+    <message>
+        <location filename="../src/trajectory_window/hittab.cpp" line="+71"/>
+        <source>Distance, %1</source>
+        <translation>Entfernung, %1</translation>
+    </message>
+</context>
+<context>
+    <name>trajectorywindow::HitTab</name>
+    <message>
+        <location line="+31"/>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Draw Shots</source>
+        <translation>Schüsse simulieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Calculate Trajectory (the Path button) first: the chances are drawn at the rows of its table.</source>
+        <translation>Zuerst Flugbahn berechnen (Schaltfläche Bahn): Die Trefferchancen werden für die Zeilen ihrer Tabelle simuliert.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Drawing %1 shots...</source>
+        <translation>%1 Schüsse werden simuliert...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Cancelled: no chances drawn.</source>
+        <translation>Abgebrochen: keine Trefferchancen simuliert.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>yards</source>
+        <translation>yd</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draw Shots: the chance at every row.</source>
+        <translation>Schüsse simulieren: die Trefferchance auf jeder Zeile.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculate Trajectory, then Draw Shots.</source>
+        <translation>Flugbahn berechnen, dann Schüsse simulieren.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 shots drawn, seed %2, sigma %3 MOA</source>
+        <translation>%1 Schüsse, Startwert %2, σ %3 MOA</translation>
+    </message>
+</context>
+<context>
     <name>trajectorywindow::RangeCardPdf</name>
     <message>
         <location filename="../src/trajectory_window/cardpdf.cpp" line="+91"/>
@@ -2369,7 +2553,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Ziel, %1: %2 mph, %3 m/s</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+102"/>
         <source>Card rows</source>
         <translation>Zeilen</translation>
     </message>
@@ -2405,7 +2589,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Flugbahn berechnen (Schaltfläche Bahn) füllt die Karte aus der Tabelle.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>%1 a click; %2</source>
         <translation>%1 je Klick; %2</translation>
     </message>

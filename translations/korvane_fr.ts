@@ -356,23 +356,41 @@ Votre saisie est toujours dans la grille&#xa0;: corrigez-la, ou réessayez en qu
     </message>
     <message>
         <location line="+1"/>
+        <location line="+6"/>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Export Range Card as PDF</source>
         <translation>Exporter la fiche de tir en PDF</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+3"/>
+        <location line="+3"/>
         <source>range card</source>
         <translation>fiche de tir</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Range Card as CSV</source>
+        <translation>Exporter la fiche de tir en CSV</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export Range Card as JSON</source>
+        <translation>Exporter la fiche de tir en JSON</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JSON files (*.json);;All files (*)</source>
+        <translation>Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -388,7 +406,7 @@ Nothing was saved. Choose another folder or file name.</source>
 Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fichier.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+70"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+73"/>
         <source>Trajectory</source>
         <translation>Trajectoire</translation>
     </message>
@@ -456,6 +474,16 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <location line="+1"/>
         <source>Export &amp;Range Card as PDF...</source>
         <translation>Exporter la &amp;fiche de tir en PDF...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Ran&amp;ge Card as CSV...</source>
+        <translation>Exporter la fiche de tir en CS&amp;V...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Range Card as &amp;JSON...</source>
+        <translation>Exporter la fiche de tir en &amp;JSON...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -538,7 +566,7 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <translation>Aide de Korvane</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -1624,6 +1652,81 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
         <source>Running</source>
         <translation>Course</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>5-shot group, MOA</source>
+        <translation>Groupement 5 coups, MOA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity SD, ft/s</source>
+        <translation>Écart-type V0, ft/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity SD, m/s</source>
+        <translation>Écart-type V0, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range SD, yds</source>
+        <translation>Écart-type distance, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range SD, m</source>
+        <translation>Écart-type distance, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind SD, mph</source>
+        <translation>Écart-type vent, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind SD, m/s</source>
+        <translation>Écart-type vent, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target width, in</source>
+        <translation>Largeur cible, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target width, cm</source>
+        <translation>Largeur cible, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target height, in</source>
+        <translation>Hauteur cible, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target height, cm</source>
+        <translation>Hauteur cible, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target diameter, in</source>
+        <translation>Diamètre cible, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target diameter, cm</source>
+        <translation>Diamètre cible, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shots drawn</source>
+        <translation>Tirs simulés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
 </context>
 <context>
     <name>graphing::frmGraph</name>
@@ -1836,12 +1939,12 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
     </message>
     <message>
         <location line="+1"/>
-        <location line="+110"/>
+        <location line="+116"/>
         <source>Trajectory Table</source>
         <translation>Table de tir</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-109"/>
         <source>Range Card</source>
         <translation>Fiche de tir</translation>
     </message>
@@ -1856,7 +1959,7 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>But en blanc, yd</translation>
     </message>
     <message>
-        <location line="+416"/>
+        <location line="+422"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>La fenêtre du graphique garde cette distance tant qu’elle montre ses courbes. Quitter ou Effacer le graphique dans la fenêtre du graphique la libère.</translation>
     </message>
@@ -1881,12 +1984,17 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>&amp;Métriques (m, m/s, g, cm)</translation>
     </message>
     <message>
-        <location line="-437"/>
+        <location line="-443"/>
         <source>Point Blank Range, m</source>
         <translation>But en blanc, m</translation>
     </message>
     <message>
-        <location line="+676"/>
+        <location line="+193"/>
+        <source>Hit probability</source>
+        <translation>Probabilité de toucher</translation>
+    </message>
+    <message>
+        <location line="+498"/>
         <source>%1 m/s</source>
         <translation>%1 m/s</translation>
     </message>
@@ -1973,7 +2081,7 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Les clics de la fiche demandent une valeur de clic&#xa0;: «&#xa0;Valeur du clic&#xa0;» doit contenir %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+74"/>
         <source>A %1 g bullet, ballistic coefficient %2</source>
         <translation>Une balle de %1 g, coefficient balistique %2</translation>
     </message>
@@ -2176,6 +2284,82 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     </message>
 </context>
 <context>
+    <name>trajectorywindow::HitCurve</name>
+    <message>
+        <location filename="../src/trajectory_window/hittab.cpp" line="+71"/>
+        <source>Distance, %1</source>
+        <translation>Distance, %1</translation>
+    </message>
+</context>
+<context>
+    <name>trajectorywindow::HitTab</name>
+    <message>
+        <location line="+31"/>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Draw Shots</source>
+        <translation>Simuler les tirs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Calculate Trajectory (the Path button) first: the chances are drawn at the rows of its table.</source>
+        <translation>Calculez d’abord la trajectoire (le bouton Trajet)&#xa0;: les probabilités sont simulées aux lignes de sa table.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Drawing %1 shots...</source>
+        <translation>Simulation de %1 tirs...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Cancelled: no chances drawn.</source>
+        <translation>Annulé&#xa0;: aucune probabilité simulée.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>yards</source>
+        <translation>yards</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draw Shots: the chance at every row.</source>
+        <translation>Simuler les tirs&#xa0;: la probabilité à chaque ligne.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculate Trajectory, then Draw Shots.</source>
+        <translation>Calculer la trajectoire, puis Simuler les tirs.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 shots drawn, seed %2, sigma %3 MOA</source>
+        <translation>%1 tirs simulés, graine %2, sigma %3 MOA</translation>
+    </message>
+</context>
+<context>
     <name>trajectorywindow::RangeCardPdf</name>
     <message>
         <location filename="../src/trajectory_window/cardpdf.cpp" line="+91"/>
@@ -2369,7 +2553,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Cible, %1&#xa0;: %2 mph, %3 m/s</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+102"/>
         <source>Card rows</source>
         <translation>Lignes</translation>
     </message>
@@ -2405,7 +2589,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Calculer la trajectoire (le bouton Trajet) remplit la fiche à partir de la table.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>%1 a click; %2</source>
         <translation>%1 par clic&#xa0;; %2</translation>
     </message>

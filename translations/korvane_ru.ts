@@ -357,23 +357,41 @@ Your entry is still in the grid: correct it, or try again by leaving the row.</s
     </message>
     <message>
         <location line="+1"/>
+        <location line="+6"/>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Файлы CSV (*.csv);;Все файлы (*)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Export Range Card as PDF</source>
         <translation>Экспорт карточки стрельбы в PDF</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+3"/>
+        <location line="+3"/>
         <source>range card</source>
         <translation>карточка стрельбы</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>Файлы PDF (*.pdf);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Range Card as CSV</source>
+        <translation>Экспорт карточки стрельбы в CSV</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export Range Card as JSON</source>
+        <translation>Экспорт карточки стрельбы в JSON</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JSON files (*.json);;All files (*)</source>
+        <translation>Файлы JSON (*.json);;Все файлы (*)</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -389,7 +407,7 @@ Nothing was saved. Choose another folder or file name.</source>
 Ничего не сохранено. Выберите другую папку или другое имя файла.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+70"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+73"/>
         <source>Trajectory</source>
         <translation>Траектория</translation>
     </message>
@@ -457,6 +475,16 @@ Nothing was saved. Choose another folder or file name.</source>
         <location line="+1"/>
         <source>Export &amp;Range Card as PDF...</source>
         <translation>Экспорт &amp;карточки стрельбы в PDF...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Ran&amp;ge Card as CSV...</source>
+        <translation>Экспо&amp;рт карточки стрельбы в CSV...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Range Card as &amp;JSON...</source>
+        <translation>Экспор&amp;т карточки стрельбы в JSON...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -539,7 +567,7 @@ Nothing was saved. Choose another folder or file name.</source>
         <translation>Справка по Korvane</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Exit</source>
         <translation>Выход</translation>
     </message>
@@ -1625,6 +1653,81 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
         <source>Running</source>
         <translation>Бегом</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>5-shot group, MOA</source>
+        <translation>Группа 5 выстр., MOA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity SD, ft/s</source>
+        <translation>СКО скорости, фут/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity SD, m/s</source>
+        <translation>СКО скорости, м/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range SD, yds</source>
+        <translation>СКО дистанции, ярд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range SD, m</source>
+        <translation>СКО дистанции, м</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind SD, mph</source>
+        <translation>СКО ветра, миль/ч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind SD, m/s</source>
+        <translation>СКО ветра, м/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target width, in</source>
+        <translation>Ширина цели, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target width, cm</source>
+        <translation>Ширина цели, см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target height, in</source>
+        <translation>Высота цели, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target height, cm</source>
+        <translation>Высота цели, см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target diameter, in</source>
+        <translation>Диаметр цели, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target diameter, cm</source>
+        <translation>Диаметр цели, см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shots drawn</source>
+        <translation>Число выстрелов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seed</source>
+        <translation>Зерно</translation>
+    </message>
 </context>
 <context>
     <name>graphing::frmGraph</name>
@@ -1837,12 +1940,12 @@ This run starts with the defaults, and what it remembers is forgotten when it en
     </message>
     <message>
         <location line="+1"/>
-        <location line="+110"/>
+        <location line="+116"/>
         <source>Trajectory Table</source>
         <translation>Таблица</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-109"/>
         <source>Range Card</source>
         <translation>Карточка</translation>
     </message>
@@ -1857,7 +1960,7 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Прям. выстрел, ярд</translation>
     </message>
     <message>
-        <location line="+416"/>
+        <location line="+422"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>Окно графика удерживает эту дистанцию, пока показывает свои кривые. «Выход» или «Очистить график» в окне графика освобождают её.</translation>
     </message>
@@ -1882,12 +1985,17 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>&amp;Метрические (м, м/с, г, см)</translation>
     </message>
     <message>
-        <location line="-437"/>
+        <location line="-443"/>
         <source>Point Blank Range, m</source>
         <translation>Прям. выстрел, м</translation>
     </message>
     <message>
-        <location line="+676"/>
+        <location line="+193"/>
+        <source>Hit probability</source>
+        <translation>Вероятность попадания</translation>
+    </message>
+    <message>
+        <location line="+498"/>
         <source>%1 m/s</source>
         <translation>%1 м/с</translation>
     </message>
@@ -1974,7 +2082,7 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Для кликов карточки нужна цена клика: «Цена клика» должна содержать %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+74"/>
         <source>A %1 g bullet, ballistic coefficient %2</source>
         <translation>Пуля %1 г, баллистический коэффициент %2</translation>
     </message>
@@ -2177,6 +2285,82 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
     </message>
 </context>
 <context>
+    <name>trajectorywindow::HitCurve</name>
+    <message>
+        <location filename="../src/trajectory_window/hittab.cpp" line="+71"/>
+        <source>Distance, %1</source>
+        <translation>Дистанция, %1</translation>
+    </message>
+</context>
+<context>
+    <name>trajectorywindow::HitTab</name>
+    <message>
+        <location line="+31"/>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Circle</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Draw Shots</source>
+        <translation>Смоделировать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Calculate Trajectory (the Path button) first: the chances are drawn at the rows of its table.</source>
+        <translation>Сначала рассчитайте траекторию (кнопка «Путь»): вероятности моделируются для строк её таблицы.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Drawing %1 shots...</source>
+        <translation>Моделирование выстрелов: %1...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Cancelled: no chances drawn.</source>
+        <translation>Отменено: вероятности не рассчитаны.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>yards</source>
+        <translation>ярд</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draw Shots: the chance at every row.</source>
+        <translation>«Смоделировать»: вероятность на каждой строке.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculate Trajectory, then Draw Shots.</source>
+        <translation>Рассчитайте траекторию, затем нажмите «Смоделировать».</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 shots drawn, seed %2, sigma %3 MOA</source>
+        <translation>Выстрелов: %1, зерно %2, σ %3 MOA</translation>
+    </message>
+</context>
+<context>
     <name>trajectorywindow::RangeCardPdf</name>
     <message>
         <location filename="../src/trajectory_window/cardpdf.cpp" line="+91"/>
@@ -2370,7 +2554,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Цель %1: %2 миль/ч, %3 м/с</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+102"/>
         <source>Card rows</source>
         <translation>Строки</translation>
     </message>
@@ -2406,7 +2590,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>«Рассчитать траекторию» (кнопка «Путь») заполняет карточку по таблице.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>%1 a click; %2</source>
         <translation>%1 на клик; %2</translation>
     </message>

@@ -1187,6 +1187,10 @@ void TestRangeCardTab::cardAsCsvAndJson()
         labels << input.toObject()["label"].toString();
     QVERIFY(labels.contains(QStringLiteral("Card ranges, yds")));
     QCOMPARE(o["assumptions"].toArray().size(), 2);
+    // The German run wrote the title, the labels and the headers in German.
+    QVERIFY(o["title"].toString().contains(QLatin1String(" range card, click value ")));
+    QVERIFY(labels.contains(QStringLiteral("Muzzle Velocity, ft/s")));
+    QCOMPARE(headers.first().toString(), QStringLiteral("Distance, yards"));
 
     const QString csvPath = m_dir.filePath(QStringLiteral("card.csv"));
     toolkit::setSaveFileAnswer(csvPath);
