@@ -2,9 +2,22 @@
 // The fourteen texts of the main window's boxes that one trajectory or graph computation reads,
 // exactly as typed, and the drag model's choices. A window's texts are in its user's number format
 // (the engine is given it); files and korvane-cli hold them in the C format.
+#include <memory>
 #include <string>
 
 namespace engine {
+
+class MeasuredCurve;
+
+// A loaded curve and how it is flown (dragcurvefile.h has the rules).
+struct CurveInUse {
+    std::shared_ptr<const MeasuredCurve> measured; // nullptr: none loaded
+    // true: form factor 1, the coefficient is the bullet's sectional density (the weight box over
+    // the curve's diameter squared), and the coefficient box is not read; false: the curve is a
+    // reference shape and the coefficient box scales it, as a G7 figure scales G7.
+    bool ownReference = false;
+    bool operator==(const CurveInUse&) const = default;
+};
 
 struct TrajectoryInputs {
     std::string MuzzleVel = "0";     // ft/s, leading number
@@ -22,9 +35,10 @@ struct TrajectoryInputs {
     std::string Temp = "59";         // degrees Fahrenheit, leading number; 0 means standard
     std::string PBD = "10";          // inches, leading number
     // Beside the fourteen boxes, the "Ballistics Model" tab; the closed form reads none of them.
-    std::string DragModel = "closed-form"; // "closed-form", "G1" or "G7" (see dragtables.h)
+    std::string DragModel = "closed-form"; // "closed-form", "G1", "G7" or "curve" (see dragtables.h)
     std::string Humidity = "0";            // relative humidity (%), leading number, 0 to 100
     std::string BCBands;                   // G1 velocity bands as the database's `BC Bands` text; empty: none
+    CurveInUse Curve;                      // what the "curve" model flies; no other model reads it
 
     bool operator==(const TrajectoryInputs&) const = default;
 };

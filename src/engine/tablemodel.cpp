@@ -3,6 +3,7 @@
 #include "atmosphere.h"
 #include "columns.h"
 #include "distancerows.h"
+#include "dragcurvefile.h"
 #include "finish.h"
 #include "modelparts.h"
 
@@ -48,8 +49,25 @@ TableFlight flyTable(const TrajectoryInputs& inputs, DragModel model, const std:
     if (std::abs(phi) > radians(90))
         return {refuse(refusal::TableShootingAngle), std::nullopt};
 
-    const double BC = leadingNumber(inputs.BallCoef, format);
-    if (!CoefficientAccepted(model, BC))
+    // The curve flown and the coefficient that scales it: a standard table's, or the loaded one's,
+    // which its own reference may fly at the bullet's sectional density.
+    const DragModelSpec& spec = dragModelSpec(model);
+    const DragCurve* curve = spec.curve;
+    double BC = leadingNumber(inputs.BallCoef, format);
+    if (model == DragModel::Measured) {
+        if (!inputs.Curve.measured)
+            return {refuse(refusal::NoDragCurve), std::nullopt};
+        curve = &inputs.Curve.measured->curve();
+        if (inputs.Curve.ownReference) {
+            const double d = inputs.Curve.measured->diameterInches();
+            if (!(d > 0))
+                return {refuse(refusal::CurveOwnReferenceDiameter), std::nullopt};
+            if (!(Wt > 0))
+                return {refuse(refusal::CurveOwnReferenceWeight), std::nullopt};
+            BC = SectionalDensity(Wt, d);
+        }
+    }
+    if (!(BC >= spec.coefficientMin && BC <= spec.coefficientMax))
         return {refuse(refusal::TableCoefficient), std::nullopt};
 
     const std::optional<std::vector<BCBand>> bands = parseBCBands(inputs.BCBands);
@@ -73,7 +91,7 @@ TableFlight flyTable(const TrajectoryInputs& inputs, DragModel model, const std:
         T = StdTemp(in.E);
 
     PointMassInputs pm;
-    pm.curve = dragModelSpec(model).curve;
+    pm.curve = curve;
     pm.BC = BC;
     pm.bands = *bands;
     pm.muzzleVelocity = MV;

@@ -1,6 +1,7 @@
 #include "graphseries.h"
 
 #include "engine/distancerows.h"
+#include "engine/dragcurvefile.h"
 #include "engine/metric.h"
 #include "engine/tablemodel.h"
 #include "engine/trajectory.h"
@@ -122,6 +123,12 @@ std::string LegendText(const std::string& CurBulletName, const engine::Trajector
     case engine::DragModel::G7:
         coefficient += " G7";
         break;
+    case engine::DragModel::Measured: {
+        // With its own reference the curve flies no coefficient of the box's.
+        const std::string name = inputs.Curve.measured ? inputs.Curve.measured->name() : std::string();
+        coefficient = inputs.Curve.ownReference ? "curve " + name : coefficient + " on curve " + name;
+        break;
+    }
     }
     const bool named = CurBulletName.find_first_not_of(" \t") != std::string::npos;
     return (named ? CurBulletName + "; " : std::string()) + coefficient + "; " + inputs.BulWt +

@@ -56,7 +56,8 @@ void Form1::createModelTab(QWidget* page)
     m_cboDragModel = new QComboBox(frame);
     m_cboDragModel->setObjectName(QStringLiteral("cboDragModel"));
     for (const engine::DragModelSpec& m : engine::DragModels)
-        m_cboDragModel->addItem(modelTitle(m.id), QString::fromLatin1(m.key));
+        if (m.id != engine::DragModel::Measured) // offered once a curve is loaded
+            m_cboDragModel->addItem(modelTitle(m.id), QString::fromLatin1(m.key));
     m_cboDragModel->setToolTip(
         tr("The closed form is Korvane's own; the drag tables integrate the flight over "
            "the standard G1 or G7 drag function"));
@@ -215,6 +216,8 @@ void Form1::showBulletCoefficients()
                         "\"Ballistics Coefficient\".")
                    : tr("The flight is integrated over the standard G7 drag table; the coefficient is a G7 "
                         "figure.");
+        break;
+    case engine::DragModel::Measured:
         break;
     }
     m_lblModelNote->setText(note);

@@ -243,8 +243,9 @@ void TestDragModels::modelTexts()
     QCOMPARE(parseDragModel("G7"), DragModel::G7);
     QCOMPARE(parseDragModel("G7 "), std::nullopt);
     QCOMPARE(parseDragModel("G8"), std::nullopt);
-    for (DragModel m : {DragModel::ClosedForm, DragModel::G1, DragModel::G7})
-        QCOMPARE(parseDragModel(dragModelKey(m)), m);
+    QCOMPARE(parseDragModel("Curve"), DragModel::Measured);
+    for (const DragModelSpec& m : DragModels)
+        QCOMPARE(parseDragModel(dragModelKey(m.id)), m.id);
 }
 
 // A curve is read by cell index: a point off the 1/40 Mach grid, or past Mach 5, would put Mach
