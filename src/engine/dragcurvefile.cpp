@@ -90,8 +90,8 @@ bool isRadarFirstLine(std::string_view line)
 MeasuredCurve::MeasuredCurve(std::string name, std::vector<DragPoint> points, double massGrains,
                              double diameterInches)
     : m_name(std::move(name)), m_points(std::move(points)), m_segments(m_points.size() - 1),
-      m_massGrains(massGrains), m_diameterInches(diameterInches),
-      m_curve{m_name.c_str(), m_points, m_segments, m_cell}
+      m_massGrains(massGrains),
+      m_diameterInches(diameterInches), m_curve{m_name.c_str(), m_points, m_segments, m_cell}
 {
     m_curve.gridded = MakeCurveSpline(m_points, m_segments, m_cell);
 }

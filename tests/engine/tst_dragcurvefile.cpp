@@ -135,8 +135,8 @@ void TestDragCurveFile::g7FromAFileFliesTheG7Table()
     QCOMPARE(fromFile.model, DragModel::Measured);
     QCOMPARE(fromFile.NumRows, g7.NumRows);
     for (auto column : {&TrajectoryResult::TrajDist, &TrajectoryResult::TrajTime, &TrajectoryResult::TrajVel,
-                        &TrajectoryResult::TrajEnergy, &TrajectoryResult::TrajDrop, &TrajectoryResult::TrajPath,
-                        &TrajectoryResult::TrajDrift})
+                        &TrajectoryResult::TrajEnergy, &TrajectoryResult::TrajDrop,
+                        &TrajectoryResult::TrajPath, &TrajectoryResult::TrajDrift})
         QVERIFY(sameBits(fromFile.*column, g7.*column));
     QCOMPARE(fromFile.txtPBR, g7.txtPBR);
 }
@@ -174,7 +174,8 @@ void TestDragCurveFile::curveKeepsItsPointsAndShape_data()
     QTest::newRow("past Mach 5") << "Mach,Cd\n0.5,0.3\n2,0.28\n4.9,0.2\n5.3,0.18\n7.25,0.17\n";
     QTest::newRow("two rows: a line") << "0.8,0.2\n1.6,0.4\n";
     QTest::newRow("a steep rise between few points") << "0.9,0.12\n0.95,0.2\n1.0,0.4\n1.2,0.38\n";
-    QTest::newRow("many points in one cell") << "1,0.30\n1.001,0.31\n1.002,0.33\n1.003,0.32\n1.01,0.30\n3,0.2\n";
+    QTest::newRow("many points in one cell")
+        << "1,0.30\n1.001,0.31\n1.002,0.33\n1.003,0.32\n1.01,0.30\n3,0.2\n";
 }
 
 // At each point the curve is the point's Cd; between two points it stays between them (the monotone
@@ -209,21 +210,25 @@ void TestDragCurveFile::refusedFiles_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("empty") << QByteArray() << "it holds no rows of Mach and Cd";
     QTest::newRow("a header alone") << QByteArray("Mach,Cd\n\n") << "it holds no rows of Mach and Cd";
-    QTest::newRow("one row") << QByteArray("Mach,Cd\n0.9,0.2\n") << "it holds one row: a curve needs two or more";
+    QTest::newRow("one row") << QByteArray("Mach,Cd\n0.9,0.2\n")
+                             << "it holds one row: a curve needs two or more";
     QTest::newRow("Mach going down") << QByteArray("0.5,0.2\n0.9,0.3\n0.8,0.4\n")
                                      << "line 3: the Mach number is not above the row before's";
-    QTest::newRow("Mach repeated after a blank line") << QByteArray("Mach,Cd\n0.5,0.2\n\n0.5,0.3\n")
-                                                      << "line 4: the Mach number is not above the row before's";
-    QTest::newRow("negative Cd") << QByteArray("0.5,0.2\n0.6,-0.01\n") << "line 2: the drag coefficient is below 0";
-    QTest::newRow("negative Mach") << QByteArray("-0.5,0.2\n0.6,0.1\n") << "line 1: the Mach number is below 0";
+    QTest::newRow("Mach repeated after a blank line")
+        << QByteArray("Mach,Cd\n0.5,0.2\n\n0.5,0.3\n")
+        << "line 4: the Mach number is not above the row before's";
+    QTest::newRow("negative Cd") << QByteArray("0.5,0.2\n0.6,-0.01\n")
+                                 << "line 2: the drag coefficient is below 0";
+    QTest::newRow("negative Mach") << QByteArray("-0.5,0.2\n0.6,0.1\n")
+                                   << "line 1: the Mach number is below 0";
     QTest::newRow("three columns") << QByteArray("0.5,0.2\n0.6,0.2,7\n")
                                    << "line 2: a row must be two numbers, Mach and Cd";
-    QTest::newRow("a word among the rows") << QByteArray("0.5,0.2\nfast,0.3\n")
-                                           << "line 2: a row must be two numbers, Mach and Cd";
+    QTest::newRow("a word among the rows")
+        << QByteArray("0.5,0.2\nfast,0.3\n") << "line 2: a row must be two numbers, Mach and Cd";
     QTest::newRow("a decimal comma") << QByteArray("0,5;0,2\n0,6;0,3\n0,7;0,3\n")
                                      << "line 2: a row must be two numbers, Mach and Cd";
-    QTest::newRow("a Cd past any number") << QByteArray("0.5,0.2\n0.6,1e999\n")
-                                          << "line 2: a row must be two numbers, Mach and Cd";
+    QTest::newRow("a Cd past any number")
+        << QByteArray("0.5,0.2\n0.6,1e999\n") << "line 2: a row must be two numbers, Mach and Cd";
     QByteArray rows;
     for (int i = 0; i <= 1000; ++i)
         rows += QByteArray::number(0.01 * i, 'f', 2) + ",0.3\n";
@@ -231,12 +236,14 @@ void TestDragCurveFile::refusedFiles_data()
     QTest::newRow("over 1 MiB") << QByteArray("0.5,0.2\n0.6,0.3\n") + QByteArray(1024 * 1024, ' ')
                                 << "it is larger than 1 MiB";
     QTest::newRow("a NUL byte") << QByteArray("0.5,0.2\n0.6\0,0.3\n", 17) << "line 2: it is not a text file";
-    QTest::newRow("not UTF-8") << QByteArray("0.5,0.2\n0.6,0.3\n\xff\xfe\x01") << "line 3: it is not a text file";
+    QTest::newRow("not UTF-8") << QByteArray("0.5,0.2\n0.6,0.3\n\xff\xfe\x01")
+                               << "line 3: it is not a text file";
     QTest::newRow("radar row with a comma")
         << QByteArray("BRL, x, 0.0109, 0.0078, 0.031, Radar Data\n0.2,0.5\n")
         << "line 2: a row must be a Cd and a Mach number separated by a tab";
-    QTest::newRow("radar heading without a mass") << QByteArray("BRL, x, heavy, 0.0078, 0.031, Radar Data\n")
-                                                  << "line 1: the mass and the diameter must be numbers above 0";
+    QTest::newRow("radar heading without a mass")
+        << QByteArray("BRL, x, heavy, 0.0078, 0.031, Radar Data\n")
+        << "line 1: the mass and the diameter must be numbers above 0";
     QTest::newRow("radar heading cut short")
         << QByteArray("BRL, x, Radar Data\n0.2\t0.5\n")
         << "line 1: radar data must begin \"BRL, name, mass kg, diameter m, length m, Radar Data\"";
@@ -246,8 +253,8 @@ void TestDragCurveFile::refusedFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    const DragCurveReading reading = readDragCurve(std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                                                   "drag.csv");
+    const DragCurveReading reading =
+        readDragCurve(std::string_view(bytes.constData(), std::size_t(bytes.size())), "drag.csv");
     QVERIFY(!reading.curve);
     QCOMPARE(QString::fromStdString(reading.reason), reason);
     QCOMPARE(QString::fromStdString(dragCurveRefusalText("/tmp/drag.csv", reading.reason)),
