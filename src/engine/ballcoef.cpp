@@ -1,8 +1,12 @@
 #include "ballcoef.h"
 
+#include "air.h"
 #include "drag.h"
+#include "dragcurvefile.h"
+#include "pointmass.h"
 
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -51,10 +55,18 @@ bool looksLikeANumber(std::string_view text, const NumberFormat& format)
 
 } // namespace
 
-BallCoefOutcome CalcBallCoef(std::string_view muzzleVel, std::string_view finalVel, std::string_view distance,
-                             NumberFormat format)
+namespace {
+
+// The three boxes, each read strictly and whole ("1,000" is a thousand, never 1), and held to what
+// every model can compute with; or the refusal.
+struct BallCoefBoxes {
+    double MV = 0, FV = 0, D = 0;
+};
+
+std::optional<BallCoefBoxes> readBoxes(std::string_view muzzleVel, std::string_view finalVel,
+                                       std::string_view distance, NumberFormat format,
+                                       BallCoefOutcome& refused)
 {
-    // Each box is read strictly, whole: "1,000" is a thousand, never 1.
     const struct {
         std::string_view text;
         const char* label;
@@ -67,26 +79,95 @@ BallCoefOutcome CalcBallCoef(std::string_view muzzleVel, std::string_view finalV
             continue;
         }
         if (looksLikeANumber(boxes[b].text, format))
-            return refuse("\"" + std::string(boxes[b].label) + "\" must hold a number; " +
-                          numberFormatRule(format) + ".");
-        return refuse("All entries must be numeric");
+            refused = refuse("\"" + std::string(boxes[b].label) + "\" must hold a number; " +
+                             numberFormatRule(format) + ".");
+        else
+            refused = refuse("All entries must be numeric");
+        return std::nullopt;
     }
     const double MV = values[0];
     const double FV = values[1];
     const double D = values[2];
+    const char* why = nullptr;
     // Above 4400 ft/s no band holds the velocity; at or below 0 ft/s the last step never ends.
     if (MV > 4400)
-        return refuse(refusal::BallCoefMuzzleHigh);
-    if (!(MV > 1))
-        return refuse(refusal::BallCoefMuzzleLow);
-    if (FV < 1)
-        return refuse(refusal::BallCoefFinalLow);
+        why = refusal::BallCoefMuzzleHigh;
+    else if (!(MV > 1))
+        why = refusal::BallCoefMuzzleLow;
+    else if (FV < 1)
+        why = refusal::BallCoefFinalLow;
     // The march would still take its one step and give a coefficient no bullet has.
-    if (FV >= MV)
-        return refuse(refusal::BallCoefFinalHigh);
+    else if (FV >= MV)
+        why = refusal::BallCoefFinalHigh;
     // A distance of 0 or below gives a coefficient of 0 or below, which "#.###" shows as "." or "-.3".
-    if (!(D > 0))
+    else if (!(D > 0))
+        why = refusal::BallCoefDistanceLow;
+    if (why) {
+        refused = refuse(why);
+        return std::nullopt;
+    }
+    return BallCoefBoxes{MV, FV, D};
+}
+
+BallCoefOutcome written(double coefficient, DragModel model)
+{
+    std::string text = formatNumber(coefficient, "#.###");
+    if (text.size() > MaxCellChars)
+        return refuse(refusal::BallCoefDistance);
+    if (text == ".") // below .0005: a distance too short to show a coefficient
         return refuse(refusal::BallCoefDistanceLow);
+    BallCoefOutcome outcome;
+    outcome.ran = true;
+    outcome.coefficient = coefficient;
+    outcome.txtBallCoef = std::move(text);
+    outcome.model = model;
+    return outcome;
+}
+
+// The velocity left at `feet` by a coefficient; 0 where the bullet never gets there.
+double velocityAt(const DragCurve& curve, double BC, double MV, double feet)
+{
+    PointMassInputs pm;
+    pm.curve = &curve;
+    pm.BC = BC;
+    pm.muzzleVelocity = MV;
+    pm.air = SiteAir(StandardTempF, StandardPressureInHg, 0);
+    const double ranges[] = {feet};
+    const PointMassFlight flight = FlyPointMass(pm, ranges);
+    return flight.points.empty() ? 0 : flight.points.front().velocity;
+}
+
+BallCoefOutcome tableCoefficient(const DragCurve& curve, DragModel model, const BallCoefBoxes& in)
+{
+    if (in.D > TableBallCoefDistanceMax)
+        return refuse(refusal::BallCoefTableDistance);
+    const double feet = in.D * 3;
+    // The velocity left grows with the coefficient: the root is bracketed by the bounds, and
+    // halved in the logarithm until the bracket is far inside the three decimals shown.
+    double lo = TableCoefficientMin, hi = TableCoefficientMax;
+    if (velocityAt(curve, hi, in.MV, feet) < in.FV)
+        return refuse(refusal::BallCoefTableFinalHigh);
+    if (velocityAt(curve, lo, in.MV, feet) > in.FV)
+        return refuse(refusal::BallCoefTableFinalLow);
+    while (hi - lo > 1e-9 * hi) {
+        const double mid = std::sqrt(lo * hi);
+        (velocityAt(curve, mid, in.MV, feet) < in.FV ? lo : hi) = mid;
+    }
+    return written(std::sqrt(lo * hi), model);
+}
+
+} // namespace
+
+BallCoefOutcome CalcBallCoef(std::string_view muzzleVel, std::string_view finalVel, std::string_view distance,
+                             NumberFormat format)
+{
+    BallCoefOutcome refused;
+    const std::optional<BallCoefBoxes> in = readBoxes(muzzleVel, finalVel, distance, format, refused);
+    if (!in)
+        return refused;
+    const double MV = in->MV;
+    const double FV = in->FV;
+    const double D = in->D;
 
     double V = MV;
     double sum = 0;
@@ -107,17 +188,25 @@ BallCoefOutcome CalcBallCoef(std::string_view muzzleVel, std::string_view finalV
     const double coefficient = (D * 3) / sum;
     if (!std::isfinite(coefficient))
         return refuse(refusal::BallCoefDistance);
-    std::string text = formatNumber(coefficient, "#.###");
-    if (text.size() > MaxCellChars)
-        return refuse(refusal::BallCoefDistance);
-    if (text == ".") // below .0005: a distance too short to show a coefficient
-        return refuse(refusal::BallCoefDistanceLow);
+    return written(coefficient, DragModel::ClosedForm);
+}
 
-    BallCoefOutcome outcome;
-    outcome.ran = true;
-    outcome.coefficient = coefficient;
-    outcome.txtBallCoef = std::move(text);
-    return outcome;
+BallCoefOutcome CalcBallCoefFor(DragModel model, const CurveInUse& curve, std::string_view muzzleVel,
+                                std::string_view finalVel, std::string_view distance, NumberFormat format)
+{
+    if (model == DragModel::ClosedForm)
+        return CalcBallCoef(muzzleVel, finalVel, distance, format);
+    const DragCurve* flown = dragModelSpec(model).curve;
+    if (model == DragModel::Measured) {
+        if (!curve.measured)
+            return refuse(refusal::NoDragCurve);
+        flown = &curve.measured->curve();
+    }
+    BallCoefOutcome refused;
+    const std::optional<BallCoefBoxes> in = readBoxes(muzzleVel, finalVel, distance, format, refused);
+    if (!in)
+        return refused;
+    return tableCoefficient(*flown, model, *in);
 }
 
 } // namespace engine

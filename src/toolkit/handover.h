@@ -3,7 +3,10 @@
 // commands each window offers. A window implements its interface; others reach it by name
 // through toolkit::windowAs<...>("Form1"), so no window includes another window's internals.
 // Numbers go across in the C format ("." decimals), as the bullet database holds them; the window
-// that shows one writes it in the user's format (toolkit::fromCFormat).
+// that shows one writes it in the user's format (toolkit::fromCFormat). A loaded drag curve, which
+// no text holds, goes across as the engine's value.
+#include "engine/inputs.h"
+
 #include <QString>
 
 #include <vector>
@@ -28,9 +31,11 @@ public:
     virtual void setBulletCoefficients(const QString& /*G1*/, const QString& /*G7*/, const QString& /*bands*/)
     {
     }
-    // The drag model chosen on that tab: "closed-form", "G1" or "G7", so a lookup hands the
+    // The drag model chosen on that tab: "closed-form", "G1", "G7" or "curve", so a lookup hands the
     // coefficient that model reads.
     virtual QString dragModelInUse() const { return QStringLiteral("closed-form"); }
+    // The curve the "curve" model flies; none loaded by default.
+    virtual engine::CurveInUse dragCurveInUse() const { return {}; }
 };
 
 // The coefficient window, "frmBallCoef".

@@ -2,11 +2,14 @@
 // the refusals.
 #include "engine/ballcoef.h"
 #include "engine/drag.h"
+#include "engine/dragcurvefile.h"
+#include "engine/dragtables.h"
 #include "engine/trajectory.h"
 
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 
 using namespace engine;
 
@@ -20,6 +23,10 @@ private slots:
     void bandOneRecoversTheCoefficient();
     void refusals_data();
     void refusals();
+    void tableCoefficientAgainstAnIndependentFlight_data();
+    void tableCoefficientAgainstAnIndependentFlight();
+    void tableRefusals_data();
+    void tableRefusals();
 };
 
 namespace {
@@ -111,6 +118,12 @@ void TestBallCoef::results()
     QVERIFY2(outcome.messages.empty(), outcome.messages.empty() ? "" : outcome.messages[0].text.c_str());
     QVERIFY(outcome.ran);
     QCOMPARE(QString::fromStdString(outcome.txtBallCoef), text);
+    // Asked for the closed form by model, the same figure to the bit.
+    const BallCoefOutcome byModel =
+        CalcBallCoefFor(DragModel::ClosedForm, {}, muzzle.toStdString(), final.toStdString(),
+                        distance.toStdString(), formatNamed(format));
+    QCOMPARE(byModel.model, DragModel::ClosedForm);
+    QCOMPARE(std::memcmp(&byModel.coefficient, &outcome.coefficient, sizeof(double)), 0);
 }
 
 // One 1 ft/s step, from 2910 down to 2909.
@@ -276,6 +289,132 @@ void TestBallCoef::refusals()
     QFETCH(QString, message);
     const BallCoefOutcome outcome =
         CalcBallCoef(muzzle.toStdString(), final.toStdString(), distance.toStdString(), formatNamed(format));
+    QVERIFY(!outcome.ran);
+    QCOMPARE(outcome.messages.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(outcome.messages[0].text), message);
+    QCOMPARE(outcome.messages[0].icon, Icon::Warning);
+    // A drag table reads the boxes alike; what the closed form's march makes of them is its own.
+    const bool march = message == QLatin1String(refusal::BallCoefDistance) ||
+                       QTest::currentDataTag() == QLatin1String("distance too short to show a coefficient");
+    if (!march) {
+        const BallCoefOutcome g7 =
+            CalcBallCoefFor(DragModel::G7, {}, muzzle.toStdString(), final.toStdString(),
+                            distance.toStdString(), formatNamed(format));
+        QVERIFY(!g7.ran);
+        QCOMPARE(g7.messages.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(g7.messages[0].text), message);
+    }
+}
+
+namespace {
+
+// The velocity a coefficient leaves at a range, by classic fourth-order Runge-Kutta in time with
+// 0.1 ms steps over the published points joined by straight lines, level, in still standard air
+// from a bore along the line of sight. It shares no code with the engine, only the table's numbers.
+double referenceVelocity(DragModel model, double bc, double mv, double rangeFt)
+{
+    const std::span<const DragPoint> t = DragTable(model);
+    auto cd = [&](double mach) {
+        if (mach <= t.front().Mach)
+            return t.front().Cd;
+        for (std::size_t i = 1; i < t.size(); ++i)
+            if (mach <= t[i].Mach)
+                return t[i - 1].Cd +
+                       (t[i].Cd - t[i - 1].Cd) * (mach - t[i - 1].Mach) / (t[i].Mach - t[i - 1].Mach);
+        return t.back().Cd;
+    };
+    const double g = 32.174, sound = 49.0223 * std::sqrt(518.67);
+    const double k = 0.0764742 * M_PI / 8 / 144 / bc;
+    auto acc = [&](double ux, double uy, double& ax, double& ay) {
+        const double v = std::hypot(ux, uy);
+        const double d = k * cd(v / sound) * v;
+        ax = -d * ux;
+        ay = -d * uy - g;
+    };
+    double x = 0, vx = mv, vy = 0;
+    const double dt = 1e-4;
+    while (true) {
+        double a1x, a1y, a2x, a2y, a3x, a3y, a4x, a4y;
+        acc(vx, vy, a1x, a1y);
+        acc(vx + dt / 2 * a1x, vy + dt / 2 * a1y, a2x, a2y);
+        acc(vx + dt / 2 * a2x, vy + dt / 2 * a2y, a3x, a3y);
+        acc(vx + dt * a3x, vy + dt * a3y, a4x, a4y);
+        const double nx = x + dt * (vx + dt / 6 * (a1x + a2x + a3x));
+        const double nvx = vx + dt / 6 * (a1x + 2 * a2x + 2 * a3x + a4x);
+        const double nvy = vy + dt / 6 * (a1y + 2 * a2y + 2 * a3y + a4y);
+        if (nx >= rangeFt) {
+            const double f = (rangeFt - x) / (nx - x);
+            return std::hypot(vx + f * (nvx - vx), vy + f * (nvy - vy));
+        }
+        x = nx, vx = nvx, vy = nvy;
+    }
+}
+
+} // namespace
+
+void TestBallCoef::tableCoefficientAgainstAnIndependentFlight_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<double>("coefficient");
+    QTest::addColumn<double>("muzzle");
+    QTest::addColumn<double>("yards");
+    QTest::newRow("G7 .243 at 1000 yd, going transonic") << int(DragModel::G7) << 0.243 << 2700.0 << 1000.0;
+    QTest::newRow("G7 .310 at 600 yd") << int(DragModel::G7) << 0.310 << 3000.0 << 600.0;
+    QTest::newRow("G1 .462 at 300 yd") << int(DragModel::G1) << 0.462 << 2700.0 << 300.0;
+    QTest::newRow("G7 .150 subsonic all the way") << int(DragModel::G7) << 0.150 << 800.0 << 200.0;
+}
+
+// The velocity the reference leaves, typed to a thousandth of a ft/s, gives back its coefficient.
+void TestBallCoef::tableCoefficientAgainstAnIndependentFlight()
+{
+    QFETCH(int, model);
+    QFETCH(double, coefficient);
+    QFETCH(double, muzzle);
+    QFETCH(double, yards);
+    const DragModel m = static_cast<DragModel>(model);
+    const double left = referenceVelocity(m, coefficient, muzzle, yards * 3);
+    const BallCoefOutcome outcome = CalcBallCoefFor(m, {}, QByteArray::number(muzzle).toStdString(),
+                                                    QByteArray::number(left, 'f', 3).toStdString(),
+                                                    QByteArray::number(yards).toStdString());
+    QVERIFY2(outcome.ran, outcome.messages.empty() ? "" : outcome.messages[0].text.c_str());
+    QCOMPARE(outcome.model, m);
+    QVERIFY2(std::abs(outcome.coefficient / coefficient - 1) < 0.003,
+             qPrintable(QString::number(outcome.coefficient, 'g', 6)));
+    QCOMPARE(QString::fromStdString(outcome.txtBallCoef),
+             QString::fromStdString(formatNumber(outcome.coefficient, "#.###")));
+}
+
+void TestBallCoef::tableRefusals_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("muzzle");
+    QTest::addColumn<QString>("final");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("past 2000 yards") << int(DragModel::G7) << "2700"
+                                     << "900"
+                                     << "2500" << refusal::BallCoefTableDistance;
+    QTest::newRow("more velocity than a coefficient of 2 keeps") << int(DragModel::G7) << "2700"
+                                                                 << "2690"
+                                                                 << "1000" << refusal::BallCoefTableFinalHigh;
+    QTest::newRow("less velocity than a coefficient of 0.01 leaves")
+        << int(DragModel::G1) << "2700"
+        << "20"
+        << "100" << refusal::BallCoefTableFinalLow;
+    QTest::newRow("measured curve, none loaded") << int(DragModel::Measured) << "2700"
+                                                 << "1500"
+                                                 << "1000" << refusal::NoDragCurve;
+}
+
+void TestBallCoef::tableRefusals()
+{
+    QFETCH(int, model);
+    QFETCH(QString, muzzle);
+    QFETCH(QString, final);
+    QFETCH(QString, distance);
+    QFETCH(QString, message);
+    const BallCoefOutcome outcome = CalcBallCoefFor(static_cast<DragModel>(model), {}, muzzle.toStdString(),
+                                                    final.toStdString(), distance.toStdString());
     QVERIFY(!outcome.ran);
     QCOMPARE(outcome.messages.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(outcome.messages[0].text), message);
