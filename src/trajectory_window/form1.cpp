@@ -1114,7 +1114,7 @@ ReportHeading Form1::reportHeading() const
     heading.txtPBD = text(PBD);
     heading.txtPBR = m_txtPBR->text();
     heading.txtMuzVel = text(MuzVel);
-    heading.txtBallCoef = text(BallCoef);
+    heading.txtBallCoef = coefficientFlown();
     heading.txtBulWt = text(BulWt);
     heading.temperatureLabel = label(Temp)->text();
     heading.barometerLabel = label(AtmPress)->text();
