@@ -4,7 +4,6 @@
 #include "numbers.h"
 #include "printable.h"
 
-#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -22,16 +21,6 @@ std::string_view trimmed(std::string_view text)
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
     return text;
-}
-
-bool sameNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 std::vector<std::string_view> split(std::string_view line, std::string_view marks)

@@ -130,6 +130,8 @@ template <std::size_t N> constexpr Spline<N> makeSpline(const std::array<DragPoi
 constexpr Spline<G1Points.size()> G1Spline = makeSpline(G1Points);
 constexpr Spline<G7Points.size()> G7Spline = makeSpline(G7Points);
 
+} // namespace
+
 bool sameNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -139,8 +141,6 @@ bool sameNoCase(std::string_view a, std::string_view b)
             return false;
     return true;
 }
-
-} // namespace
 
 const DragCurve G1Curve{"G1", G1Points, G1Spline.segments, G1Spline.cell};
 const DragCurve G7Curve{"G7", G7Points, G7Spline.segments, G7Spline.cell};

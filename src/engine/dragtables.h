@@ -95,6 +95,10 @@ constexpr const DragModelSpec& dragModelSpec(DragModel model)
     return DragModels[static_cast<std::size_t>(model)];
 }
 
+// Two texts alike but for the case of ASCII letters: how a model's key and a curve file's heading
+// are matched.
+bool sameNoCase(std::string_view a, std::string_view b);
+
 // A key of DragModels in any case (an empty text is the closed form). nullopt for any other text.
 std::optional<DragModel> parseDragModel(std::string_view text);
 // "closed-form", "G1", "G7" or "curve": what parseDragModel reads back, and korvane-cli's JSON name.

@@ -5,6 +5,7 @@
 #include "engine/dragcurvefile.h"
 #include "engine/dragtables.h"
 #include "engine/trajectory.h"
+#include "tablereference.h"
 
 #include <QtTest>
 
@@ -306,52 +307,6 @@ void TestBallCoef::refusals()
     }
 }
 
-namespace {
-
-// The velocity a coefficient leaves at a range, by classic fourth-order Runge-Kutta in time with
-// 0.1 ms steps over the published points joined by straight lines, level, in still standard air
-// from a bore along the line of sight. It shares no code with the engine, only the table's numbers.
-double referenceVelocity(DragModel model, double bc, double mv, double rangeFt)
-{
-    const std::span<const DragPoint> t = DragTable(model);
-    auto cd = [&](double mach) {
-        if (mach <= t.front().Mach)
-            return t.front().Cd;
-        for (std::size_t i = 1; i < t.size(); ++i)
-            if (mach <= t[i].Mach)
-                return t[i - 1].Cd +
-                       (t[i].Cd - t[i - 1].Cd) * (mach - t[i - 1].Mach) / (t[i].Mach - t[i - 1].Mach);
-        return t.back().Cd;
-    };
-    const double g = 32.174, sound = 49.0223 * std::sqrt(518.67);
-    const double k = 0.0764742 * M_PI / 8 / 144 / bc;
-    auto acc = [&](double ux, double uy, double& ax, double& ay) {
-        const double v = std::hypot(ux, uy);
-        const double d = k * cd(v / sound) * v;
-        ax = -d * ux;
-        ay = -d * uy - g;
-    };
-    double x = 0, vx = mv, vy = 0;
-    const double dt = 1e-4;
-    while (true) {
-        double a1x, a1y, a2x, a2y, a3x, a3y, a4x, a4y;
-        acc(vx, vy, a1x, a1y);
-        acc(vx + dt / 2 * a1x, vy + dt / 2 * a1y, a2x, a2y);
-        acc(vx + dt / 2 * a2x, vy + dt / 2 * a2y, a3x, a3y);
-        acc(vx + dt * a3x, vy + dt * a3y, a4x, a4y);
-        const double nx = x + dt * (vx + dt / 6 * (a1x + a2x + a3x));
-        const double nvx = vx + dt / 6 * (a1x + 2 * a2x + 2 * a3x + a4x);
-        const double nvy = vy + dt / 6 * (a1y + 2 * a2y + 2 * a3y + a4y);
-        if (nx >= rangeFt) {
-            const double f = (rangeFt - x) / (nx - x);
-            return std::hypot(vx + f * (nvx - vx), vy + f * (nvy - vy));
-        }
-        x = nx, vx = nvx, vy = nvy;
-    }
-}
-
-} // namespace
-
 void TestBallCoef::tableCoefficientAgainstAnIndependentFlight_data()
 {
     QTest::addColumn<int>("model");
@@ -372,7 +327,8 @@ void TestBallCoef::tableCoefficientAgainstAnIndependentFlight()
     QFETCH(double, muzzle);
     QFETCH(double, yards);
     const DragModel m = static_cast<DragModel>(model);
-    const double left = referenceVelocity(m, coefficient, muzzle, yards * 3);
+    // Level, from a bore along the line of sight, in standard air, as the window's solve flies.
+    const double left = tablereference::fly(m, coefficient, muzzle, 0, 0, yards * 3).velocity;
     const BallCoefOutcome outcome = CalcBallCoefFor(m, {}, QByteArray::number(muzzle).toStdString(),
                                                     QByteArray::number(left, 'f', 3).toStdString(),
                                                     QByteArray::number(yards).toStdString());

@@ -5,6 +5,7 @@
 #include "engine/dragtables.h"
 #include "engine/tablemodel.h"
 #include "engine/trajectory.h"
+#include "tablereference.h"
 
 #include <QtTest>
 
@@ -13,26 +14,11 @@
 #include <cstring>
 
 using namespace engine;
+using tablereference::longRange;
 
 Q_DECLARE_METATYPE(engine::TrajectoryInputs)
 
 namespace {
-
-// A .308 168 gr match bullet at 2700 ft/s, zeroed at 100 yd, to 1000 yd in 100-yard rows, in
-// standard air.
-TrajectoryInputs longRange(const char* model, const char* coefficient)
-{
-    TrajectoryInputs in;
-    in.DragModel = model;
-    in.MuzzleVel = "2700";
-    in.BallCoef = coefficient;
-    in.BulWt = "168";
-    in.FinDist = "1000";
-    in.DistInt = "100";
-    in.SiteIn = "100";
-    in.AtmPress = "29.92";
-    return in;
-}
 
 std::string shortest(double value)
 {
