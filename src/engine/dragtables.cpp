@@ -112,9 +112,10 @@ constexpr bool makeSpline(std::span<const DragPoint> p, std::span<DragSegment> s
         cell[std::size_t(k)] = static_cast<std::uint16_t>(segment);
     }
     for (const DragPoint& point : p) {
+        if (!(point.Mach >= 0 && point.Mach <= 5))
+            return false;
         const double steps = point.Mach * CurveCellsPerMach;
-        const double whole = static_cast<double>(static_cast<long long>(steps + 0.5));
-        if (!(point.Mach >= 0 && point.Mach <= 5) || abs(steps - whole) > 1e-9)
+        if (abs(steps - static_cast<double>(static_cast<long long>(steps + 0.5))) > 1e-9)
             return false;
     }
     return true;
