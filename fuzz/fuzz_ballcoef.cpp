@@ -3,8 +3,8 @@
 // distance; a fourth line starting with "," selects a comma-decimal user format.
 #include "promises.h"
 
-#include "engine/ballcoef.h"
-#include "engine/numbers.h"
+#include "engine/flight/ballcoef.h"
+#include "engine/read/numbers.h"
 
 #include <regex>
 

@@ -5,9 +5,9 @@
 // Input: the file's bytes.
 #include "promises.h"
 
-#include "engine/checks.h"
-#include "engine/dragcurvefile.h"
-#include "engine/json.h"
+#include "engine/files/dragcurvefile.h"
+#include "engine/files/json.h"
+#include "engine/read/checks.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,12 +9,12 @@
 // stops, and both tables hold their physics (fuzz::requireFlight).
 #include "promises.h"
 
-#include "engine/distancerows.h"
-#include "engine/metric.h"
-#include "engine/numbers.h"
-#include "engine/tablemodel.h"
-#include "engine/trajectory.h"
-#include "engine/units.h"
+#include "engine/flight/distancerows.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/metric.h"
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
 #include "graphing/graphlayout.h"
 #include "graphing/graphseries.h"
 
@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (std::size_t k = 1; k < points; ++k)
                 feet.push_back(engine::units::feetFromMetres(5.0 * double(k)));
             const engine::DistanceRowsOutcome rows =
-                engine::CalcTrajectoryAt(engine::imperialInputs(boxes, format), feet, format);
+                engine::CalcTrajectoryAt(engine::readShot(boxes, format, engine::Units::Metric), feet);
             require(rows.rows.has_value(), "a metric line's rows are computed", typed);
             if (physical)
                 fuzz::requireFlight(rows.rows->table, {}, typed);

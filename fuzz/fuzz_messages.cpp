@@ -6,10 +6,10 @@
 // Input: the file's name, a line feed, then the file's bytes.
 #include "promises.h"
 
-#include "engine/csv.h"
-#include "engine/json.h"
-#include "engine/printable.h"
-#include "engine/riflefile.h"
+#include "engine/files/json.h"
+#include "engine/files/riflefile.h"
+#include "engine/output/csv.h"
+#include "engine/output/printable.h"
 
 #include <string>
 #include <string_view>

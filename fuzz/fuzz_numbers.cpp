@@ -4,7 +4,7 @@
 // Input: a text (its first line); bytes 0..7 also serve as the bit pattern of a double to write.
 #include "promises.h"
 
-#include "engine/numbers.h"
+#include "engine/read/numbers.h"
 #include "formatreference.h"
 
 #include <cmath>

@@ -4,8 +4,8 @@
 // Input: the file's bytes.
 #include "promises.h"
 
-#include "engine/json.h"
-#include "engine/riflefile.h"
+#include "engine/files/json.h"
+#include "engine/files/riflefile.h"
 
 #include <string_view>
 

@@ -10,11 +10,11 @@
 // its final distance only where its flight stops, saying so once.
 #include "promises.h"
 
-#include "engine/checks.h"
-#include "engine/columns.h"
-#include "engine/rangecard.h"
-#include "engine/tablemodel.h"
-#include "engine/trajectory.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/columns.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/checks.h"
 
 #include <algorithm>
 #include <numbers>
@@ -92,16 +92,17 @@ void checkTable(const engine::TrajectoryResult& t, const engine::TrajectoryInput
             : std::nullopt;
     require(t.stop.has_value() == (asked && t.NumRows < *asked),
             "a table ends short of its final distance exactly where its flight stops", typed);
-    if (t.txtPBR) {
+    if (t.pointBlankText) {
         // "> " and the final distance as typed, or the yards where the path leaves the band.
-        if (*t.txtPBR == "> " + after.FinDist) {
+        if (*t.pointBlankText == "> " + after.FinDist) {
             require(after.FinDist == before.FinDist,
                     "the point-blank range repeats the typed final distance");
-        } else if (t.stop && t.txtPBR->starts_with("> ")) {
+        } else if (t.stop && t.pointBlankText->starts_with("> ")) {
             // Still inside the band at the last row reached: requireFlight has seen it names that row.
         } else {
-            fuzz::requireCellText(*t.txtPBR, "txtPBR");
-            require(std::regex_match(*t.txtPBR, integer), "the point-blank range is whole yards", *t.txtPBR);
+            fuzz::requireCellText(*t.pointBlankText, "txtPBR");
+            require(std::regex_match(*t.pointBlankText, integer), "the point-blank range is whole yards",
+                    *t.pointBlankText);
         }
     }
     // The barometer and temperature the window shows afterwards are the ones the table used.

@@ -1,11 +1,11 @@
 #pragma once
 // What every fuzz target holds the program to, and how a fuzz input becomes the boxes' texts.
 // A broken promise prints what broke and aborts, so libFuzzer keeps the input as a finding.
-#include "engine/boxes.h"
-#include "engine/columns.h"
-#include "engine/inputs.h"
-#include "engine/messages.h"
-#include "engine/trajectory.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/columns.h"
+#include "engine/read/boxes.h"
+#include "engine/read/inputs.h"
+#include "engine/read/messages.h"
 
 #include <cctype>
 #include <cmath>
@@ -128,15 +128,15 @@ inline void requireFlight(const engine::TrajectoryResult& t, const std::string& 
     for (double feet : t.TrajDist)
         yards.push_back(feet / 3);
     std::optional<double> pointBlank;
-    if (t.txtPBR && !t.txtPBR->starts_with("> "))
-        pointBlank = std::stod(*t.txtPBR);
+    if (t.pointBlankText && !t.pointBlankText->starts_with("> "))
+        pointBlank = std::stod(*t.pointBlankText);
     requireFlight(yards, t.TrajTime, t.TrajEnergy, pointBlank, typed);
-    if (t.txtPBR && t.txtPBR->starts_with("> ")) {
-        const std::string beyond = t.txtPBR->substr(2);
+    if (t.pointBlankText && t.pointBlankText->starts_with("> ")) {
+        const std::string beyond = t.pointBlankText->substr(2);
         const std::string last = engine::gridText(t, engine::gridRowCount(t) - 1, 0, engine::Units::Imperial);
         require(beyond == (t.stop ? last : finalDistance),
                 "a table that stops short is judged on its rows, one that does not on the final distance",
-                *t.txtPBR + " with the last row " + last + "\n" + std::string(typed));
+                *t.pointBlankText + " with the last row " + last + "\n" + std::string(typed));
     }
 }
 

@@ -7,11 +7,11 @@
 // chained powers in the same run and reports its own time over theirs as "x_floor" (goals: 1.5 at
 // 2000 yd / 5 yd, 2 at 300 yd / 25 yd; at 2000 yd / 1 yd, where a row's powers wait for no other
 // and so overlap, 120 us, which is about 1 here); powerFloor/... shows the chain alone.
-#include "engine/ballcoef.h"
-#include "engine/columns.h"
-#include "engine/pointmass.h"
-#include "engine/rangecard.h"
-#include "engine/trajectory.h"
+#include "engine/flight/ballcoef.h"
+#include "engine/flight/pointmass.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/columns.h"
+#include "engine/output/rangecard.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-// Draws Korvane's pictures: the start-up picture (splash.png, 420 x 246, 24 bits) and the program
-// icon at three sizes. Run by hand after a change, then commit the PNGs. The start-up picture is
-// stored unfiltered and uncompressed (its resource is not compressed either): it is read at every
-// start, and copying its rows out is quicker than inflating them.
+// Draws Korvane's pictures: the start-up picture (splash.png, 420 x 246, 24 bits), the program
+// icon at three sizes and the rifle file's icon at the same sizes, from its SVG. Run by hand after a change,
+// then commit the PNGs. The start-up picture is stored unfiltered and uncompressed (its resource is not
+// compressed either): it is read at every start, and copying its rows out is quicker than inflating them.
 //   cmake --build <build> --target korvane_draw_pictures && <build>/bin/korvane_draw_pictures data
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgRenderer>
 
 #include <algorithm>
 #include <array>
@@ -309,6 +310,19 @@ bool save(const QImage& img, const QString& path)
     return written(img.save(path), path);
 }
 
+// The picture an SVG draws, at `size` pixels square.
+QImage rendered(const QString& svg, int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return {};
+    QPainter p(&img);
+    renderer.render(&p);
+    return img;
+}
+
 bool saveStored(const QImage& img, const QString& path)
 {
     QFile file(path);
@@ -326,5 +340,10 @@ int main(int argc, char** argv)
     bool ok = saveStored(drawSplash(), data.filePath(QStringLiteral("splash/splash.png")));
     for (int size : {48, 128, 256})
         ok = save(drawIcon(size), data.filePath(QStringLiteral("icons/korvane-%1.png").arg(size))) && ok;
+    const QString rifleIcon = QStringLiteral("icons/application-x-korvane-rifle");
+    for (int size : {48, 128, 256})
+        ok = save(rendered(data.filePath(rifleIcon + QStringLiteral(".svg")), size),
+                  data.filePath(rifleIcon + QStringLiteral("-%1.png").arg(size))) &&
+             ok;
     return ok ? 0 : 1;
 }

@@ -1,19 +1,20 @@
 #include "app/cli.h"
 
-#include "engine/ballcoef.h"
-#include "engine/boxes.h"
-#include "engine/checks.h"
-#include "engine/columns.h"
-#include "engine/csv.h"
-#include "engine/files.h"
-#include "engine/json.h"
-#include "engine/metric.h"
-#include "engine/numbers.h"
-#include "engine/printable.h"
-#include "engine/rangecard.h"
-#include "engine/riflefile.h"
-#include "engine/tablemodel.h"
-#include "engine/trajectory.h"
+#include "engine/files/files.h"
+#include "engine/files/json.h"
+#include "engine/files/riflefile.h"
+#include "engine/flight/ballcoef.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/columns.h"
+#include "engine/output/csv.h"
+#include "engine/output/metric.h"
+#include "engine/output/printable.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/boxes.h"
+#include "engine/read/checks.h"
+#include "engine/read/numbers.h"
+#include "engine/read/shot.h"
 
 #include <algorithm>
 #include <array>
@@ -216,17 +217,16 @@ void writeMessages(const engine::Messages& messages, std::ostream& err)
 }
 
 // Columns right-aligned under their headers, two blanks apart.
-template <std::size_t N>
-void writeAligned(const std::array<std::string, N>& headers,
-                  const std::vector<std::array<std::string, N>>& rows, std::ostream& out)
+template <class Row> void writeAligned(const Row& headers, const std::vector<Row>& rows, std::ostream& out)
 {
-    std::array<std::size_t, N> width{};
+    const std::size_t N = headers.size();
+    std::vector<std::size_t> width(N);
     for (std::size_t c = 0; c < N; ++c) {
         width[c] = headers[c].size();
         for (const auto& row : rows)
             width[c] = std::max(width[c], row[c].size());
     }
-    auto line = [&](const std::array<std::string, N>& cells) {
+    auto line = [&](const Row& cells) {
         std::string text;
         for (std::size_t c = 0; c < N; ++c) {
             if (c)
@@ -248,8 +248,11 @@ struct TableOut {
     const engine::Messages* messages = nullptr;
     const TrajectoryInputs* inputs = nullptr;        // the boxes afterwards, standard air written back
     const engine::TrajectoryResult* table = nullptr; // the engine's units; nullptr: refused
-    std::optional<std::string> txtPBR;
-    std::vector<engine::RangeCardCells> card; // the range card's rows, for --format card
+    std::optional<std::string> pointBlankText;
+    // The range card, for --format card: its headers and rows, and what its extra columns assume.
+    std::vector<std::string> cardHeaders;
+    std::vector<std::vector<std::string>> card;
+    std::vector<std::string> cardNotes;
 };
 
 // The words of the texts beside the table, in either units.
@@ -265,7 +268,7 @@ constexpr TrailerWords metricTrailer{"Point Blank Range, m: ", "Barometer, hPa: 
 void writeTrailer(const TableOut& c, const TrajectoryInputs& before, std::ostream& out)
 {
     const TrailerWords& words = c.units == engine::Units::Metric ? metricTrailer : imperialTrailer;
-    out << '\n' << words.pointBlankRange << c.txtPBR.value_or("") << '\n';
+    out << '\n' << words.pointBlankRange << c.pointBlankText.value_or("") << '\n';
     if (c.table->model != engine::DragModel::ClosedForm)
         out << "Drag model: " << engine::dragModelTitle(c.table->model) << '\n';
     if (c.inputs->AtmPress != before.AtmPress)
@@ -295,8 +298,11 @@ void writeCard(const TableOut& c, const engine::ClickValue& click, const Traject
     if (c.table->model != engine::DragModel::ClosedForm)
         out << ", " << engine::dragModelTitle(c.table->model);
     out << "\n\n";
-    writeAligned(c.units == engine::Units::Metric ? engine::MetricRangeCardHeaders : engine::RangeCardHeaders,
-                 c.card, out);
+    writeAligned(c.cardHeaders, c.card, out);
+    if (!c.cardNotes.empty())
+        out << '\n';
+    for (const std::string& note : c.cardNotes)
+        out << note << '\n';
     writeTrailer(c, before, out);
 }
 
@@ -349,7 +355,8 @@ void writeJson(const TableOut& c, std::ostream& out)
             std::transform(values.begin(), values.end(), values.begin(), column.metric.shown);
         out << ',' << jsonString(column.key) << ':' << jsonNumbers(values);
     }
-    out << ",\"grid\":" << grid << ",\"txtPBR\":" << (c.txtPBR ? jsonString(*c.txtPBR) : std::string("null"))
+    out << ",\"grid\":" << grid
+        << ",\"txtPBR\":" << (c.pointBlankText ? jsonString(*c.pointBlankText) : std::string("null"))
         << ",\"AtmPress\":" << jsonString(c.inputs->AtmPress) << ",\"Temp\":" << jsonString(c.inputs->Temp)
         << "}\n";
 }
@@ -369,8 +376,42 @@ int writeComputed(const TableOut& c, Format format, const engine::ClickValue& cl
     return c.table ? Computed : Refused;
 }
 
+// The card's rows, `rows` flown by `plan`, with its brackets and lead, into `c`.
+void fillCard(TableOut& c, const engine::TrajectoryResult& rows, const engine::CardRowPlan& plan,
+              const engine::CardReading& reading, const engine::ClickValue& click)
+{
+    const bool metric = c.units == engine::Units::Metric;
+    const engine::CardExtras extras = engine::rangeCardExtras(plan, reading, c.units);
+    const auto& headers = metric ? engine::MetricRangeCardHeaders : engine::RangeCardHeaders;
+    c.cardHeaders.assign(headers.begin(), headers.end());
+    for (const std::string& h : engine::rangeCardExtraHeaders(extras, click.unit))
+        c.cardHeaders.push_back(h);
+    for (std::size_t k = 0; k < engine::rangeCardRowCount(rows); ++k) {
+        engine::RangeCardRow row = engine::rangeCardRow(rows, k, click, extras);
+        std::vector<std::string> cells;
+        if (metric)
+            row.distance = engine::gridText(rows, k, 0, engine::Units::Metric);
+        for (std::size_t column = 0; column < headers.size(); ++column)
+            cells.push_back(metric ? engine::metricRangeCardText(row, column)
+                                   : engine::rangeCardText(row, column));
+        for (const std::string& text : engine::rangeCardExtraTexts(row, click.unit))
+            cells.push_back(text);
+        c.card.push_back(std::move(cells));
+    }
+    c.cardNotes = engine::rangeCardAssumptions(extras, click.unit);
+}
+
+// The card's boxes as given; nullopt, with the refusal among `messages`, when one does not read.
+std::optional<engine::CardReading> readCard(const engine::CardInputs& card, engine::Units units,
+                                            engine::Messages& messages)
+{
+    engine::CardReadingOutcome read = engine::readCardInputs(card, units);
+    messages.insert(messages.end(), read.messages.begin(), read.messages.end());
+    return read.reading;
+}
+
 int metricTrajectory(TrajectoryInputs inputs, Format format, const engine::ClickValue& click,
-                     std::ostream& out, std::ostream& err)
+                     const engine::CardInputs& cardBoxes, std::ostream& out, std::ostream& err)
 {
     engine::Messages typed;
     const engine::FinalDistanceOutcome limit = engine::MetricFinalDistanceLimit(inputs.FinDist);
@@ -379,17 +420,30 @@ int metricTrajectory(TrajectoryInputs inputs, Format format, const engine::Click
     if (limit.correctedText)
         inputs.FinDist = *limit.correctedText;
 
+    const std::optional<engine::CardReading> card = readCard(cardBoxes, engine::Units::Metric, typed);
+    if (!card) {
+        writeMessages(typed, err);
+        return Refused;
+    }
     engine::MetricCommandOutcome outcome = engine::CalculateMetricTrajectoryCommand(inputs);
     outcome.messages.insert(outcome.messages.begin(), typed.begin(), typed.end());
     // What the window's marks say of the boxes afterwards.
     const engine::Messages notes = engine::readingNotes(outcome.inputs, engine::Units::Metric);
     outcome.messages.insert(outcome.messages.end(), notes.begin(), notes.end());
-    TableOut c{engine::Units::Metric, &outcome.messages, &outcome.inputs, nullptr, std::nullopt, {}};
+    TableOut c{engine::Units::Metric, &outcome.messages, &outcome.inputs, nullptr, std::nullopt, {}, {}, {}};
+    std::optional<engine::TrajectoryResult> listed;
     if (outcome.table) {
         c.table = &outcome.table->rows.table;
-        c.txtPBR = outcome.table->txtPBR;
-        if (format == Format::Card)
-            c.card = engine::metricRangeCard(*outcome.table, click);
+        c.pointBlankText = outcome.table->pointBlankText;
+        if (format == Format::Card) {
+            const engine::CardRowPlan plan = engine::metricCardPlan(*outcome.table, card->ranges);
+            if (!card->ranges.empty())
+                listed = engine::cardRows(plan);
+            if (card->ranges.empty() || listed)
+                fillCard(c, listed ? *listed : *c.table, plan, *card, click);
+            else
+                c.table = nullptr; // the engine refused the listed rows, with its words
+        }
     }
     return writeComputed(c, format, click, inputs, out, err);
 }
@@ -429,9 +483,20 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
     std::optional<engine::ClickValue> click;
     std::optional<engine::ClickValue> rifleClick; // a rifle's click that does not read gives no clicks
     bool humidityGiven = false;
+    // Without a box given the card has the nine columns of every row, as it always had: a script
+    // reading them must not find columns it never asked for.
+    engine::CardInputs cardBoxes;
+    std::optional<std::string> cardOption;
     for (const Option& o : options) {
         if (o.name == "units")
             continue;
+        const auto cardBox = std::find_if(engine::CardBoxes.begin(), engine::CardBoxes.end(),
+                                          [&](const engine::CardBoxRow& b) { return o.name == b.key; });
+        if (cardBox != engine::CardBoxes.end()) {
+            cardBoxes.*(cardBox->field) = o.value;
+            cardOption = cardBox->key;
+            continue;
+        }
         if (o.name == "format") {
             format = parseFormat(o.value, true);
             continue;
@@ -451,6 +516,8 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
                                  " units --units asks for")};
             units = rifle.units;
             inputs = rifle.inputs;
+            if (rifle.Card)
+                cardBoxes = *rifle.Card;
             rifleClick = engine::ClickValue{engine::parseClickAmount(rifle.ClickValue).value_or(0),
                                             rifle.ClickUnit == "MIL" ? engine::AngleUnit::MIL
                                                                      : engine::AngleUnit::MOA};
@@ -475,6 +542,8 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
     // A click given to a table that has none is more likely a slip than a wish.
     if (click && format != Format::Card)
         throw UsageFault{"--click applies to --format card only"};
+    if (cardOption && format != Format::Card)
+        throw UsageFault{"--" + *cardOption + " applies to --format card only"};
     // The bands are G1 figures; the closed form would pass over them without a word.
     if (!inputs.BCBands.empty() && engine::parseDragModel(inputs.DragModel) == engine::DragModel::ClosedForm)
         throw UsageFault{"--BCBands applies to --model G1 only"};
@@ -484,7 +553,7 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
 
     if (units == engine::Units::Metric)
         return metricTrajectory(inputs, format, click.value_or(rifleClick.value_or(engine::ClickValue{})),
-                                out, err);
+                                cardBoxes, out, err);
 
     // The final distance corrects itself as it is typed into its box, before the command runs.
     engine::Messages typed;
@@ -494,19 +563,34 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
     if (limit.correctedText)
         inputs.FinDist = *limit.correctedText;
 
+    const std::optional<engine::CardReading> card = readCard(cardBoxes, engine::Units::Imperial, typed);
+    if (!card) {
+        writeMessages(typed, err);
+        return Refused;
+    }
     engine::CalculateCommandOutcome outcome = engine::CalculateTrajectoryCommand(inputs);
     outcome.messages.insert(outcome.messages.begin(), typed.begin(), typed.end());
     // What the window's marks say of the boxes afterwards.
     const engine::Messages notes = engine::readingNotes(outcome.inputs, engine::Units::Imperial);
     outcome.messages.insert(outcome.messages.end(), notes.begin(), notes.end());
     const engine::ClickValue cardClick = click.value_or(rifleClick.value_or(engine::ClickValue{}));
-    TableOut c{engine::Units::Imperial, &outcome.messages, &outcome.inputs, nullptr, std::nullopt, {}};
+    TableOut c{
+        engine::Units::Imperial, &outcome.messages, &outcome.inputs, nullptr, std::nullopt, {}, {}, {}};
+    engine::RowsAtDistances listed;
     if (outcome.table) {
         c.table = &*outcome.table;
-        c.txtPBR = outcome.table->txtPBR;
-        if (format == Format::Card)
-            for (const engine::RangeCardRow& row : engine::RangeCard(*outcome.table, cardClick))
-                c.card.push_back(engine::rangeCardCells(row));
+        c.pointBlankText = outcome.table->pointBlankText;
+        if (format == Format::Card) {
+            listed.plan.shot = engine::readShot(outcome.inputs);
+            if (!card->ranges.empty())
+                listed = engine::RangeCardRowsAtDistances(*outcome.table, outcome.inputs, card->ranges);
+            if (card->ranges.empty() || listed.table) {
+                fillCard(c, listed.table ? *listed.table : *c.table, listed.plan, *card, cardClick);
+            } else {
+                outcome.messages.push_back({engine::ListedRowsNeedARowAtTheSightIn, engine::Icon::Warning});
+                c.table = nullptr;
+            }
+        }
     }
     return writeComputed(c, format, cardClick, inputs, out, err);
 }
@@ -555,6 +639,7 @@ std::string usage()
            "                         [--model " +
            engine::dragModelKeys("|", "|") +
            "] [--format text|csv|json|card] [--click VALUE]\n"
+           "                         [--CardRanges LIST] [--WindBrackets LIST] [--TargetSpeed SPEED]\n"
            "  korvane-cli bc [--MuzzleVelocity TEXT] [--Velocity TEXT] [--Distance TEXT] [--format "
            "text|json]\n"
            "  korvane-cli --help\n"
@@ -580,6 +665,13 @@ std::string usage()
            clickBounds() +
            ", a decimal\n"
            "or a fraction, then MOA or MIL (or mrad), as in 0.25MOA, 1/4MOA or 0.1MIL; default 1/4MOA.\n"
+           "--CardRanges LIST (card only): the card's rows at these distances instead, up to 30 whole yards\n"
+           "(metres in metric) from 1 to 2000 (1828 m), apart by commas, as in 327,455,612,803; each is\n"
+           "flown to exactly, never interpolated. --WindBrackets LIST: up to 3 wind speeds (mph, or m/s\n"
+           "in metric) from 0 to 50 (22 m/s), each a column of the hold for a full-value wind from the\n"
+           "right, in the click's unit. --TargetSpeed SPEED: a target crossing at right angles at that\n"
+           "speed (mph or m/s, 0 to 50 or 22; a walker 3 mph, a runner 8): a column of the lead over the\n"
+           "whole time of flight, in the click's unit. A rifle file's card boxes are taken too.\n"
            "\n"
            "bc: the ballistic coefficient from a muzzle velocity (ft/s), the velocity left (ft/s) and\n"
            "the distance (yards); defaults \"2910\", \"2617\", \"100\".\n"

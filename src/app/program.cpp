@@ -8,8 +8,27 @@
 #include "bullet_data/windows.h"
 #include "graphing/windows.h"
 #include "toolkit/numberinput.h"
+#include "toolkit/program.h"
+
+#include <optional>
 
 namespace app {
+
+namespace {
+
+std::optional<QString> rifleNamed(const QStringList& arguments)
+{
+    bool options = true;
+    for (const QString& argument : arguments.mid(1)) {
+        if (options && argument == QLatin1String("--"))
+            options = false;
+        else if (!options || !argument.startsWith(QLatin1Char('-')))
+            return argument;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void registerProgramWindows()
 {
@@ -23,6 +42,15 @@ void registerProgramWindows()
         return graphing::plotCommand(PlotKind, inputs, CurBulletName, toolkit::userNumberFormat(), units);
     });
     trajectorywindow::registerSplash();
+}
+
+void startProgram(const QStringList& arguments)
+{
+    toolkit::window(QStringLiteral("SplashForm"));
+    const std::optional<QString> rifle = rifleNamed(arguments);
+    auto* main = qobject_cast<trajectorywindow::Form1*>(toolkit::existingWindow(QStringLiteral("Form1")));
+    if (rifle && main)
+        main->openRifle(*rifle);
 }
 
 } // namespace app

@@ -3,8 +3,8 @@
 #include "database.h"
 #include "gridwindow.h"
 
-#include "engine/ballcoef.h"
-#include "engine/dragcurvefile.h"
+#include "engine/files/dragcurvefile.h"
+#include "engine/flight/ballcoef.h"
 #include "toolkit/commands.h"
 #include "toolkit/fonts.h"
 #include "toolkit/help.h"
@@ -38,10 +38,14 @@ struct Input {
 };
 
 const Input inputs[] = {
-    {"txtMuzVel", "Label1", "Muzzle Velocity", "2910", 1200, true},
-    {"txtFinVel", "Label3", "Final Velocity", "2617", 1560, true},
-    {"txtFinDist", "Label2", "Distance, yds", "100", 1920, true},
-    {"txtBallCoef", "Label4", "Ballistics Coefficient", "Text1", 2640, false}, // the result: read-only
+    {"txtMuzVel", "Label1", QT_TRANSLATE_NOOP("bulletdata::frmBallCoef", "Muzzle Velocity"), "2910", 1200,
+     true},
+    {"txtFinVel", "Label3", QT_TRANSLATE_NOOP("bulletdata::frmBallCoef", "Final Velocity"), "2617", 1560,
+     true},
+    {"txtFinDist", "Label2", QT_TRANSLATE_NOOP("bulletdata::frmBallCoef", "Distance, yds"), "100", 1920,
+     true},
+    {"txtBallCoef", "Label4", QT_TRANSLATE_NOOP("bulletdata::frmBallCoef", "Ballistics Coefficient"), "Text1",
+     2640, false}, // the result: read-only
 };
 
 const std::vector<toolkit::MenuSpec>& menus()

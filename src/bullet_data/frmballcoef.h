@@ -3,8 +3,8 @@
 // in the drag model the main window flies. The engine's CalcBallCoefFor does the work; Use hands
 // the result and the muzzle velocity to Form1, never into a model it was not computed for.
 // Start-up makes it hidden; its menus, toolbar and boxes are made when it is first shown or used.
-#include "engine/dragtables.h"
-#include "engine/inputs.h"
+#include "engine/flight/dragtables.h"
+#include "engine/read/inputs.h"
 #include "toolkit/handover.h"
 #include "toolkit/program.h"
 

@@ -1,6 +1,6 @@
 #include "sqlgridmodel.h"
 
-#include "engine/numbers.h"
+#include "engine/read/numbers.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -3,7 +3,7 @@
 // grid, the zero line and a legend. It only scales and draws what AddALine hands it, in the units
 // of its first line; its menus print it fitted to the page, hide it for another plot, clear it and
 // close it.
-#include "engine/units.h"
+#include "engine/read/units.h"
 #include "graphlayout.h"
 #include "toolkit/handover.h"
 

@@ -1,10 +1,11 @@
 #include "graphseries.h"
 
-#include "engine/distancerows.h"
-#include "engine/dragcurvefile.h"
-#include "engine/metric.h"
-#include "engine/tablemodel.h"
-#include "engine/trajectory.h"
+#include "engine/files/dragcurvefile.h"
+#include "engine/flight/distancerows.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/metric.h"
+#include "engine/read/shot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,42 +54,57 @@ bool anyAbsurd(const std::vector<double>& values)
                        [](double v) { return !(std::abs(v) < MaxGraphHeight); });
 }
 
+// The barometer and temperature boxes after a line was drawn from `shot`: in imperial the
+// standard air written in, in metric its hPa and °C (0.1).
+void writeAir(GraphSeriesOutcome& out, const engine::TrajectoryInputs& boxes, const engine::Shot& shot,
+              engine::Units units, const engine::NumberFormat& format)
+{
+    engine::TrajectoryInputs after = boxes;
+    if (units == engine::Units::Metric)
+        engine::writeMetricStandardAir(after, shot, format);
+    else
+        engine::writeStandardAir(after, shot, format);
+    out.AtmPress = std::move(after.AtmPress);
+    out.Temp = std::move(after.Temp);
+}
+
 // What both unit systems refuse before anything is computed, in this order.
-std::optional<GraphSeriesOutcome> firstRefusal(const engine::TrajectoryInputs& inputs, int PlotKind,
-                                               const engine::NumberFormat& format)
+std::optional<GraphSeriesOutcome> firstRefusal(const engine::TrajectoryInputs& inputs,
+                                               const engine::Shot& shot, int PlotKind)
 {
     // The last failing name is the one reported.
     std::string failed;
-    if (!(engine::leadingNumber(inputs.MuzzleVel, format) > 0))
+    if (!(shot.muzzleVelocityFps > 0))
         failed = "Muzzle Velocity";
-    if (!(engine::leadingNumber(inputs.BallCoef, format) > 0))
+    if (!(shot.ballisticCoefficient > 0))
         failed = "Ballistics Coefficient";
-    if (!(engine::leadingNumber(inputs.BulWt, format) > 0))
+    if (!(shot.bulletWeightGr > 0))
         failed = "Bullet Weight";
     if (!failed.empty())
         return refuse(inputs, "Invalid " + failed, engine::Icon::None);
     if (PlotKind != PlotLineOfSight && PlotKind != PlotDrop)
         return refuse(inputs, {});
-    if (!engine::parseDragModel(inputs.DragModel))
+    if (!shot.model)
         return refuse(inputs, engine::refusal::DragModelName);
     return std::nullopt;
 }
 
 // A drag table's line is its table at 5-yard rows: the same flight, zero and air as the table.
-GraphSeriesOutcome tableModelLine(const engine::TrajectoryInputs& inputs, int PlotKind,
-                                  const std::string& CurBulletName, engine::DragModel model,
-                                  engine::NumberFormat format)
+GraphSeriesOutcome tableModelLine(const engine::TrajectoryInputs& inputs, const engine::Shot& shot,
+                                  int PlotKind, const std::string& CurBulletName, engine::NumberFormat format)
 {
-    const double D = engine::leadingNumber(inputs.FinDist, format);
+    const double D = shot.finalDistanceYd;
     if (!(D > 2.5))
         return refuse(inputs, DistanceTooShort);
     // Rows at every 5 yards to the last point the closed form's line has too.
     const std::optional<std::int32_t> points = engine::roundToInt32(D / 5);
-    engine::TrajectoryInputs rows = inputs;
-    rows.DistInt = "5";
-    if (points && *points <= 400)
-        rows.FinDist = std::to_string(*points * 5);
-    engine::TrajectoryOutcome table = engine::CalcTableTrajectory(rows, model, format);
+    engine::Shot rows = shot;
+    rows.intervalYd = 5;
+    if (points && *points <= 400) {
+        rows.finalDistanceYd = *points * 5;
+        rows.finalDistanceText = std::to_string(*points * 5);
+    }
+    engine::TrajectoryOutcome table = engine::CalcTableTrajectory(rows);
     if (!table.table) {
         GraphSeriesOutcome out = refuse(inputs, {});
         out.messages = std::move(table.messages);
@@ -100,8 +116,7 @@ GraphSeriesOutcome tableModelLine(const engine::TrajectoryInputs& inputs, int Pl
     line.legend = LegendText(CurBulletName, inputs);
     GraphSeriesOutcome out;
     out.line = std::move(line);
-    out.AtmPress = table.table->AtmPress;
-    out.Temp = table.table->Temp;
+    writeAir(out, inputs, shot, engine::Units::Imperial, format);
     return out;
 }
 
@@ -139,14 +154,14 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
                                  const std::string& CurBulletName, engine::NumberFormat format)
 {
     // 1. Entry check, kind and model.
-    if (std::optional<GraphSeriesOutcome> refused = firstRefusal(inputs, PlotKind, format))
+    const engine::Shot shot = engine::readShot(inputs, format);
+    if (std::optional<GraphSeriesOutcome> refused = firstRefusal(inputs, shot, PlotKind))
         return std::move(*refused);
-    const std::optional<engine::DragModel> model = engine::parseDragModel(inputs.DragModel);
-    if (*model != engine::DragModel::ClosedForm)
-        return tableModelLine(inputs, PlotKind, CurBulletName, *model, format);
+    if (*shot.model != engine::DragModel::ClosedForm)
+        return tableModelLine(inputs, shot, PlotKind, CurBulletName, format);
 
     // 2. Points 0..N at 5-yard spacing.
-    const double D = engine::leadingNumber(inputs.FinDist, format);
+    const double D = shot.finalDistanceYd;
     if (!(D > 2.5)) // fewer than two points, or none at all
         return refuse(inputs, DistanceTooShort);
     const std::optional<std::int32_t> rounded = engine::roundToInt32(D / 5);
@@ -155,13 +170,13 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
     const std::int32_t N = *rounded;
 
     // 3. The remaining inputs, read and checked by the table's own reading.
-    const engine::ReadingOutcome read = engine::readTrajectoryInputs(inputs, format);
-    if (!read.readings) {
+    const engine::ShotCheck check = engine::checkShot(shot, engine::ShotRows::Given);
+    if (check.refusal) {
         GraphSeriesOutcome out = refuse(inputs, {});
-        out.messages = read.messages;
+        out.messages = engine::refusalMessages(*check.refusal);
         return out;
     }
-    const engine::TrajectoryReadings& in = *read.readings;
+    const engine::TrajectoryReadings& in = check.readings;
     const double S = in.S;
 
     // A sight-in distance past the last point is marched to on points the line does not show.
@@ -217,18 +232,18 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
 
     GraphSeriesOutcome out;
     out.line = std::move(line);
-    out.AtmPress = in.AtmPress;
-    out.Temp = in.Temp;
+    writeAir(out, inputs, shot, engine::Units::Imperial, format);
     return out;
 }
 
 GraphSeriesOutcome CalcMetricGraphLine(const engine::TrajectoryInputs& metric, int PlotKind,
                                        const std::string& CurBulletName, engine::NumberFormat format)
 {
-    if (std::optional<GraphSeriesOutcome> refused = firstRefusal(metric, PlotKind, format))
+    const engine::Shot shot = engine::readShot(metric, format, engine::Units::Metric);
+    if (std::optional<GraphSeriesOutcome> refused = firstRefusal(metric, shot, PlotKind))
         return std::move(*refused);
 
-    const double D = engine::leadingNumber(metric.FinDist, format);
+    const double D = engine::boxNumber(metric, engine::BoxId::FinDist, format);
     if (!(D > 2.5)) // fewer than two points, or none at all
         return refuse(metric, MetricDistanceTooShort);
     if (D > engine::MetricFinalDistanceMax)
@@ -239,8 +254,7 @@ GraphSeriesOutcome CalcMetricGraphLine(const engine::TrajectoryInputs& metric, i
     for (std::int32_t k = 1; k <= N; ++k)
         rowFeet.push_back(engine::units::feetFromMetres(5.0 * k));
 
-    const engine::TrajectoryInputs imperial = engine::imperialInputs(metric, format);
-    const engine::DistanceRowsOutcome computed = engine::CalcTrajectoryAt(imperial, rowFeet, format);
+    const engine::DistanceRowsOutcome computed = engine::CalcTrajectoryAt(shot, rowFeet);
     if (!computed.rows) {
         GraphSeriesOutcome out = refuse(metric, {});
         for (const engine::Message& m : computed.messages)
@@ -266,11 +280,9 @@ GraphSeriesOutcome CalcMetricGraphLine(const engine::TrajectoryInputs& metric, i
     GraphLine line;
     line.values = PlotKind == PlotLineOfSight ? std::move(path) : std::move(drop);
     line.legend = LegendText(CurBulletName, metric, engine::Units::Metric);
-    const engine::TrajectoryInputs after = engine::withComputedAir(metric, imperial, r, format);
     GraphSeriesOutcome out;
     out.line = std::move(line);
-    out.AtmPress = after.AtmPress;
-    out.Temp = after.Temp;
+    writeAir(out, metric, shot, engine::Units::Metric, format);
     return out;
 }
 

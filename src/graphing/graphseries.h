@@ -3,10 +3,10 @@
 // inputs with the engine's own velocity table and march, or in metric at every 5 metres through
 // the engine's rows at any distance. Pure: no Qt, no windows; the caller shows the refusal or hands
 // the line to the graph window.
-#include "engine/inputs.h"
-#include "engine/messages.h"
-#include "engine/numbers.h"
-#include "engine/units.h"
+#include "engine/read/inputs.h"
+#include "engine/read/messages.h"
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,9 +38,9 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
 
 // The same line with the boxes in metric (m, m/s, g, cm, °C, hPa, m/s of wind): heights in cm at
 // every 5 m from the muzzle to the final distance (at most 1828.8 m, the last point 1825 m),
-// computed by engine::CalcTrajectoryAt at those distances from the boxes' imperialInputs, so the
-// bullet flies the metric table's flight and the line of sight passes through the sight-in
-// distance itself. Refusals in metric words; AtmPress and Temp are the metric boxes' texts, the
+// computed by engine::CalcTrajectoryAt at those distances from the boxes read in metric
+// (readShot), so the bullet flies the metric table's flight and the line of sight passes through
+// the sight-in distance itself. Refusals in metric words; AtmPress and Temp are the metric boxes' texts, the
 // standard air written in hPa and °C.
 GraphSeriesOutcome CalcMetricGraphLine(const engine::TrajectoryInputs& metric, int PlotKind,
                                        const std::string& CurBulletName, engine::NumberFormat format = {});

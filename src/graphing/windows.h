@@ -1,9 +1,9 @@
 #pragma once
 // How the rest of the program reaches the graph: the window registered by name, and the main
 // window's plot commands in one call.
-#include "engine/inputs.h"
-#include "engine/numbers.h"
-#include "engine/units.h"
+#include "engine/read/inputs.h"
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 // a box reads the same in each of them.
 #include "messagebox.h"
 
-#include "engine/messages.h"
-#include "engine/numbers.h"
+#include "engine/read/messages.h"
+#include "engine/read/numbers.h"
 
 #include <QList>
 #include <QObject>

@@ -3,7 +3,7 @@
 #include "messagebox.h"
 #include "settings.h"
 
-#include "engine/printable.h"
+#include "engine/output/printable.h"
 
 #include <QCursor>
 #include <QDir>

@@ -4,7 +4,7 @@
 // nothing stands. A symbolic link, a pipe, a device or a folder in the place of a file Korvane
 // writes is refused: never followed, blocked on or replaced. Every file Korvane writes, from the
 // exports and rifle files to the settings, goes through here.
-#include "engine/files.h"
+#include "engine/files/files.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,8 @@
 #include "cardmodel.h"
 
-#include "engine/metric.h"
+#include "engine/output/metric.h"
+#include "toolkit/numberinput.h"
+#include "toolkit/translations.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -29,10 +31,14 @@ bool isClicksColumn(int column)
 
 HeaderParts headerParts(int column, engine::Units units)
 {
-    const QString text =
-        QCoreApplication::translate("trajectorywindow::RangeCardModel", headerText(column, units).c_str());
+    const QString text = toolkit::engineText(headerText(column, units).c_str());
     if (column == distanceColumn)
         return {QString(), text};
+    return headerPartsOf(text);
+}
+
+HeaderParts headerPartsOf(const QString& text)
+{
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     if (comma < 0)
         return {QString(), text};
@@ -40,10 +46,15 @@ HeaderParts headerParts(int column, engine::Units units)
 }
 
 void RangeCardModel::setSource(const engine::TrajectoryResult* table, const engine::ClickValue& click,
-                               bool withClicks, const engine::MetricTable* metric, engine::Units units)
+                               bool withClicks, const engine::MetricTable* metric, engine::Units units,
+                               const engine::CardExtras* extras)
 {
     beginResetModel();
     m_table = table;
+    m_extras = table ? extras : nullptr;
+    m_extraHeaders.clear();
+    if (m_extras)
+        m_extraHeaders = engine::rangeCardExtraHeaders(*m_extras, click.unit, toolkit::userNumberFormat());
     m_metric = metric;
     m_click = click;
     m_withClicks = withClicks;
@@ -60,7 +71,8 @@ engine::RangeCardRow RangeCardModel::row(int row) const
 {
     if (m_rows)
         return (*m_rows)[size_t(row)];
-    engine::RangeCardRow made = engine::rangeCardRow(*m_table, size_t(row), m_click);
+    engine::RangeCardRow made = m_extras ? engine::rangeCardRow(*m_table, size_t(row), m_click, *m_extras)
+                                         : engine::rangeCardRow(*m_table, size_t(row), m_click);
     if (m_metric)
         made.distance = m_metric->grid[size_t(row)][0];
     return made;
@@ -83,7 +95,8 @@ std::vector<engine::ExtremeRows> RangeCardModel::extremeRows() const
     if (!m_table)
         return {};
     // A metric card's rows may stop short of its table's.
-    return engine::rangeCardExtremeRows(*m_table, m_click, std::size_t(m_rowCount));
+    return m_extras ? engine::rangeCardExtremeRows(*m_table, m_click, std::size_t(m_rowCount), *m_extras)
+                    : engine::rangeCardExtremeRows(*m_table, m_click, std::size_t(m_rowCount));
 }
 
 std::string RangeCardModel::cellString(int row, int column) const
@@ -93,6 +106,9 @@ std::string RangeCardModel::cellString(int row, int column) const
     if (isClicksColumn(column) && !m_withClicks)
         return {};
     const engine::RangeCardRow shown = this->row(row);
+    if (column >= int(engine::RangeCardHeaders.size()))
+        return engine::rangeCardExtraTexts(
+            shown, m_click.unit)[std::size_t(column) - engine::RangeCardHeaders.size()];
     return m_metric ? engine::metricRangeCardText(shown, size_t(column))
                     : engine::rangeCardText(shown, size_t(column));
 }
@@ -109,7 +125,7 @@ int RangeCardModel::rowCount(const QModelIndex& parent) const
 
 int RangeCardModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(engine::RangeCardHeaders.size());
+    return parent.isValid() ? 0 : int(engine::RangeCardHeaders.size() + m_extraHeaders.size());
 }
 
 QVariant RangeCardModel::data(const QModelIndex& index, int role) const
@@ -138,9 +154,20 @@ QVariant RangeCardModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return tr(headerText(section, units()).c_str());
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        if (section >= int(engine::RangeCardHeaders.size()))
+            return QString::fromStdString(
+                m_extraHeaders[std::size_t(section) - engine::RangeCardHeaders.size()]);
+        return toolkit::engineText(headerText(section, units()).c_str());
+    }
     return {};
+}
+
+HeaderParts RangeCardModel::headerParts(int column) const
+{
+    if (column >= int(engine::RangeCardHeaders.size()) && column < columnCount())
+        return headerPartsOf(headerData(column, Qt::Horizontal).toString());
+    return trajectorywindow::headerParts(column, units());
 }
 
 } // namespace trajectorywindow

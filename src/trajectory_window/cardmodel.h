@@ -1,8 +1,8 @@
 #pragma once
 // The Range Card tab's grid: the card's rows, made and written out only for the cells shown.
-#include "engine/metric.h"
-#include "engine/rangecard.h"
-#include "engine/units.h"
+#include "engine/output/metric.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/units.h"
 
 #include <QAbstractTableModel>
 
@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace trajectorywindow {
+
+struct HeaderParts;
 
 class RangeCardModel : public QAbstractTableModel {
     Q_OBJECT
@@ -21,9 +23,10 @@ public:
     // without clicks (no valid click value) the two clicks columns stay empty. A metric card takes
     // `metric`'s distance texts and shows its come-up and wind hold in cm. The tables must outlive
     // the card or the next setSource. `units` names the columns of an empty card.
+    // `extras`, when given, adds a column for each wind bracket and the lead, after the nine.
     void setSource(const engine::TrajectoryResult* table, const engine::ClickValue& click, bool withClicks,
-                   const engine::MetricTable* metric = nullptr,
-                   engine::Units units = engine::Units::Imperial);
+                   const engine::MetricTable* metric = nullptr, engine::Units units = engine::Units::Imperial,
+                   const engine::CardExtras* extras = nullptr);
     // Every row, made on first use.
     const std::vector<engine::RangeCardRow>& rows() const;
     // One row (0..rowCount() - 1), made alone.
@@ -35,6 +38,11 @@ public:
     // The text a cell shows.
     QString cellText(int row, int column) const;
     std::string cellString(int row, int column) const;
+    // The header's group and unit of a column, the extra ones too.
+    struct HeaderParts headerParts(int column) const;
+    // How many of the columns come after the nine, and the click's unit they are in.
+    int extraColumnCount() const { return int(m_extraHeaders.size()); }
+    engine::AngleUnit extraUnit() const { return m_click.unit; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,6 +56,8 @@ private:
     int m_rowCount = 0;
     bool m_withClicks = true;
     engine::Units m_units = engine::Units::Imperial;
+    const engine::CardExtras* m_extras = nullptr;
+    std::vector<std::string> m_extraHeaders;
     mutable std::optional<std::vector<engine::RangeCardRow>> m_rows;
 };
 
@@ -61,5 +71,7 @@ struct HeaderParts {
     QString unit;
 };
 HeaderParts headerParts(int column, engine::Units units = engine::Units::Imperial);
+// Any header text so split: "Wind 10 mph, MOA" is group "Wind 10 mph", unit "MOA".
+HeaderParts headerPartsOf(const QString& text);
 
 } // namespace trajectorywindow

@@ -18,10 +18,10 @@ namespace trajectorywindow {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("trajectorywindow::RangeCardPdf", text);
-}
+// Named as Text::tr so that lupdate files the texts under the context they are looked up in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(trajectorywindow::RangeCardPdf)
+};
 
 // One family for every line; the table's print columns are measured in it too.
 const char* const family = "Arial";
@@ -52,32 +52,45 @@ constexpr double minimumCellSize = 4;
 const QColor zebra(0xEE, 0xEE, 0xEE);
 const QColor rule(0x99, 0x99, 0x99);
 
-// A column of the card as printed: one of the card's cells, or the row's velocity.
+// A column of the card as printed: one of the card's cells, one after the nine, or the row's
+// velocity.
 struct PrintedColumn {
-    int cell; // index into RangeCardCells; velocityCell for the velocity
+    int cell; // index into RangeCardCells; velocityCell for the velocity; extraCell for the others
     HeaderParts header;
-    double share; // of the page's width
+    double share;   // of the page's width
+    int extra = -1; // index into the row's extra texts
 };
 constexpr int velocityCell = -1;
+constexpr int extraCell = -2;
+
+// A pocket card with the brackets or the lead has no room for the inches and the velocity.
+bool pocketLeavesOut(const RangeCardDocument& doc, bool pocket)
+{
+    return pocket && !doc.extraHeaders.empty();
+}
 
 std::vector<PrintedColumn> printedColumns(const RangeCardDocument& doc, bool pocket)
 {
     // The turret's own unit on a pocket card; on a sheet both.
     const int otherUnit = doc.clickUnit == engine::AngleUnit::MOA ? 3 : 2;
+    const bool narrow = pocketLeavesOut(doc, pocket);
     std::vector<int> cells;
     for (int c = 0; c < int(engine::RangeCardHeaders.size()); ++c)
-        if (!pocket || (c != otherUnit && c != otherUnit + 4))
+        if (!pocket || (c != otherUnit && c != otherUnit + 4 && (!narrow || (c != 1 && c != 5))))
             cells.push_back(c);
     std::vector<PrintedColumn> columns;
     const double distance = pocket ? 0.12 : 0.1;
-    const double velocity = pocket ? 0.12 : 0.09;
-    const double each = (1 - distance - velocity) / double(cells.size() - 1);
+    const double velocity = narrow ? 0 : pocket ? 0.12 : 0.09;
+    const double each = (1 - distance - velocity) / double(cells.size() - 1 + doc.extraHeaders.size());
     for (const int c : cells)
         columns.push_back({c, headerParts(c, doc.units), c == 0 ? distance : each});
+    for (std::size_t e = 0; e < doc.extraHeaders.size(); ++e)
+        columns.push_back({extraCell, headerPartsOf(doc.extraHeaders[e]), each, int(e)});
     // Last, so the corrections stay beside the distance they belong to.
     const QString velocityHeader =
-        doc.units == engine::Units::Metric ? tr("Velocity, m/s") : tr("Velocity, ft/s");
-    columns.push_back({velocityCell, {QString(), velocityHeader}, velocity});
+        doc.units == engine::Units::Metric ? Text::tr("Velocity, m/s") : Text::tr("Velocity, ft/s");
+    if (!narrow)
+        columns.push_back({velocityCell, {QString(), velocityHeader}, velocity});
     return columns;
 }
 
@@ -153,7 +166,9 @@ private:
         if (shrinkToFit) {
             const double needed = metrics(used).horizontalAdvance(s);
             if (needed > box.width() && needed > 0)
-                used.setPointSizeF(std::max(minimumCellSize, used.pointSizeF() * box.width() / needed));
+                // A hair under the ratio: the size is rounded to what the font has.
+                used.setPointSizeF(
+                    std::max(minimumCellSize, used.pointSizeF() * 0.97 * box.width() / needed));
         }
         m_painter->setFont(used);
         const QString shown = metrics(used).elidedText(s, Qt::ElideRight, box.width());
@@ -170,13 +185,14 @@ private:
 
     void title()
     {
-        textLine(font(m_style.title, true), tr("Range Card"));
+        textLine(font(m_style.title, true), Text::tr("Range Card"));
         if (!m_doc.bulletName.isEmpty())
             textLine(font(m_style.subtitle, true), m_doc.bulletName);
         // A card is only good for the air and the load it was computed for.
         if (m_doc.computedAt.isValid())
-            textLine(font(m_style.subtitle * 0.85),
-                     tr("Computed %1").arg(m_doc.computedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+            textLine(
+                font(m_style.subtitle * 0.85),
+                Text::tr("Computed %1").arg(m_doc.computedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
         if (!m_doc.rowsText.isEmpty())
             textLine(font(m_style.inputs), m_doc.rowsText);
         m_y += pt(m_style.gap / 2);
@@ -195,12 +211,12 @@ private:
         for (int i = 0; i < count; ++i) {
             const LabelledInput& in = m_doc.inputs[std::size_t(i)];
             const QRectF box((i / rows) * width, m_y + (i % rows) * h, width - pt(m_style.padding * 2), h);
-            text(box, f, tr("%1: %2").arg(in.label, in.text), Qt::AlignLeft);
+            text(box, f, Text::tr("%1: %2").arg(in.label, in.text), Qt::AlignLeft);
         }
         m_y += rows * h + pt(m_style.gap / 3);
-        textLine(
-            font(m_style.inputs, true),
-            tr("One click: %1.   Come-up: U up, D down.   Wind hold: R right, L left.").arg(m_doc.clickText));
+        textLine(font(m_style.inputs, true),
+                 Text::tr("One click: %1.   Come-up: U up, D down.   Wind hold: R right, L left.")
+                     .arg(m_doc.clickText));
         m_y += pt(m_style.gap / 2);
     }
 
@@ -249,7 +265,8 @@ private:
                 text(QRectF(left, m_y + half, width, half), f, words.mid(1).join(QLatin1Char(' ')),
                      Qt::AlignRight, true);
             } else {
-                text(QRectF(left, m_y, right - left, h / 2), f, parts.group, Qt::AlignHCenter);
+                // A bracket's group names its wind: shrunk rather than cut to "Wind 1…".
+                text(QRectF(left, m_y, right - left, h / 2), f, parts.group, Qt::AlignHCenter, true);
                 if (m_painter) {
                     m_painter->save();
                     m_painter->setPen(QPen(rule, pt(0.5)));
@@ -270,6 +287,10 @@ private:
     {
         if (column.cell == velocityCell)
             return row < m_doc.velocity.size() ? m_doc.velocity[row] : QString();
+        if (column.cell == extraCell)
+            return row < m_doc.extra.size() && std::size_t(column.extra) < m_doc.extra[row].size()
+                       ? m_doc.extra[row][std::size_t(column.extra)]
+                       : QString();
         return QString::fromStdString(m_doc.card[row][std::size_t(column.cell)]);
     }
 
@@ -307,7 +328,16 @@ private:
             }
             m_y += rowHeight;
         }
-        m_y += pt(m_style.gap);
+        m_y += pt(m_style.gap / 2);
+        // What the columns after the nine assume, and what a pocket card had no room for.
+        const QFont note = font(m_style.inputs);
+        for (const QString& line : m_doc.assumptions)
+            textLine(note, line);
+        if (pocketLeavesOut(m_doc, m_style.pocket))
+            textLine(note,
+                     Text::tr("Left out to fit the card: the come-up and wind hold in %1, and the velocity.")
+                         .arg(m_doc.units == engine::Units::Metric ? Text::tr("cm") : Text::tr("inches")));
+        m_y += pt(m_style.gap / 2);
     }
 
     // One line of the printed report, its texts placed at their print columns.
@@ -347,7 +377,7 @@ private:
         const double hs = metrics(sub).height();
         const double line = metrics(font(m_style.report)).lineSpacing();
         need(hs + (ReportTableHeadingLines + 3) * line);
-        text(QRectF(0, m_y, m_width, hs), sub, tr("Trajectory table"), Qt::AlignLeft);
+        text(QRectF(0, m_y, m_width, hs), sub, Text::tr("Trajectory table"), Qt::AlignLeft);
         m_y += hs;
         const auto headingBegin = m_doc.report.begin() + std::ptrdiff_t(ReportHeadingLines);
         const auto headingEnd =
@@ -373,7 +403,7 @@ private:
         const QFont f = font(m_style.footer);
         const double h = metrics(f).height();
         const double top = m_footerTop + pt(m_style.footer);
-        QStringList left{tr("Korvane %1")
+        QStringList left{Text::tr("Korvane %1")
                              .arg(QStringLiteral("%1.%2.%3")
                                       .arg(korvane::versionMajor)
                                       .arg(korvane::versionMinor)
@@ -386,7 +416,7 @@ private:
         }
         text(QRectF(0, top, m_width * 0.75, h), f, left.join(QStringLiteral(" \u00B7 ")), Qt::AlignLeft);
         text(QRectF(m_width * 0.75, top, m_width * 0.25, h), f,
-             tr("Page %1 of %2").arg(m_page).arg(m_pageCount), Qt::AlignRight);
+             Text::tr("Page %1 of %2").arg(m_page).arg(m_pageCount), Qt::AlignRight);
     }
 
     QPdfWriter& m_device;
@@ -429,14 +459,14 @@ bool writePdf(QIODevice& file, const RangeCardDocument& document, QString* why, 
     writer.setPageMargins(QMarginsF(style.margin, style.margin, style.margin, style.margin),
                           QPageLayout::Point);
     writer.setResolution(600);
-    writer.setTitle(document.bulletName.isEmpty() ? tr("Range Card")
-                                                  : tr("Range Card: %1").arg(document.bulletName));
+    writer.setTitle(document.bulletName.isEmpty() ? Text::tr("Range Card")
+                                                  : Text::tr("Range Card: %1").arg(document.bulletName));
     writer.setCreator(QStringLiteral("Korvane"));
 
     const int pageCount = CardLayout(writer, document, style, nullptr, 0).run();
     QPainter painter;
     if (!painter.begin(&writer)) {
-        *why = tr("The PDF could not be started.");
+        *why = Text::tr("The PDF could not be started.");
         return false;
     }
     CardLayout(writer, document, style, &painter, pageCount).run();

@@ -2,12 +2,12 @@
 // The range card as a PDF to carry: the bullet, the date and the inputs it was computed from, then
 // the card with each row's velocity, in one font family. On a full page (A4, Letter) the card is
 // in large type and the trajectory table follows; a pocket card (4 x 6 in, A6) holds the card
-// alone, in small type, with only the angles of the turret's own unit.
+// alone, in small type, with only the angles of the turret's own unit, and says what it left out.
 #include "export.h"
 #include "report.h"
 
-#include "engine/rangecard.h"
-#include "engine/units.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/units.h"
 
 #include <QDateTime>
 #include <QPageSize>
@@ -26,6 +26,11 @@ struct RangeCardDocument {
     QString rowsText;                  // how the card's rows were chosen; empty: not shown
     std::vector<ReportLine> report;    // reportLines() of the computed table; full pages only
     std::vector<engine::RangeCardCells> card;
+    // The columns after the nine (wind brackets, the lead): headers, each row's texts, and what
+    // they assume, a line each under the card.
+    std::vector<QString> extraHeaders;
+    std::vector<std::vector<QString>> extra;
+    std::vector<QString> assumptions;
     std::vector<QString> velocity;                 // ft/s or m/s, one per card row; missing ones print empty
     engine::Units units = engine::Units::Imperial; // of the card's cells and headers
     QPageSize pageSize{QPageSize::A4};

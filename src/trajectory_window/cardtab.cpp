@@ -5,6 +5,7 @@
 #include "gridheaders.h"
 #include "resultgrid.h"
 
+#include "engine/read/shot.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/settings.h"
 #include "toolkit/twips.h"
@@ -14,6 +15,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 
 #include <algorithm>
@@ -34,6 +37,14 @@ QString inUserDecimal(const char* text)
 
 // The Range Card tab: distance, then four columns each for the come-up and the wind hold.
 const int cardColumns[] = {735, 600, 600, 600, 600, 600, 600, 600, 600}; // twips
+constexpr int extraColumn = 600;                                         // each wind bracket and the lead
+
+std::vector<int> cardColumnWidths(int extraColumns)
+{
+    std::vector<int> widths(std::begin(cardColumns), std::end(cardColumns));
+    widths.insert(widths.end(), std::size_t(std::max(0, extraColumns)), extraColumn);
+    return widths;
+}
 constexpr int cardHeaderHeight = 480;
 
 // The click box's text a unit starts from; switching units swaps one for the other.
@@ -47,11 +58,12 @@ const ClickUnitSpec clickUnits[] = {
     {QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "MIL"), engine::AngleUnit::MIL, "0.1"},
 };
 
-// The card's rows: every row of the table, or a step of their own.
+// The card's rows: every row of the table, a step of their own, or the ranges typed.
+constexpr int listedRows = -1;
 struct CardStepSpec {
     const char* caption;
     const char* metricCaption;
-    int step; // yards or metres; 0: every row
+    int step; // yards or metres; 0: every row; listedRows
 };
 const CardStepSpec cardSteps[] = {
     {QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "Every row"),
@@ -60,7 +72,49 @@ const CardStepSpec cardSteps[] = {
      QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "Every 50 m"), 50},
     {QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "Every 100 yds"),
      QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "Every 100 m"), 100},
+    {QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "Listed ranges"),
+     QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab", "Listed ranges"), listedRows},
 };
+
+// The card's own boxes: object names, tooltips and where they stand (twips), in CardBoxId order.
+struct CardBoxSpec {
+    const char* name;
+    const char* toolTip;
+    const char* metricToolTip;
+    QRect label;
+    QRect box;
+};
+const CardBoxSpec cardBoxSpecs[] = {
+    {"CardRanges",
+     QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab",
+                       "The day's distances in yards, up to 30 in any order, such as 327, 455, 612, 803: "
+                       "each row flown to exactly"),
+     QT_TRANSLATE_NOOP("trajectorywindow::RangeCardTab",
+                       "The day's distances in metres, up to 30 in any order, such as 300, 450, 600: "
+                       "each row flown to exactly"),
+     QRect(240, 1500, 1650, 255), QRect(1905, 1440, 3750, 285)},
+    {"WindBrackets",
+     QT_TRANSLATE_NOOP(
+         "trajectorywindow::RangeCardTab",
+         "Up to 3 wind speeds in mph: a column of hold for each, for a full-value wind from the "
+         "right"),
+     QT_TRANSLATE_NOOP(
+         "trajectorywindow::RangeCardTab",
+         "Up to 3 wind speeds in m/s: a column of hold for each, for a full-value wind from the "
+         "right"),
+     QRect(240, 1860, 1650, 255), QRect(1905, 1800, 1200, 285)},
+    {"TargetSpeed",
+     QT_TRANSLATE_NOOP(
+         "trajectorywindow::RangeCardTab",
+         "A target crossing at right angles, in mph: a column of the lead over the whole time of "
+         "flight; empty for none"),
+     QT_TRANSLATE_NOOP(
+         "trajectorywindow::RangeCardTab",
+         "A target crossing at right angles, in m/s: a column of the lead over the whole time of "
+         "flight; empty for none"),
+     QRect(3240, 1860, 1635, 255), QRect(4890, 1800, 765, 285)},
+};
+static_assert(std::size(cardBoxSpecs) == engine::CardBoxes.size(), "a layout for every card box");
 
 // The exported card's page: a sheet, or a card for the pocket.
 struct CardPageSpec {
@@ -147,7 +201,7 @@ RangeCardTab::RangeCardTab(const QFont& gridFont, QWidget* parent) : QWidget(par
     m_GridCard->setAccessibleName(tr("Range Card"));
     setUpResultGrid(m_GridCard, m_cardModel, gridFont);
     m_GridCard->horizontalHeader()->setFixedHeight(toolkit::twipsToPixelsY(cardHeaderHeight));
-    m_placements.push_back({m_GridCard, QRect(120, 1440, 5775, 2895), Qt::Horizontal | Qt::Vertical});
+    m_placements.push_back({m_GridCard, QRect(120, 2520, 5775, 1815), Qt::Horizontal | Qt::Vertical});
 
     // The turret's click is the user's, not an input of the computation: it is kept between runs.
     {
@@ -165,7 +219,132 @@ RangeCardTab::RangeCardTab(const QFont& gridFont, QWidget* parent) : QWidget(par
     connect(m_cboClickUnit, &QComboBox::currentIndexChanged, this, &RangeCardTab::cboClickUnit_Click);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &RangeCardTab::rememberClickValue);
     createCardChoices();
+    createCardBoxes();
     fillRangeCard();
+}
+
+void RangeCardTab::createCardBoxes()
+{
+    // Like the click, the card's boxes are the shooter's, kept between runs in the units typed.
+    auto store = toolkit::settings();
+    engine::Units kept = engine::Units::Imperial;
+    if (!engine::parseUnits(store->value(QStringLiteral("RangeCard/units")).toString().toStdString(), kept))
+        kept = engine::Units::Imperial;
+    engine::CardInputs typed = engine::cardDefaults(kept);
+    for (const engine::CardBoxRow& row : engine::CardBoxes) {
+        const QVariant value = store->value(QStringLiteral("RangeCard/") + QLatin1String(row.key));
+        if (value.isValid())
+            typed.*row.field = value.toString().toStdString();
+    }
+    typed = engine::cardInputsInFormat(typed, {}, toolkit::userNumberFormat());
+    m_cardBoxUnits = kept;
+    QWidget* previous = m_cboCardPage;
+    for (const engine::CardBoxRow& row : engine::CardBoxes) {
+        const CardBoxSpec& spec = cardBoxSpecs[std::size_t(row.id)];
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lbl") + QLatin1String(spec.name));
+        auto* box = new QLineEdit(QString::fromStdString(typed.*row.field), this);
+        box->setObjectName(QStringLiteral("txt") + QLatin1String(spec.name));
+        label->setBuddy(box);
+        m_cardBoxes[std::size_t(row.id)] = box;
+        m_placements.push_back({label, spec.label});
+        m_placements.push_back(
+            {box, spec.box, row.id == engine::CardBoxId::CardRanges ? Qt::Horizontal : Qt::Orientations{}});
+        setTabOrder(previous, box);
+        previous = box;
+        connect(box, &QLineEdit::textChanged, this, &RangeCardTab::fillRangeCard);
+        connect(box, &QLineEdit::editingFinished, this, &RangeCardTab::rememberCardBoxes);
+    }
+    // Typing the day's distances asks for their rows.
+    connect(cardBox(engine::CardBoxId::CardRanges), &QLineEdit::textEdited, this,
+            [this](const QString& text) {
+                if (!text.trimmed().isEmpty())
+                    m_cboCardRows->setCurrentIndex(m_cboCardRows->findData(listedRows));
+            });
+    int left = 3240;
+    for (const engine::TargetPreset& preset : engine::TargetPresets) {
+        auto* button = new QPushButton(cardText(preset.name), this);
+        button->setObjectName(QStringLiteral("cmd") + QLatin1String(preset.name));
+        button->setToolTip(tr("A %1 target: %2 mph, %3 m/s")
+                               .arg(cardText(preset.name).toLower())
+                               .arg(preset.mph)
+                               .arg(toolkit::inUserDecimal(QString::number(preset.metresPerSecond))));
+        m_placements.push_back({button, QRect(left, 2145, 1155, 315)});
+        left += 1260;
+        setTabOrder(previous, button);
+        previous = button;
+        connect(button, &QPushButton::clicked, this, [this, preset] {
+            const double speed =
+                m_cardBoxUnits == engine::Units::Metric ? preset.metresPerSecond : preset.mph;
+            cardBox(engine::CardBoxId::TargetSpeed)
+                ->setText(QString::fromStdString(engine::generalText(speed, toolkit::userNumberFormat())));
+            rememberCardBoxes();
+        });
+    }
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &RangeCardTab::rememberCardBoxes);
+    // Boxes kept in the other units follow the window's, as a switch would turn them.
+    if (kept != m_units)
+        setUnits(m_units);
+    nameCardBoxes();
+}
+
+void RangeCardTab::rememberCardBoxes()
+{
+    // Only boxes the card can read: a half-typed list would greet the next run with an error.
+    if (cardRefusal())
+        return;
+    auto store = toolkit::settings();
+    const engine::CardInputs kept = engine::cardInputsInFormat(cardInputs(), toolkit::userNumberFormat(), {});
+    for (const engine::CardBoxRow& row : engine::CardBoxes)
+        store->setValue(QStringLiteral("RangeCard/") + QLatin1String(row.key),
+                        QString::fromStdString(kept.*row.field));
+    store->setValue(QStringLiteral("RangeCard/units"),
+                    QString::fromLatin1(engine::unitsName(m_cardBoxUnits)));
+}
+
+engine::CardInputs RangeCardTab::cardInputs() const
+{
+    engine::CardInputs inputs;
+    for (const engine::CardBoxRow& row : engine::CardBoxes)
+        inputs.*row.field = cardBox(row.id)->text().toStdString();
+    return inputs;
+}
+
+void RangeCardTab::setCardInputs(const engine::CardInputs& inputs)
+{
+    for (const engine::CardBoxRow& row : engine::CardBoxes)
+        cardBox(row.id)->setText(QString::fromStdString(inputs.*row.field));
+    m_unitSwitch.fill({});
+    if (!inputs.CardRanges.empty())
+        m_cboCardRows->setCurrentIndex(m_cboCardRows->findData(listedRows));
+    rememberCardBoxes();
+}
+
+std::optional<QString> RangeCardTab::cardRefusal() const
+{
+    const engine::CardReadingOutcome read =
+        engine::readCardInputs(cardInputs(), m_cardBoxUnits, toolkit::userNumberFormat());
+    if (read.reading)
+        return std::nullopt;
+    return QString::fromStdString(read.messages.front().text);
+}
+
+void RangeCardTab::focusRefusedBox()
+{
+    const engine::CardReadingOutcome read =
+        engine::readCardInputs(cardInputs(), m_cardBoxUnits, toolkit::userNumberFormat());
+    if (read.refused)
+        cardBox(*read.refused)->setFocus();
+}
+
+std::vector<QString> RangeCardTab::assumptions() const
+{
+    std::vector<QString> lines;
+    if (m_extras)
+        for (const std::string& line :
+             engine::rangeCardAssumptions(*m_extras, m_cardModel->extraUnit(), toolkit::userNumberFormat()))
+            lines.push_back(QString::fromStdString(line));
+    return lines;
 }
 
 void RangeCardTab::createCardChoices()
@@ -230,6 +409,7 @@ void RangeCardTab::releaseTable()
     m_cardModel->setSource(nullptr, {}, true, nullptr, cardUnits());
     m_table = nullptr;
     m_metric = nullptr;
+    m_extras.reset();
 }
 
 void RangeCardTab::setMetricTable(const engine::MetricTable* table, const QString& bulletName,
@@ -246,7 +426,38 @@ void RangeCardTab::setMetricTable(const engine::MetricTable* table, const QStrin
 void RangeCardTab::setUnits(engine::Units units)
 {
     m_units = units;
+    if (units != m_cardBoxUnits) {
+        const engine::CardInputs before = cardInputs();
+        engine::CardInputs after =
+            engine::convertCardInputs(before, m_cardBoxUnits, units, toolkit::userNumberFormat());
+        for (const engine::CardBoxRow& row : engine::CardBoxes) {
+            UnitSwitch& last = m_unitSwitch[std::size_t(row.id)];
+            const QString now = QString::fromStdString(before.*row.field);
+            if (!last.written.isNull() && now == last.written)
+                after.*row.field = last.before.toStdString();
+            last = UnitSwitch{now, QString::fromStdString(after.*row.field)};
+        }
+        m_cardBoxUnits = units;
+        for (const engine::CardBoxRow& row : engine::CardBoxes) {
+            const QSignalBlocker quiet(cardBox(row.id));
+            cardBox(row.id)->setText(QString::fromStdString(after.*row.field));
+        }
+        rememberCardBoxes();
+    }
+    nameCardBoxes();
     fillRangeCard();
+}
+
+void RangeCardTab::nameCardBoxes()
+{
+    const bool metric = m_cardBoxUnits == engine::Units::Metric;
+    for (const engine::CardBoxRow& row : engine::CardBoxes) {
+        const CardBoxSpec& spec = cardBoxSpecs[std::size_t(row.id)];
+        auto* label = findChild<QLabel*>(QStringLiteral("lbl") + QLatin1String(spec.name));
+        label->setText(cardText(engine::cardBoxLabel(row, m_cardBoxUnits)));
+        cardBox(row.id)->setToolTip(cardText(metric ? spec.metricToolTip : spec.toolTip));
+        cardBox(row.id)->setAccessibleName(label->text());
+    }
 }
 
 engine::Units RangeCardTab::cardUnits() const
@@ -298,7 +509,8 @@ void RangeCardTab::focusClickValue()
 
 void RangeCardTab::spreadColumns()
 {
-    (new ColumnSpreader(m_GridCard, m_GridCard->width()))->setBaseWidths(designWidths(cardColumns));
+    (new ColumnSpreader(m_GridCard, m_GridCard->width()))
+        ->setBaseWidths(designWidths(cardColumnWidths(m_cardModel->extraColumnCount())));
 }
 
 QString RangeCardTab::clickRule()
@@ -351,22 +563,37 @@ void RangeCardTab::fillRangeCard()
     }
     const std::optional<engine::ClickValue> click = clickValue();
     const engine::ClickValue clicks = click.value_or(engine::ClickValue{});
-    CardRows rows = m_metric ? metricCardRows() : cardRows();
+    // The boxes are read in the units of the card on show; until the next Calculate after a
+    // switch they are not the table's, and the card goes without them.
+    engine::CardReadingOutcome read =
+        engine::readCardInputs(cardInputs(), m_cardBoxUnits, toolkit::userNumberFormat());
+    const bool boxesFit = m_cardBoxUnits == cardUnits();
+    const engine::CardReading asked = read.reading && boxesFit ? *read.reading : engine::CardReading{};
+    CardRows rows = m_metric ? metricCardRows(asked) : cardRows(asked);
     m_cardModel->setSource(nullptr, clicks, false);
     m_cardStepped = std::move(rows.stepped);
     m_cardMetricStepped = std::move(rows.metricStepped);
     m_cardRowsText = rows.rowsText;
+    m_extras.reset();
+    if (!asked.brackets.empty() || asked.targetSpeed)
+        m_extras = engine::rangeCardExtras(rows.plan, asked, cardUnits());
+    const engine::CardExtras* extras = m_extras ? &*m_extras : nullptr;
     if (m_metric) {
         const engine::MetricTable& source = m_cardMetricStepped ? *m_cardMetricStepped : *m_metric;
-        m_cardModel->setSource(&source.rows.table, clicks, click.has_value(), &source);
+        m_cardModel->setSource(&source.rows.table, clicks, click.has_value(), &source, engine::Units::Metric,
+                               extras);
     } else {
-        m_cardModel->setSource(m_cardStepped ? &*m_cardStepped : m_table, clicks, click.has_value());
+        m_cardModel->setSource(m_cardStepped ? &*m_cardStepped : m_table, clicks, click.has_value(), nullptr,
+                               engine::Units::Imperial, extras);
     }
     const RangeCardModel& card = *m_cardModel;
     widenColumnsToFit(
-        m_GridCard, cardColumns, card.extremeRows(),
+        m_GridCard, cardColumnWidths(card.extraColumnCount()), card.extremeRows(),
         [&card](std::size_t r, std::size_t c) { return card.cellString(int(r), int(c)); }, card);
-    if (click && !rows.note.isEmpty()) {
+    if (!read.reading) {
+        m_lblCardNote->setText(QString::fromStdString(read.messages.front().text));
+        notePalette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+    } else if (click && !rows.note.isEmpty()) {
         m_lblCardNote->setText(tr("%1 a click; %2").arg(clickShown(*click), rows.note));
     } else if (click) {
         m_lblCardNote->setText(tr("One click is %1.  Dial U up or D down; dial or hold R right or L left.")
@@ -383,12 +610,34 @@ int RangeCardTab::chosenStep() const
     return m_cboCardRows ? m_cboCardRows->currentData().toInt() : 0;
 }
 
-RangeCardTab::CardRows RangeCardTab::cardRows() const
+RangeCardTab::CardRows RangeCardTab::cardRows(const engine::CardReading& card) const
 {
     const int step = chosenStep();
     CardRows rows;
+    rows.plan.shot = engine::readShot(m_tableComputedFrom, toolkit::userNumberFormat());
+    if (step == listedRows && !card.ranges.empty()) {
+        engine::RowsAtDistances listed = engine::RangeCardRowsAtDistances(
+            *m_table, m_tableComputedFrom, card.ranges, toolkit::userNumberFormat());
+        if (listed.table) {
+            rows.rowsText = tr("Rows at the listed ranges: %1 yds")
+                                .arg(QString::fromStdString(
+                                    engine::cardListText(card.ranges, toolkit::userNumberFormat())));
+            rows.stepped = std::move(listed.table);
+            rows.plan = std::move(listed.plan);
+            if (rows.stepped->stop)
+                rows.note = tr("the ranges beyond %1 yds are not reached")
+                                .arg(QString::fromStdString(
+                                    engine::gridText(*rows.stepped, rows.stepped->TrajDist.size() - 1, 0)));
+            return rows;
+        }
+        rows.rowsText = tr("Rows: every row of the table (listed ranges need the sight-in on a row)");
+        rows.note = tr("every row shown: %1").arg(tr(engine::ListedRowsNeedARowAtTheSightIn));
+        return rows;
+    }
     if (step <= 0) {
         rows.rowsText = tr("Rows: every row of the table");
+        if (step == listedRows)
+            rows.note = tr("type the ranges to list them");
         return rows;
     }
     engine::RowsAtStep atStep =
@@ -407,23 +656,44 @@ RangeCardTab::CardRows RangeCardTab::cardRows() const
                             .arg(interval);
         rows.note = tr("rows every %1 yds computed at %2-yd steps").arg(step).arg(atStep.computedInterval);
     }
+    if (atStep.table)
+        rows.plan = std::move(atStep.plan);
     rows.stepped = std::move(atStep.table);
     return rows;
 }
 
-RangeCardTab::CardRows RangeCardTab::metricCardRows() const
+RangeCardTab::CardRows RangeCardTab::metricCardRows(const engine::CardReading& card) const
 {
     // Metric rows are computed at their own distances, so any step has rows of its own.
     const int step = chosenStep();
+    const engine::NumberFormat format = toolkit::userNumberFormat();
     CardRows rows;
+    if (step == listedRows && !card.ranges.empty()) {
+        rows.plan = engine::metricCardPlan(*m_metric, card.ranges);
+        if (std::optional<engine::TrajectoryResult> listed = engine::cardRows(rows.plan)) {
+            engine::MetricTable table;
+            for (std::size_t k = 0; k < engine::gridRowCount(*listed); ++k)
+                table.grid.push_back(engine::gridRow(*listed, k, engine::Units::Metric));
+            table.rows.table = std::move(*listed);
+            table.computedFrom = m_metric->computedFrom;
+            rows.metricStepped = std::move(table);
+            rows.rowsText = tr("Rows at the listed ranges: %1 m")
+                                .arg(QString::fromStdString(engine::cardListText(card.ranges, format)));
+            return rows;
+        }
+    }
     if (step > 0)
-        rows.metricStepped = engine::MetricRowsAtStep(*m_metric, step, toolkit::userNumberFormat());
+        rows.metricStepped = engine::MetricRowsAtStep(*m_metric, step);
+    rows.plan = engine::metricCardPlan(rows.metricStepped ? *rows.metricStepped : *m_metric);
     if (step > 0 && rows.metricStepped) {
         rows.rowsText = tr("Rows every %1 m").arg(step);
     } else {
         rows.rowsText = tr("Rows: every row of the table");
         if (step > 0)
             rows.note = tr("every row shown: the rows every %1 m could not be computed").arg(step);
+        if (step == listedRows)
+            rows.note = card.ranges.empty() ? tr("type the ranges to list them")
+                                            : tr("every row shown: the listed ranges could not be computed");
     }
     return rows;
 }

@@ -2,21 +2,23 @@
 // The main window's Range Card tab: the click value and unit, the card's rows and page, and the
 // card of the latest table in inches, MOA, MIL and clicks. It keeps the turret's click between
 // runs. Form1 hands it each table it computes and places its controls with the window's own.
-#include "engine/inputs.h"
-#include "engine/metric.h"
-#include "engine/rangecard.h"
-#include "engine/trajectory.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/metric.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/inputs.h"
 
 #include <QPageSize>
 #include <QRect>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <vector>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableView;
 
 namespace trajectorywindow {
@@ -62,6 +64,15 @@ public:
     QString clickText() const;
     QString clickUnitKey() const;
     void setClick(const QString& unitKey, const QString& text);
+    // The card's own boxes (ranges, wind brackets, target speed) as typed, in the user's format and
+    // the card's units; setCardInputs puts them back, and a list of ranges chooses the listed rows.
+    engine::CardInputs cardInputs() const;
+    void setCardInputs(const engine::CardInputs& inputs);
+    // The message of the first card box that does not read, or nullopt; focusRefusedBox goes there.
+    std::optional<QString> cardRefusal() const;
+    void focusRefusedBox();
+    // What the card's extra columns assume, a line each, and their texts beside each card row.
+    std::vector<QString> assumptions() const;
     const RangeCardModel* model() const { return m_cardModel; }
     // The velocity beside each card row and what the rows are, for the exported card.
     std::vector<QString> velocities() const;
@@ -74,7 +85,11 @@ public:
 
 private:
     void createCardChoices();
+    void createCardBoxes();
     void rememberClickValue();
+    void rememberCardBoxes();
+    void nameCardBoxes();
+    QLineEdit* cardBox(engine::CardBoxId id) const { return m_cardBoxes[std::size_t(id)]; }
     void cboClickUnit_Click();
     void fillRangeCard();
     void nameCardSteps();
@@ -83,12 +98,13 @@ private:
     struct CardRows {
         std::optional<engine::TrajectoryResult> stepped;
         std::optional<engine::MetricTable> metricStepped;
+        engine::CardRowPlan plan; // how they were flown, for the brackets
         QString rowsText;
         QString note;
     };
-    int chosenStep() const; // yards or metres; 0: every row
-    CardRows cardRows() const;
-    CardRows metricCardRows() const;
+    int chosenStep() const; // yards or metres; 0: every row; listedRows: the ranges typed
+    CardRows cardRows(const engine::CardReading& card) const;
+    CardRows metricCardRows(const engine::CardReading& card) const;
 
     std::vector<Placement> m_placements;
     const engine::TrajectoryResult* m_table = nullptr;
@@ -109,6 +125,17 @@ private:
     std::optional<engine::TrajectoryResult> m_cardStepped;
     std::optional<engine::MetricTable> m_cardMetricStepped;
     QString m_cardRowsText;
+    std::array<QLineEdit*, engine::CardBoxes.size()> m_cardBoxes{};
+    engine::Units m_cardBoxUnits = engine::Units::Imperial; // the units the card's boxes are typed in
+    // Per box, what a units switch wrote and what it replaced: a box left alone gets its text back.
+    struct UnitSwitch {
+        QString before;
+        QString written;
+    };
+    std::array<UnitSwitch, engine::CardBoxes.size()> m_unitSwitch{};
+    std::optional<engine::CardExtras> m_extras;
+    std::optional<engine::CardBoxId> m_refusedBox;
+    QString m_refusal;
 };
 
 } // namespace trajectorywindow

@@ -8,8 +8,8 @@
 #include "report.h"
 #include "resultgrid.h"
 
-#include "engine/checks.h"
-#include "engine/tablemodel.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/read/checks.h"
 #include "korvane/version.h"
 #include "toolkit/commands.h"
 #include "toolkit/filedialog.h"
@@ -20,6 +20,7 @@
 #include "toolkit/printer.h"
 #include "toolkit/program.h"
 #include "toolkit/settings.h"
+#include "toolkit/translations.h"
 #include "toolkit/twips.h"
 #include "toolkit/updown.h"
 
@@ -159,7 +160,8 @@ const std::vector<toolkit::MenuSpec> menuSpecs = {
       {"mnuFilePrintPreview", QT_TRANSLATE_NOOP("Form1", "Print Pre&view...")},
       {"mnuFileSepRifle", "-"},
       {"mnuFileOpenRifle", QT_TRANSLATE_NOOP("Form1", "&Open Rifle...")},
-      {"mnuFileSaveRifle", QT_TRANSLATE_NOOP("Form1", "&Save Rifle As...")}}},
+      {"mnuFileSaveRifle", QT_TRANSLATE_NOOP("Form1", "&Save Rifle As...")},
+      {"mnuFileRifleLibrary", QT_TRANSLATE_NOOP("Form1", "Rifle &Library...")}}},
     {"mnuCalculate",
      QT_TRANSLATE_NOOP("Form1", "&Calculate"),
      {{"mnuCalculateTrajectory", QT_TRANSLATE_NOOP("Form1", "Calculate &Trajectory")}}},
@@ -188,6 +190,7 @@ const std::pair<const char*, Handler> menuHandlers[] = {
     {"mnuFilePrintPreview", &Form1::mnuFilePrintPreview_Click},
     {"mnuFileOpenRifle", &Form1::mnuFileOpenRifle_Click},
     {"mnuFileSaveRifle", &Form1::mnuFileSaveRifle_Click},
+    {"mnuFileRifleLibrary", &Form1::mnuFileRifleLibrary_Click},
     {"mnuCalculateTrajectory", &Form1::mnuCalculateTrajectory_Click},
     {"mnuBallisticsCalculate", &Form1::mnuBallisticsCalculate_Click},
     {"mnuBallisticsLookUp", &Form1::mnuBallisticsLookUp_Click},
@@ -305,6 +308,25 @@ const engine::BoxRow& boxRow(const InputSpec& in)
 std::string engine::TrajectoryInputs::*field(const InputSpec& in)
 {
     return boxRow(in).field;
+}
+
+// The box's label in these units, in English (the CSV's); the window shows it translated.
+std::string labelInUnits(const engine::BoxRow& row, engine::Units units)
+{
+    const std::string metricName = engine::metricLabel(row.field);
+    return units == engine::Units::Metric && !metricName.empty() ? metricName : row.label;
+}
+
+std::string labelInUnits(const InputSpec& in, engine::Units units)
+{
+    return labelInUnits(boxRow(in), units);
+}
+
+const char* pointBlankLabel(engine::Units units)
+{
+    return units == engine::Units::Metric
+               ? QT_TRANSLATE_NOOP("trajectorywindow::Form1", "Point Blank Range, m")
+               : QT_TRANSLATE_NOOP("trajectorywindow::Form1", "Point Blank Range, yd");
 }
 
 bool readStrictly(const InputSpec& in)
@@ -525,7 +547,7 @@ void Form1::createInputs(QWidget* page)
         if (in.tooltip)
             box->setToolTip(translated(in.tooltip));
 
-        auto* label = new QLabel(translated(boxRow(in).label), frame);
+        auto* label = new QLabel(toolkit::engineText(boxRow(in).label), frame);
         label->setObjectName(QStringLiteral("lbl") + name.mid(3));
         label->setBuddy(box);
         toolkit::placeTwips(label, f.labelLeft, top + labelDrop, f.boxLeft - f.labelLeft - 30, labelHeight);
@@ -579,7 +601,7 @@ void Form1::createTableTab(QWidget* page)
     m_txtPBR = new QLineEdit(page);
     m_txtPBR->setObjectName(QStringLiteral("txtPBR"));
     toolkit::makeResultBox(m_txtPBR);
-    m_lblPBR = new QLabel(tr("Point Blank Range, yd"), page);
+    m_lblPBR = new QLabel(tr(pointBlankLabel(engine::Units::Imperial)), page);
     m_lblPBR->setObjectName(QStringLiteral("lblPBR"));
     m_lblPBR->setBuddy(m_txtPBR);
     m_txtPBR->setAccessibleName(m_lblPBR->text());
@@ -837,9 +859,7 @@ void Form1::nameBoxesInUnits()
         const int width =
             metric && in.frame == FrameId::Bullet ? std::max(in.width, metricBulletBoxWidth) : in.width;
         box(in.box)->resize(toolkit::twipsToPixelsX(width), box(in.box)->height());
-        const std::string metricName = engine::metricLabel(field(in));
-        const QString text =
-            metric && !metricName.empty() ? translated(metricName.c_str()) : translated(boxRow(in).label);
+        const QString text = toolkit::engineText(labelInUnits(in, m_units).c_str());
         QLabel* label = this->label(in.box);
         if (label->text() == text)
             continue;
@@ -852,8 +872,7 @@ void Form1::nameBoxesInUnits()
     for (auto* upDown : findChildren<toolkit::UpDown*>())
         if (QWidget* buddy = upDown->buddy())
             upDown->setAccessibleName(buddy->accessibleName());
-    const QString pbr =
-        tableUnits() == engine::Units::Metric ? tr("Point Blank Range, m") : tr("Point Blank Range, yd");
+    const QString pbr = tr(pointBlankLabel(tableUnits()));
     m_lblPBR->setText(pbr);
     m_txtPBR->setAccessibleName(pbr);
     m_mnuViewUnitsImperial->setChecked(!metric);
@@ -921,7 +940,7 @@ void Form1::mnuCalculateTrajectory_Click()
     m_table = std::move(*outcome.table);
     m_NumRows = m_table->NumRows;
     m_model->setTable(&*m_table);
-    showTable(m_table->txtPBR);
+    showTable(m_table->pointBlankText);
 }
 
 void Form1::calculateInMetric()
@@ -939,7 +958,7 @@ void Form1::calculateInMetric()
     m_metricTable = std::move(*outcome.table);
     m_NumRows = m_metricTable->rows.table.NumRows;
     m_model->setTable(&m_metricTable->rows.table, engine::Units::Metric);
-    showTable(m_metricTable->txtPBR);
+    showTable(m_metricTable->pointBlankText);
 }
 
 void Form1::showCommandOutcome(const engine::Messages& messages, const engine::TrajectoryInputs& inputs)
@@ -949,10 +968,10 @@ void Form1::showCommandOutcome(const engine::Messages& messages, const engine::T
     m_readingMarks->checkAll();
 }
 
-void Form1::showTable(const std::optional<std::string>& txtPBR)
+void Form1::showTable(const std::optional<std::string>& pointBlankText)
 {
-    if (txtPBR)
-        m_txtPBR->setText(QString::fromStdString(*txtPBR));
+    if (pointBlankText)
+        m_txtPBR->setText(QString::fromStdString(*pointBlankText));
     fitColumns();
     showTableModel();
     nameBoxesInUnits(); // the point-blank range's label follows the table
@@ -978,18 +997,17 @@ void Form1::showTableStatus()
                 .trimmed();
     // Short enough for the window at its design size.
     // "G1" alone would read as the G1 drag table, which the closed form only approximates.
-    QStringList parts{QCoreApplication::translate("Form1", engine::dragModelSpec(shown.model).shortName)};
+    QStringList parts{toolkit::engineText(engine::dragModelSpec(shown.model).shortName)};
     if (!m_tableHeading.CurBulletName.trimmed().isEmpty())
         parts << m_tableHeading.CurBulletName.trimmed();
-    const QString velocity = m_tableHeading.txtMuzVel.trimmed();
+    const QString velocity = m_tableHeading[engine::BoxId::MuzzleVel].trimmed();
     parts << (metric ? tr("%1 m/s").arg(velocity) : tr("%1 ft/s").arg(velocity))
-          << tr("BC %1").arg(m_tableHeading.txtBallCoef.trimmed())
+          << tr("BC %1").arg(m_tableHeading[engine::BoxId::BallCoef].trimmed())
           << (metric ? tr("0 to %1 m").arg(lastDistance) : tr("0 to %1 yd").arg(lastDistance));
     m_lblStatus->setText(parts.join(QStringLiteral(" \u00b7 ")));
-    m_lblStatus->setToolTip(
-        tr("The table on show: %1, %2 rows")
-            .arg(QCoreApplication::translate("Form1", engine::dragModelTitle(shown.model)))
-            .arg(m_NumRows + 1));
+    m_lblStatus->setToolTip(tr("The table on show: %1, %2 rows")
+                                .arg(toolkit::engineText(engine::dragModelTitle(shown.model)))
+                                .arg(m_NumRows + 1));
 }
 
 void Form1::fitColumns()
@@ -1100,22 +1118,14 @@ void Form1::mnuHelpHelp_Click()
 
 ReportHeading Form1::reportHeading() const
 {
-    const auto text = [this](Box which) { return box(which)->text(); };
     ReportHeading heading;
     heading.CurBulletName = m_CurBulletName;
-    heading.txtSiteIn = text(SiteIn);
-    heading.txtShootAngle = text(ShootAngle);
-    heading.txtCrossWindVel = text(CrossWindVel);
-    heading.txtCrossWindAng = text(CrossWindAng);
-    heading.txtSiteHt = text(SiteHt);
-    heading.txtTemp = text(Temp);
-    heading.txtAtmPress = text(AtmPress);
-    heading.txtElev = text(Elev);
-    heading.txtPBD = text(PBD);
-    heading.txtPBR = m_txtPBR->text();
-    heading.txtMuzVel = text(MuzVel);
-    heading.txtBallCoef = coefficientFlown();
-    heading.txtBulWt = text(BulWt);
+    for (const engine::BoxRow& b : engine::Boxes)
+        if (b.mainTab)
+            heading[b.id] = box(static_cast<Box>(b.id))->text();
+    // With a curve's own reference the box's coefficient is not flown.
+    heading[engine::BoxId::BallCoef] = coefficientFlown();
+    heading.pointBlankRange = m_txtPBR->text();
     heading.temperatureLabel = label(Temp)->text();
     heading.barometerLabel = label(AtmPress)->text();
     heading.units = m_units;
@@ -1154,14 +1164,26 @@ void Form1::keepTableInputs()
     m_tableComputedFrom = trajectoryInputs();
     m_tableComputedAt = QDateTime::currentDateTime();
     m_tableInputs.clear();
-    for (const InputSpec& in : inputSpecs)
-        m_tableInputs.push_back({label(in.box)->text(), box(in.box)->text()});
-    m_tableInputs.push_back({m_lblPBR->text(), m_txtPBR->text()});
-    if (!tableModelText().isEmpty()) {
-        m_tableInputs.push_back({tr("Drag model"), tableModelText()});
-        m_tableInputs.push_back({tr("Relative humidity, %"), m_txtHumidity->text()});
+    for (const engine::BoxRow& b : engine::Boxes)
+        if (b.mainTab)
+            m_tableInputs.push_back({label(static_cast<Box>(b.id))->text(),
+                                     box(static_cast<Box>(b.id))->text(),
+                                     QString::fromUtf8(labelInUnits(b, m_units).c_str())});
+    m_tableInputs.push_back(
+        {m_lblPBR->text(), m_txtPBR->text(), QString::fromUtf8(pointBlankLabel(tableUnits()))});
+    // The Ballistics Model tab's boxes, for a drag table only: the closed form reads none of them.
+    if (const engine::TrajectoryResult* shown = table();
+        shown && shown->model != engine::DragModel::ClosedForm) {
+        const auto labelled = [](const engine::BoxRow& row, const QString& text,
+                                 const QString& fileText = {}) {
+            return LabelledInput{toolkit::engineText(row.label), text, QString::fromUtf8(row.label),
+                                 fileText};
+        };
+        m_tableInputs.push_back(labelled(engine::box(engine::BoxId::DragModel), tableModelText(),
+                                         QString::fromUtf8(engine::dragModelTitle(shown->model))));
+        m_tableInputs.push_back(labelled(engine::box(engine::BoxId::Humidity), m_txtHumidity->text()));
         if (m_chkUseBands->isChecked())
-            m_tableInputs.push_back({tr("G1 velocity bands"), m_bulletBands});
+            m_tableInputs.push_back(labelled(engine::box(engine::BoxId::BCBands), m_bulletBands));
     }
 }
 
@@ -1184,13 +1206,13 @@ void Form1::mnuFileExportCSV_Click()
         return;
     saveExport(this, csvExport, m_tableHeading.CurBulletName, [this](const QString& path, QString* why) {
         // The CSV opens with what made it and for which bullet; the card prints those its own way.
-        std::vector<LabelledInput> lines{{tr("Korvane %1.%2.%3 trajectory table")
+        std::vector<LabelledInput> lines{{QStringLiteral("Korvane %1.%2.%3 trajectory table")
                                               .arg(korvane::versionMajor)
                                               .arg(korvane::versionMinor)
                                               .arg(korvane::versionRevision),
                                           QString()}};
         if (!m_tableHeading.CurBulletName.isEmpty())
-            lines.push_back({tr("Bullet"), m_tableHeading.CurBulletName});
+            lines.push_back({QStringLiteral("Bullet"), m_tableHeading.CurBulletName});
         lines.insert(lines.end(), m_tableInputs.begin(), m_tableInputs.end());
         return writeWholeFile(path, tableCsv(lines, *m_model), why);
     });
@@ -1210,6 +1232,12 @@ void Form1::mnuFileExportCard_Click()
         m_cardTab->focusClickValue();
         return;
     }
+    if (const std::optional<QString> refusal = m_cardTab->cardRefusal()) {
+        m_SSTab1->setCurrentIndex(rangeCardTab);
+        toolkit::showMessage(this, *refusal, toolkit::MsgIcon::Warning);
+        m_cardTab->focusRefusedBox();
+        return;
+    }
     RangeCardDocument document;
     // A card without a name still says which bullet it is for.
     const bool metric = m_metricTable.has_value();
@@ -1225,13 +1253,22 @@ void Form1::mnuFileExportCard_Click()
     document.inputs = m_tableInputs;
     document.rowsText = m_cardTab->rowsText();
     document.report = reportLines(m_tableHeading, table());
-    for (const engine::RangeCardRow& row : m_cardTab->model()->rows()) {
+    const RangeCardModel& card = *m_cardTab->model();
+    for (const engine::RangeCardRow& row : card.rows()) {
         engine::RangeCardCells cells = engine::rangeCardCells(row);
         if (metric)
             for (std::size_t c = 0; c < cells.size(); ++c)
                 cells[c] = engine::metricRangeCardText(row, c);
         document.card.push_back(cells);
+        std::vector<QString> extra;
+        for (const std::string& text : engine::rangeCardExtraTexts(row, card.extraUnit()))
+            extra.push_back(QString::fromStdString(text));
+        document.extra.push_back(std::move(extra));
     }
+    for (int c = 0; c < card.extraColumnCount(); ++c)
+        document.extraHeaders.push_back(
+            card.headerData(int(engine::RangeCardHeaders.size()) + c, Qt::Horizontal).toString());
+    document.assumptions = m_cardTab->assumptions();
     document.units = metric ? engine::Units::Metric : engine::Units::Imperial;
     document.velocity = m_cardTab->velocities();
     document.pageSize = m_cardTab->pageSize();

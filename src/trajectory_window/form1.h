@@ -2,21 +2,21 @@
 // The main window: the inputs of a trajectory computation, the table it gives and the point-blank
 // range. Form1 reads its boxes into a TrajectoryInputs record, asks the engine for the checks and
 // the computation, and shows what comes back; TrajectoryTableModel shows the engine's grid texts;
-// PrintTable (report.h) prints the last table. The Range Card tab shows the same table as
-// corrections to dial and hold, and the File menu exports the table as CSV and the card as PDF.
+// PrintTable prints the last table as reportLines (report.h) lays it out. The Range Card tab shows the same
+// table as corrections to dial and hold, and the File menu exports the table as CSV and the card as PDF.
 // Other windows hand values over through the MainWindowPort properties and are reached by name.
 // The grids of the tabs not on show get their rows when their tab is first opened.
 #include "export.h"
 #include "report.h"
 
-#include "engine/boxes.h"
-#include "engine/inputs.h"
-#include "engine/metric.h"
-#include "engine/numbers.h"
-#include "engine/rangecard.h"
-#include "engine/riflefile.h"
-#include "engine/trajectory.h"
-#include "engine/units.h"
+#include "engine/files/riflefile.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/metric.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/boxes.h"
+#include "engine/read/inputs.h"
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
 #include "toolkit/handover.h"
 #include "toolkit/program.h"
 
@@ -104,6 +104,8 @@ public:
     void setFinalDistanceEnabled(bool enabled) override;
     void setBulletCoefficients(const QString& G1, const QString& G7, const QString& bands) override;
     QString dragModelInUse() const override;
+    engine::Rifle currentRifle() const override;
+    void takeRifle(const engine::Rifle& rifle, bool keepDay) override;
     engine::CurveInUse dragCurveInUse() const override;
 
     // Loads the drag curve at `path` and chooses it; a refusal is shown and changes nothing.
@@ -150,6 +152,7 @@ public slots:
     void mnuFilePrintPreview_Click();
     void mnuFileOpenRifle_Click();
     void mnuFileSaveRifle_Click();
+    void mnuFileRifleLibrary_Click();
     void mnuCalculateTrajectory_Click();
     void mnuBallisticsCalculate_Click();
     void mnuBallisticsLookUp_Click();
@@ -204,8 +207,9 @@ private:
     // Shows a Calculate command's messages and writes its boxes back.
     void showCommandOutcome(const engine::Messages& messages, const engine::TrajectoryInputs& inputs);
     // The new table on show: its point-blank range (if any), the columns, the card and the status.
-    void showTable(const std::optional<std::string>& txtPBR);
+    void showTable(const std::optional<std::string>& pointBlankText);
     void fillRecentRifles();
+    void fillLibraryRifles();
     void applyRifle(const engine::Rifle& rifle);
     void SSTab1_Click();
     ReportHeading reportHeading() const;
@@ -219,6 +223,7 @@ private:
 
     QHash<QString, QAction*> m_actions;
     QMenu* m_mnuOpenRecent = nullptr;
+    QMenu* m_mnuUseRifle = nullptr;
     std::array<QLineEdit*, BoxCount> m_boxes{};
     std::array<QLabel*, BoxCount> m_labels{};
     toolkit::UpDown* m_UpDnDist = nullptr;

@@ -3,14 +3,15 @@
 // model of the table it shows.
 #include "form1.h"
 
-#include "engine/dragcurvefile.h"
-#include "engine/pointmass.h"
-#include "engine/tablemodel.h"
+#include "engine/files/dragcurvefile.h"
+#include "engine/flight/pointmass.h"
+#include "engine/flight/tablemodel.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/help.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/safefile.h"
+#include "toolkit/translations.h"
 #include "toolkit/twips.h"
 
 #include <QCheckBox>
@@ -32,7 +33,7 @@ const QString LoadCurveChoice = QStringLiteral("load");
 
 QString modelTitle(engine::DragModel model)
 {
-    return QCoreApplication::translate("Form1", engine::dragModelTitle(model));
+    return toolkit::engineText(engine::dragModelTitle(model));
 }
 
 // "0.221 from 3950 ft/s, 0.218 from 3625 ft/s, ..." high to low, as makers print them; in metric

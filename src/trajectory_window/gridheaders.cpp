@@ -10,10 +10,10 @@ namespace trajectorywindow {
 
 namespace {
 
-engine::Units cardUnits(const QAbstractItemModel* model)
+HeaderParts cardHeaderParts(const QAbstractItemModel* model, int column)
 {
     const auto* card = qobject_cast<const RangeCardModel*>(model);
-    return card ? card->units() : engine::Units::Imperial;
+    return card ? card->headerParts(column) : headerParts(column);
 }
 
 } // namespace
@@ -63,7 +63,7 @@ void CardHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     // halves afterwards, one band across their columns.
     paintFrame(painter, rect, logicalIndex);
 
-    const HeaderParts parts = headerParts(logicalIndex, cardUnits(model()));
+    const HeaderParts parts = cardHeaderParts(model(), logicalIndex);
     painter->save();
     painter->setFont(font());
     painter->setPen(palette().color(QPalette::ButtonText));
@@ -82,12 +82,11 @@ void CardHeader::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     painter.setFont(font());
     const QPalette& palette = this->palette();
-    const engine::Units units = cardUnits(model());
     int first = 0;
     while (first < count()) {
-        const QString group = headerParts(first, units).group;
+        const QString group = cardHeaderParts(model(), first).group;
         int last = first;
-        while (last + 1 < count() && headerParts(last + 1, units).group == group)
+        while (last + 1 < count() && cardHeaderParts(model(), last + 1).group == group)
             ++last;
         if (!group.isEmpty()) {
             const int left = sectionViewportPosition(first);

@@ -1,12 +1,15 @@
 #pragma once
 // GridMain's rows: a view over the engine's table that asks for a cell's text only when the grid
 // shows it, so a long table costs no item and no text per cell.
-#include "engine/columns.h"
-#include "engine/units.h"
+#include "engine/output/columns.h"
+#include "engine/read/units.h"
 
 #include <QAbstractTableModel>
 
 namespace trajectorywindow {
+
+// A header as files write it: in English, whatever language the window shows it in.
+inline constexpr int FileTextRole = Qt::UserRole;
 
 class TrajectoryTableModel : public QAbstractTableModel {
     Q_OBJECT

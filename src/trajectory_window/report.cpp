@@ -1,9 +1,10 @@
 #include "report.h"
 
-#include "engine/columns.h"
-#include "engine/numbers.h"
-#include "engine/tablemodel.h"
-#include "engine/units.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/output/columns.h"
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
+#include "toolkit/translations.h"
 
 #include <QCoreApplication>
 
@@ -16,10 +17,10 @@ namespace {
 
 using toolkit::PrintItem;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("trajectorywindow::Report", text);
-}
+// Named as Text::tr so that lupdate files the texts under the context they are looked up in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(trajectorywindow::Report)
+};
 
 constexpr int rightPartColumn = 40;
 
@@ -90,23 +91,26 @@ std::vector<ReportLine> reportLines(const ReportHeading& h, const engine::Trajec
     const HeadingWords& words = metric ? metricWords : imperialWords;
     std::vector<ReportLine> lines;
     lines.push_back(pair(h.CurBulletName));
-    lines.push_back(pair(tr(words.sightIn) + h.txtSiteIn, tr("Shooting Angle, °: ") + h.txtShootAngle));
-    lines.push_back(
-        pair(tr(words.wind) + h.txtCrossWindVel, tr("Cross Wind Angle, °: ") + h.txtCrossWindAng));
-    lines.push_back(
-        pair(tr(words.sightHeight) + h.txtSiteHt, h.temperatureLabel + QStringLiteral(": ") + h.txtTemp));
+    lines.push_back(pair(Text::tr(words.sightIn) + h[engine::BoxId::SiteIn],
+                         Text::tr("Shooting Angle, °: ") + h[engine::BoxId::ShootAngle]));
+    lines.push_back(pair(Text::tr(words.wind) + h[engine::BoxId::CrossWindVel],
+                         Text::tr("Cross Wind Angle, °: ") + h[engine::BoxId::CrossWindAng]));
+    lines.push_back(pair(Text::tr(words.sightHeight) + h[engine::BoxId::SiteHt],
+                         h.temperatureLabel + QStringLiteral(": ") + h[engine::BoxId::Temp]));
     // Five characters hold a barometer in inches to the hundredth; hectopascals need the whole box.
-    lines.push_back(
-        pair(h.barometerLabel + QStringLiteral(": ") + (metric ? h.txtAtmPress : h.txtAtmPress.left(5)),
-             tr(words.elevation) + h.txtElev));
-    lines.push_back(pair(tr(words.pointBlankDiameter) + h.txtPBD, tr(words.pointBlankRange) + h.txtPBR));
-    lines.push_back(
-        pair(tr(words.muzzleVelocity) + h.txtMuzVel, tr("Ballistics Coefficient: ") + h.txtBallCoef));
+    lines.push_back(pair(h.barometerLabel + QStringLiteral(": ") +
+                             (metric ? h[engine::BoxId::AtmPress] : h[engine::BoxId::AtmPress].left(5)),
+                         Text::tr(words.elevation) + h[engine::BoxId::Elev]));
+    lines.push_back(pair(Text::tr(words.pointBlankDiameter) + h[engine::BoxId::PBD],
+                         Text::tr(words.pointBlankRange) + h.pointBlankRange));
+    lines.push_back(pair(Text::tr(words.muzzleVelocity) + h[engine::BoxId::MuzzleVel],
+                         Text::tr("Ballistics Coefficient: ") + h[engine::BoxId::BallCoef]));
     if (table && table->model != engine::DragModel::ClosedForm)
-        lines.push_back(pair(tr(words.bulletWeight) + h.txtBulWt,
-                             tr("Drag Model: ") + tr(engine::dragModelTitle(table->model))));
+        lines.push_back(
+            pair(Text::tr(words.bulletWeight) + h[engine::BoxId::BulWt],
+                 Text::tr("Drag Model: ") + toolkit::engineText(engine::dragModelTitle(table->model))));
     else
-        lines.push_back(pair(tr(words.bulletWeight) + h.txtBulWt));
+        lines.push_back(pair(Text::tr(words.bulletWeight) + h[engine::BoxId::BulWt]));
     lines.push_back(pair(QString()));
 
     static_assert(std::extent_v<decltype(engine::ColumnUnits::reportHeading)> == ReportTableHeadingLines);
@@ -116,7 +120,7 @@ std::vector<ReportLine> reportLines(const ReportHeading& h, const engine::Trajec
             if (c.reportColumn)
                 line.insert(line.end(),
                             {PrintItem::column(c.reportColumn),
-                             PrintItem::text(QString::fromLatin1(c.in(h.units).reportHeading[l]))});
+                             PrintItem::text(toolkit::engineText(c.in(h.units).reportHeading[l]))});
         lines.push_back(std::move(line));
     }
 

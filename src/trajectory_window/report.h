@@ -1,12 +1,15 @@
 #pragma once
 // The printed trajectory report: the inputs as the boxes hold them, then one line per row of the
 // latest table, each text ending in its own print column.
-#include "engine/trajectory.h"
-#include "engine/units.h"
+#include "engine/flight/trajectory.h"
+#include "engine/read/boxes.h"
+#include "engine/read/units.h"
 #include "toolkit/printer.h"
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 namespace trajectorywindow {
@@ -14,11 +17,14 @@ namespace trajectorywindow {
 // The texts the report's heading shows, taken from the main window as they stand.
 struct ReportHeading {
     QString CurBulletName;
-    QString txtSiteIn, txtShootAngle, txtCrossWindVel, txtCrossWindAng, txtSiteHt, txtTemp, txtAtmPress,
-        txtElev, txtPBD, txtPBR, txtMuzVel, txtBallCoef, txtBulWt;
-    QString temperatureLabel;                      // the window's label, "Temperature, °F"
-    QString barometerLabel;                        // "Barometer, in Hg"
-    engine::Units units = engine::Units::Imperial; // of the boxes and of the table's rows
+    std::array<QString, engine::Boxes.size()> boxes; // every box's text, indexed by engine::BoxId
+    QString pointBlankRange;                         // the point-blank box's text
+    QString temperatureLabel;                        // the window's label, "Temperature, °F"
+    QString barometerLabel;                          // "Barometer, in Hg"
+    engine::Units units = engine::Units::Imperial;   // of the boxes and of the table's rows
+
+    QString& operator[](engine::BoxId id) { return boxes[static_cast<std::size_t>(id)]; }
+    const QString& operator[](engine::BoxId id) const { return boxes[static_cast<std::size_t>(id)]; }
 };
 
 using ReportLine = std::vector<toolkit::PrintItem>;

@@ -1,7 +1,7 @@
 #pragma once
 // The two result grids' shared set-up: read-only grids of computed rows whose columns keep their
 // design widths, widen for a number that would not fit, and share out the room of a wider window.
-#include "engine/columns.h"
+#include "engine/output/columns.h"
 #include "toolkit/twips.h"
 
 #include <QAbstractItemModel>

@@ -2,10 +2,10 @@
 // that read back to the engine's own doubles.
 #include "app/cli.h"
 
-#include "engine/checks.h"
-#include "engine/columns.h"
-#include "engine/metric.h"
-#include "engine/riflefile.h"
+#include "engine/files/riflefile.h"
+#include "engine/output/columns.h"
+#include "engine/output/metric.h"
+#include "engine/read/checks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -77,6 +77,10 @@ private slots:
     void csvLinesEndInCrLf();
     void rangeCard_data();
     void rangeCard();
+    void cardForTheDay_data();
+    void cardForTheDay();
+    void cardBoxesRefused_data();
+    void cardBoxesRefused();
     void zeroAtFineSteps_data();
     void zeroAtFineSteps();
     void jsonTable();
@@ -410,6 +414,138 @@ void TestCli::rangeCard()
         lines[11].startsWith("            200         0.00          0.00          0.00                0"));
     QCOMPARE(lines[15].simplified(), row300);
     QCOMPARE(lines[17], QString("Point Blank Range, yd: 265"));
+}
+
+void TestCli::cardForTheDay_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QStringList>("distances");
+    QTest::addColumn<QString>("row");   // of the first distance, blanks made single
+    QTest::addColumn<QString>("notes"); // the lines between the card and the trailer
+    const QStringList card = QStringList(example) << "--format"
+                                                  << "card";
+    QTest::newRow("the match, walker's lead")
+        << (QStringList(card) << "--CardRanges"
+                              << "803,327,455,612"
+                              << "--WindBrackets"
+                              << "5,10,15"
+                              << "--TargetSpeed"
+                              << "3")
+        << "Wind hold, clicks  Wind 5 mph, MOA  Wind 10 mph, MOA  Wind 15 mph, MOA  Lead 3 mph, MOA"
+        << QStringList{"327", "455", "612", "803"}
+        << "327 12.60 3.68 1.07 15 U -10.10 -2.95 -0.86 12 L 1.47 2.95 4.42 6.49"
+        << "Wind brackets: a full-value wind from the right at 5, 10 and 15 mph, in MOA.\n"
+           "Lead: a target crossing at right angles at 3 mph, over the whole time of flight, in MOA.";
+    // Distances the table has: its own rows, as the card of every row shows them.
+    QTest::newRow("rows the table has, in MIL") << (QStringList(card) << "--CardRanges"
+                                                                      << "300 100"
+                                                                      << "--click"
+                                                                      << "0.1MIL")
+                                                << "Wind hold, clicks" << QStringList{"100", "300"}
+                                                << "100 -2.09 -2.00 -0.58 6 D -0.85 -0.81 -0.24 2 L"
+                                                << "";
+    QTest::newRow("brackets on every row")
+        << (QStringList(card) << "--WindBrackets"
+                              << "10"
+                              << "--click"
+                              << "0.1MIL")
+        << "Wind hold, clicks  Wind 10 mph, MIL" << QStringList{"0", "25", "50", "75"} << "0 1.50 0.00"
+        << "Wind brackets: a full-value wind from the right at 10 mph, in MIL.";
+    QTest::newRow("metric, a runner")
+        << QStringList{"trajectory", "--units",       "metric",   "--MuzzleVel", "823",
+                       "--BallCoef", "0.4",           "--format", "card",        "--CardRanges",
+                       "550; 300",   "--TargetSpeed", "3.6"}
+        << "Wind hold, clicks  Lead 3.6 m/s, MOA" << QStringList{"300", "550"}
+        << "300 49.0 5.61 1.63 22 U 0.0 0.00 0.00 0 17.46"
+        << "Lead: a target crossing at right angles at 3.6 m/s, over the whole time of flight, in MOA.";
+}
+
+void TestCli::cardForTheDay()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, header);
+    QFETCH(QStringList, distances);
+    QFETCH(QString, row);
+    QFETCH(QString, notes);
+    const Run r = runCli(args);
+    QCOMPARE(r.err, std::string());
+    QCOMPARE(r.code, 0);
+    const QStringList lines = QString::fromStdString(r.out).split('\n');
+    QVERIFY2(lines[2].endsWith(header), qPrintable(lines[2]));
+    for (int i = 0; i < distances.size(); ++i) {
+        QCOMPARE(lines[3 + i].simplified().split(' ').value(0), distances[i]);
+        if (distances[i] != "0") // the muzzle row leaves no blanks trailing
+            QCOMPARE(lines[3 + i].size(), lines[2].size());
+    }
+    QVERIFY2(lines[3].simplified().startsWith(row), qPrintable(lines[3]));
+    const int after = notes.isEmpty() ? 0 : int(notes.count('\n')) + 1;
+    const int trailer = int(lines.indexOf(QRegularExpression("^Point Blank Range.*")));
+    QCOMPARE(lines.mid(trailer - after - 1, after).join('\n'), notes);
+    if (!args.contains("--CardRanges") || args.contains("--WindBrackets") || args.contains("--TargetSpeed"))
+        return;
+    // Rows the table has read as the card of every row shows them.
+    QStringList everyRow = args;
+    everyRow.remove(everyRow.indexOf("--CardRanges"), 2);
+    const QStringList whole = QString::fromStdString(runCli(everyRow).out).split('\n');
+    for (int i = 0; i < distances.size(); ++i)
+        QCOMPARE(whole.filter(QRegularExpression("^\\s+" + distances[i] + "\\s")).value(0), lines[3 + i]);
+}
+
+void TestCli::cardBoxesRefused_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("err");
+    const QStringList card{"--format", "card"};
+    QTest::newRow("beyond the table's limit")
+        << (QStringList(card) << "--CardRanges"
+                              << "327,2100")
+        << 1
+        << "warning: \"Card ranges, yds\" must hold up to 30 whole distances from 1 to 2000 yards, apart by "
+           "commas.\n";
+    QString many;
+    for (int d = 1; d <= 31; ++d)
+        many += QString::number(d * 20) + ",";
+    QTest::newRow("31 distances")
+        << (QStringList(card) << "--CardRanges" << many) << 1
+        << "warning: \"Card ranges, yds\" must hold up to 30 whole distances from 1 to "
+           "2000 yards, apart by commas.\n";
+    QTest::newRow("a negative bracket")
+        << (QStringList(card) << "--WindBrackets"
+                              << "5,-10")
+        << 1
+        << "warning: \"Wind brackets, mph\" must hold up to 3 wind speeds from 0 "
+           "to 50 mph, apart by commas.\n";
+    QTest::newRow("a target beyond 50 mph")
+        << (QStringList(card) << "--TargetSpeed"
+                              << "60")
+        << 1
+        << "warning: \"Target speed, mph\" must hold a speed from 0 to 50 "
+           "mph.\n";
+    QTest::newRow("metric limits") << (QStringList(card) << "--units"
+                                                         << "metric"
+                                                         << "--TargetSpeed"
+                                                         << "23")
+                                   << 1
+                                   << "warning: \"Target speed, m/s\" must hold a speed from 0 to 22 m/s.\n";
+    QTest::newRow("a card box without the card")
+        << QStringList{"--CardRanges", "327"} << 2
+        << "korvane-cli: --CardRanges applies to --format card only\n";
+}
+
+void TestCli::cardBoxesRefused()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    QFETCH(QString, err);
+    const Run r = runCli(QStringList(example) << options);
+    QCOMPARE(r.code, code);
+    QCOMPARE(r.out, std::string());
+    if (code == 2)
+        QVERIFY2(QString::fromStdString(r.err).startsWith(err), r.err.c_str());
+    else
+        QCOMPARE(QString::fromStdString(r.err), err);
 }
 
 void TestCli::zeroAtFineSteps_data()
@@ -985,7 +1121,8 @@ void TestCli::metricUnits()
     QCOMPARE(text.code, 0);
     QVERIFY2(text.out.rfind("Distance, m  Time, sec  Velocity, m/s  Energy, J  Drop, cm", 0) == 0,
              text.out.c_str());
-    QVERIFY(text.out.find("Point Blank Range, m: " + *expected.table->txtPBR + "\n") != std::string::npos);
+    QVERIFY(text.out.find("Point Blank Range, m: " + *expected.table->pointBlankText + "\n") !=
+            std::string::npos);
 
     const Run csv = runCli(QStringList(metric) << "--format"
                                                << "csv");

@@ -4,12 +4,14 @@
 #include "bullet_data/frmballcoef.h"
 #include "bullet_data/windows.h"
 
-#include "engine/ballcoef.h"
-#include "engine/dragtables.h"
+#include "engine/flight/ballcoef.h"
+#include "engine/flight/dragtables.h"
 #include "toolkit/commands.h"
 #include "toolkit/help.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
+
+#include "../i18n/shown.h"
 
 #include <QAction>
 #include <QLabel>
@@ -56,7 +58,7 @@ private slots:
         TempDatabase db;
         frmBallCoef* w = openWindow();
         QVERIFY(w);
-        QCOMPARE(w->windowTitle(), QStringLiteral("Ballistics Coefficient"));
+        QCOMPARE(w->windowTitle(), testsupport::shown("bulletdata::frmBallCoef", "Ballistics Coefficient"));
         QCOMPARE(toolkit::helpTopic(w), std::optional<int>(4));
         const struct {
             const char* box;
@@ -77,10 +79,11 @@ private slots:
             // The result box is read-only, not disabled: closed to typing, drawn in full contrast.
             QVERIFY(b->isEnabled());
             QCOMPARE(b->isReadOnly(), !e.editable);
-            QCOMPARE(b->accessibleName(), QString::fromLatin1(e.caption));
+            const QString caption = testsupport::shown("bulletdata::frmBallCoef", e.caption);
+            QCOMPARE(b->accessibleName(), caption);
             auto* label = w->findChild<QLabel*>(QString::fromLatin1(e.label));
             QVERIFY(label);
-            QCOMPARE(label->text(), QString::fromLatin1(e.caption));
+            QCOMPARE(label->text(), caption);
             QCOMPARE(label->buddy(), b);
             QVERIFY(label->geometry().right() < b->geometry().left());
         }
@@ -91,16 +94,18 @@ private slots:
                 items << (a->isSeparator() ? QStringLiteral("-") : a->text());
             menus << menu->text() + QStringLiteral(": ") + items.join(QLatin1String(" | "));
         }
-        QCOMPARE(menus, (QStringList{"&File: &Use This BC and Exit | - | E&xit",
-                                     "&Calculate: Calculate &Ballistics Coefficient",
-                                     "&Commercial Ammo: Fi&nd ", "&Help: About | Help on Korvane"}));
+        QCOMPARE(menus, testsupport::shownMenus(
+                            "bulletdata", {"&File: &Use This BC and Exit | - | E&xit",
+                                           "&Calculate: Calculate &Ballistics Coefficient",
+                                           "&Commercial Ammo: Fi&nd ", "&Help: About | Help on Korvane"}));
         QStringList buttons;
         for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions())
             buttons << a->text() + QLatin1Char('/') + a->data().toString() + QLatin1Char('/') + a->toolTip();
-        QCOMPARE(buttons,
-                 (QStringList{"Use/Use/Use these data for trajectory Calculations and Exit",
-                              "Exit/Exit/Exit this window", "Calc/Calc/Calculate Balllistics Coefficient",
-                              "Find/Find/Look up data for commercial ammuition"}));
+        QCOMPARE(buttons, testsupport::shownButtons(
+                              "bulletdata",
+                              {"Use/Use/Use these data for trajectory Calculations and Exit",
+                               "Exit/Exit/Exit this window", "Calc/Calc/Calculate Balllistics Coefficient",
+                               "Find/Find/Look up data for commercial ammuition"}));
     }
 
     // Start-up makes the window hidden with its title; its boxes, menus and toolbar wait until it
@@ -143,7 +148,7 @@ private slots:
         registerWindows();
         auto* w = qobject_cast<frmBallCoef*>(toolkit::prepareWindow(QStringLiteral("frmBallCoef")));
         QVERIFY(w && !w->isVisible());
-        QCOMPARE(w->windowTitle(), QStringLiteral("Ballistics Coefficient"));
+        QCOMPARE(w->windowTitle(), testsupport::shown("bulletdata::frmBallCoef", "Ballistics Coefficient"));
         QCOMPARE(toolkit::helpTopic(w), std::optional<int>(4));
         QVERIFY(!w->findChild<QLineEdit*>());
         QVERIFY(!w->findChild<QToolBar*>());

@@ -3,8 +3,8 @@
 //   make_trajectory_corpus > tests/engine/data/trajectory_corpus.tsv
 #include "trajectorydigest.h"
 
-#include "engine/boxes.h"
-#include "engine/numbers.h"
+#include "engine/read/boxes.h"
+#include "engine/read/numbers.h"
 
 #include <cinttypes>
 #include <cstdio>

@@ -2,8 +2,10 @@
 // What the drag-table tests share: a long-range shot's inputs, and the independent reference they
 // are checked against, a fine-step integration written here that shares nothing with the engine
 // but the published tables' numbers.
-#include "engine/dragtables.h"
-#include "engine/inputs.h"
+#include "straightlinedrag.h"
+
+#include "engine/flight/dragtables.h"
+#include "engine/read/inputs.h"
 
 #include <cmath>
 #include <cstddef>
@@ -37,23 +39,9 @@ struct ReferenceShot {
     double height = 0;   // in above the level line of sight
 };
 
-// The full tables joined by straight lines need more points than the spot values: the reference
-// reads the engine's published points (the numbers only) and interpolates them its own way.
-inline double referenceCd(DragModel model, double mach)
-{
-    const std::span<const DragPoint> t = DragTable(model);
-    if (mach <= t.front().Mach)
-        return t.front().Cd;
-    for (std::size_t i = 1; i < t.size(); ++i)
-        if (mach <= t[i].Mach)
-            return t[i - 1].Cd +
-                   (t[i].Cd - t[i - 1].Cd) * (mach - t[i - 1].Mach) / (t[i].Mach - t[i - 1].Mach);
-    return t.back().Cd;
-}
-
 // Classic fourth-order Runge-Kutta in time, 0.1 ms steps, over the published points joined by
-// straight lines, in level standard air: the bullet from sightHeightIn below the line of sight,
-// the bore boreAngle (radians) above it, to rangeFt.
+// straight lines (reference::straightLineCd), in level standard air: the bullet from sightHeightIn below the
+// line of sight, the bore boreAngle (radians) above it, to rangeFt.
 inline ReferenceShot fly(DragModel model, double bc, double mv, double boreAngle, double sightHeightIn,
                          double rangeFt)
 {
@@ -63,7 +51,7 @@ inline ReferenceShot fly(DragModel model, double bc, double mv, double boreAngle
     const double dt = 1e-4;
     auto acc = [&](double ux, double uy, double& ax, double& ay) {
         const double v = std::hypot(ux, uy);
-        const double d = k * referenceCd(model, v / sound) * v;
+        const double d = k * reference::straightLineCd(model, v / sound) * v;
         ax = -d * ux;
         ay = -d * uy - g;
     };

@@ -2,9 +2,9 @@
 // One 64-bit digest of everything a computation gives: every column's bits, every grid and card
 // text, the point-blank text, the rewritten boxes, or the refusal's messages. The kept corpus
 // stores one per input, so a change that moves a single bit or character shows.
-#include "engine/columns.h"
-#include "engine/rangecard.h"
-#include "engine/trajectory.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/columns.h"
+#include "engine/output/rangecard.h"
 
 #include <cstdint>
 #include <cstring>
@@ -72,9 +72,9 @@ inline std::uint64_t outcomeDigest(const engine::TrajectoryOutcome& outcome, con
     for (std::int32_t r = 0; r <= t.NumRows; ++r)
         for (int c = 0; c < 7; ++c)
             h.text(engine::gridText(t, std::size_t(r), std::size_t(c)));
-    h.integer(t.txtPBR ? 1 : 0);
-    if (t.txtPBR)
-        h.text(*t.txtPBR);
+    h.integer(t.pointBlankText ? 1 : 0);
+    if (t.pointBlankText)
+        h.text(*t.pointBlankText);
     h.text(t.AtmPress);
     h.text(t.Temp);
     for (const engine::RangeCardRow& row : engine::RangeCard(t, click))

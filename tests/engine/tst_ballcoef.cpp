@@ -1,10 +1,10 @@
 // Coefficient from two velocities: the 1 ft/s march, its numeric check, band 1's limit form and
 // the refusals.
-#include "engine/ballcoef.h"
-#include "engine/drag.h"
-#include "engine/dragcurvefile.h"
-#include "engine/dragtables.h"
-#include "engine/trajectory.h"
+#include "engine/files/dragcurvefile.h"
+#include "engine/flight/ballcoef.h"
+#include "engine/flight/drag.h"
+#include "engine/flight/dragtables.h"
+#include "engine/flight/trajectory.h"
 #include "tablereference.h"
 
 #include <QtTest>

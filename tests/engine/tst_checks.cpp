@@ -1,9 +1,9 @@
 // The checks before a computation: muzzle velocity, coefficient, the sight-in multiple, the
 // final-distance limit, and the whole command with the engine's refusals in order.
-#include "engine/checks.h"
-#include "engine/distancerows.h"
-#include "engine/metric.h"
-#include "engine/riflefile.h"
+#include "engine/files/riflefile.h"
+#include "engine/flight/distancerows.h"
+#include "engine/output/metric.h"
+#include "engine/read/checks.h"
 
 #include <QtTest>
 
@@ -375,7 +375,7 @@ void TestChecks::commandReadsEveryBoxInItsFormat()
     QCOMPARE(window.table->TrajDrop, c.table->TrajDrop);
     QCOMPARE(window.table->TrajPath, c.table->TrajPath);
     QCOMPARE(window.table->TrajDrift, c.table->TrajDrift);
-    QCOMPARE(window.table->txtPBR, c.table->txtPBR);
+    QCOMPARE(window.table->pointBlankText, c.table->pointBlankText);
 }
 
 void TestChecks::sightInAndInterval_data()

@@ -1,7 +1,7 @@
 // The kept corpus: a few thousand varied inputs, each with the digest of every column's bits and
 // every text the engine gave for it when the corpus was made (make_trajectory_corpus). A speed
 // change to the march or to the texts must leave every digest as it was.
-#include "engine/boxes.h"
+#include "engine/read/boxes.h"
 #include "trajectorydigest.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // The CSV field rule shared by the table export and korvane-cli: numbers as the grid writes them
 // stay bare, every other text is quoted, and none can run as a spreadsheet formula.
-#include "engine/csv.h"
+#include "engine/output/csv.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 // Rows at distances of the caller's choosing: at the interval's own distances they are the rows
 // of CalcTrajectory, a row between the yards lies on the same flight, the line of sight passes
 // through the sight-in distance wherever the rows lie, and what the table refuses is refused.
-#include "engine/distancerows.h"
-#include "engine/numbers.h"
-#include "engine/tablemodel.h"
-#include "engine/trajectory.h"
-#include "engine/units.h"
+#include "engine/flight/distancerows.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/flight/trajectory.h"
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
 
 #include <QtTest>
 
@@ -115,11 +115,12 @@ void tst_distancerows::sameRowsAsTheTable()
         QVERIFY2(near(at.table.TrajDrift[k], t.TrajDrift[k], 1e-10), row);
     }
     QVERIFY(at.pointBlankFeet);
-    if (t.txtPBR->rfind("> ", 0) == 0) {
+    if (t.pointBlankText->rfind("> ", 0) == 0) {
         QVERIFY(at.pointBlankBeyond);
     } else {
         QVERIFY(!at.pointBlankBeyond);
-        QCOMPARE(QString::fromStdString(*t.txtPBR), QString::number(*roundToInt32(*at.pointBlankFeet / 3)));
+        QCOMPARE(QString::fromStdString(*t.pointBlankText),
+                 QString::number(*roundToInt32(*at.pointBlankFeet / 3)));
     }
 }
 
@@ -230,10 +231,11 @@ void tst_distancerows::tableModelRowsAreTheTablesOwn()
     QCOMPARE(at.table.TrajPath, t.TrajPath);
     QCOMPARE(at.table.TrajDrift, t.TrajDrift);
     QCOMPARE(at.table.AtmPress, t.AtmPress);
-    if (t.txtPBR->rfind("> ", 0) == 0)
+    if (t.pointBlankText->rfind("> ", 0) == 0)
         QVERIFY(at.pointBlankBeyond);
     else
-        QCOMPARE(QString::fromStdString(*t.txtPBR), QString::number(*roundToInt32(*at.pointBlankFeet / 3)));
+        QCOMPARE(QString::fromStdString(*t.pointBlankText),
+                 QString::number(*roundToInt32(*at.pointBlankFeet / 3)));
 }
 
 void tst_distancerows::metricRowsLieBetweenTheYards_data()

@@ -1,8 +1,9 @@
 // The drag bands and the site's air: band lookup and edges, retardation, density factors and the
 // coefficient correction with its write-back of standard values.
-#include "engine/atmosphere.h"
-#include "engine/drag.h"
-#include "engine/numbers.h"
+#include "engine/flight/atmosphere.h"
+#include "engine/flight/drag.h"
+#include "engine/read/numbers.h"
+#include "engine/read/shot.h"
 
 #include <QtTest>
 
@@ -154,7 +155,9 @@ void TestDrag::adjBC()
     TrajectoryInputs expected = in;
     expected.AtmPress = pressAfter.toStdString();
     expected.Temp = tempAfter.toStdString();
-    QCOMPARE(AdjBC(1.0, in), factor);
+    const Shot shot = readShot(in);
+    QCOMPARE(AdjBC(1.0, shot.elevationFt, shot.pressureInHg, shot.temperatureF), factor);
+    writeStandardAir(in, shot);
     QVERIFY(in == expected); // nothing but the two fields changes
 }
 

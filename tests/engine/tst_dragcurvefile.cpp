@@ -1,10 +1,12 @@
 // Measured drag curves: the files read and refused, the spline through points anywhere on the Mach
 // axis, and the curve flown scaled by a coefficient or with the bullet's own reference.
-#include "engine/checks.h"
-#include "engine/dragcurvefile.h"
-#include "engine/dragtables.h"
-#include "engine/tablemodel.h"
-#include "engine/trajectory.h"
+#include "engine/files/dragcurvefile.h"
+#include "engine/flight/dragtables.h"
+#include "engine/flight/flighteffects.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/flight/trajectory.h"
+#include "engine/read/checks.h"
+#include "engine/read/shot.h"
 #include "tablereference.h"
 
 #include <QtTest>
@@ -17,6 +19,9 @@ using namespace engine;
 using tablereference::longRange;
 
 Q_DECLARE_METATYPE(engine::TrajectoryInputs)
+Q_DECLARE_METATYPE(engine::FlightEffects)
+Q_DECLARE_METATYPE(engine::RefusalCode)
+Q_DECLARE_METATYPE(engine::BoxId)
 
 namespace {
 
@@ -91,6 +96,8 @@ class TestDragCurveFile : public QObject {
 private slots:
     void g7FromAFileFliesTheG7Table_data();
     void g7FromAFileFliesTheG7Table();
+    void g7FromAFileTakesTheEffects_data();
+    void g7FromAFileTakesTheEffects();
     void radarCurveFliesLikeItsG7Coefficient();
     void curveKeepsItsPointsAndShape_data();
     void curveKeepsItsPointsAndShape();
@@ -124,7 +131,50 @@ void TestDragCurveFile::g7FromAFileFliesTheG7Table()
                         &TrajectoryResult::TrajEnergy, &TrajectoryResult::TrajDrop,
                         &TrajectoryResult::TrajPath, &TrajectoryResult::TrajDrift})
         QVERIFY(sameBits(fromFile.*column, g7.*column));
-    QCOMPARE(fromFile.txtPBR, g7.txtPBR);
+    QCOMPARE(fromFile.pointBlankText, g7.pointBlankText);
+}
+
+void TestDragCurveFile::g7FromAFileTakesTheEffects_data()
+{
+    QTest::addColumn<FlightEffects>("effects");
+    FlightEffects spin;
+    spin.twist = 10;
+    spin.bulletDiameter = 0.308;
+    spin.bulletLength = 1.215;
+    QTest::newRow("spin drift and jump") << spin;
+    FlightEffects earth;
+    earth.latitude = 45;
+    earth.azimuth = 90;
+    QTest::newRow("the turning Earth") << earth;
+    FlightEffects tilted;
+    tilted.cant = 5;
+    tilted.windZones = {{900, 10 * 5280.0 / 3600, M_PI / 2}};
+    tilted.airAlongPath = true;
+    QTest::newRow("cant, a far wind and the air along the path") << tilted;
+}
+
+// The curve goes with the boxes into the record the flight reads, effects and all.
+void TestDragCurveFile::g7FromAFileTakesTheEffects()
+{
+    QFETCH(FlightEffects, effects);
+    TrajectoryInputs curve = longRange("curve", "0.263");
+    curve.Curve.measured = loaded(g7File(QStringLiteral("csv")));
+    const TrajectoryOutcome fromFile = CalcTableTrajectory(readShot(curve), DefaultTolerance, effects);
+    const TrajectoryOutcome g7 =
+        CalcTableTrajectory(readShot(longRange("G7", "0.263")), DefaultTolerance, effects);
+    QVERIFY(fromFile.table && g7.table);
+    QCOMPARE(fromFile.table->model, DragModel::Measured);
+    QCOMPARE(fromFile.table->NumRows, g7.table->NumRows);
+    // And the effects were flown: some column is not the plain flight's.
+    const TrajectoryResult plain = table(longRange("G7", "0.263"));
+    bool changed = false;
+    for (auto column : {&TrajectoryResult::TrajVel, &TrajectoryResult::TrajPath, &TrajectoryResult::TrajDrift,
+                        &TrajectoryResult::TrajSpinDrift, &TrajectoryResult::TrajCoriolisDrift,
+                        &TrajectoryResult::TrajCoriolisRise}) {
+        QVERIFY(sameBits((*fromFile.table).*column, (*g7.table).*column));
+        changed = changed || !sameBits((*fromFile.table).*column, plain.*column);
+    }
+    QVERIFY(changed);
 }
 
 // The radar file flown with its own reference (the coefficient is the sectional density) against a
@@ -251,27 +301,38 @@ void TestDragCurveFile::refusedFlights_data()
 {
     QTest::addColumn<TrajectoryInputs>("in");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<RefusalCode>("code");
+    QTest::addColumn<BoxId>("box");
+    using C = RefusalCode;
     const std::shared_ptr<const MeasuredCurve> csv = loaded(g7File(QStringLiteral("csv")));
     const std::shared_ptr<const MeasuredCurve> radar = loaded(Substitute308Radar);
     TrajectoryInputs in = longRange("curve", "0.263");
-    QTest::newRow("no curve loaded") << in << refusal::NoDragCurve;
+    QTest::newRow("no curve loaded") << in << refusal::NoDragCurve << C::NoDragCurve << BoxId::DragModel;
     in.Curve = {csv, false};
     in.BallCoef = "0";
-    QTest::newRow("scaled by a coefficient of 0") << in << refusal::TableCoefficient;
+    QTest::newRow("scaled by a coefficient of 0")
+        << in << refusal::TableCoefficient << C::TableCoefficient << BoxId::BallCoef;
     in.Curve = {csv, true};
-    QTest::newRow("own reference without a diameter") << in << refusal::CurveOwnReferenceDiameter;
+    QTest::newRow("own reference without a diameter")
+        << in << refusal::CurveOwnReferenceDiameter << C::CurveOwnReferenceDiameter << BoxId::DragModel;
     in.Curve = {radar, true};
     in.BulWt = "0";
-    QTest::newRow("own reference without a weight") << in << refusal::CurveOwnReferenceWeight;
+    QTest::newRow("own reference without a weight")
+        << in << refusal::CurveOwnReferenceWeight << C::CurveOwnReferenceWeight << BoxId::BulWt;
     in.BulWt = "168";
     in.BCBands = "[[0.5, 0, null]]";
-    QTest::newRow("G1 bands with a curve") << in << refusal::BandsNeedG1;
+    QTest::newRow("G1 bands with a curve") << in << refusal::BandsNeedG1 << C::BandsNeedG1 << BoxId::BCBands;
 }
 
 void TestDragCurveFile::refusedFlights()
 {
     QFETCH(TrajectoryInputs, in);
     QFETCH(QString, message);
+    QFETCH(RefusalCode, code);
+    QFETCH(BoxId, box);
+    const ShotCheck check = checkShot(readShot(in));
+    QVERIFY(check.refusal);
+    QCOMPARE(*check.refusal, (BoxRefusal{code, box}));
     const CalculateCommandOutcome outcome = CalculateTrajectoryCommand(in);
     QVERIFY(!outcome.table);
     QCOMPARE(outcome.messages.size(), std::size_t(1));

@@ -1,16 +1,17 @@
 // The table models: the G1 and G7 drag functions, the air, the zero, wind and incline, velocity
 // bands, the integration's convergence, and the trajectory against a fine-step integrator written
 // here that shares nothing with the engine but the published tables' numbers.
-#include "engine/air.h"
-#include "engine/atmosphere.h"
-#include "engine/checks.h"
-#include "engine/columns.h"
-#include "engine/dragtables.h"
-#include "engine/pointmass.h"
-#include "engine/rangecard.h"
-#include "engine/tablemodel.h"
-#include "engine/trajectory.h"
 #include "tablereference.h"
+
+#include "engine/flight/air.h"
+#include "engine/flight/atmosphere.h"
+#include "engine/flight/dragtables.h"
+#include "engine/flight/pointmass.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/columns.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/checks.h"
 
 #include <QtTest>
 
@@ -548,7 +549,7 @@ void TestDragModels::tableColumns()
         QVERIFY(t.TrajDrop[k] < t.TrajDrop[k - 1]);
         QVERIFY(t.TrajDrift[k] > t.TrajDrift[k - 1]);
     }
-    QVERIFY(t.txtPBR.has_value());
+    QVERIFY(t.pointBlankText.has_value());
 }
 
 void TestDragModels::tableEndsWhereTheBulletDoes_data()
@@ -615,7 +616,7 @@ void TestDragModels::tableEndsWhereTheBulletDoes()
         QVERIFY(t.TrajTime[std::size_t(k)] > t.TrajTime[std::size_t(k) - 1]);
     }
     QCOMPARE(gridText(t, gridRowCount(t) - 1, 0), std::to_string(lastRowYards));
-    QCOMPARE(QString::fromStdString(t.txtPBR.value_or("")), pointBlank);
+    QCOMPARE(QString::fromStdString(t.pointBlankText.value_or("")), pointBlank);
     QVERIFY(t.stop);
     QVERIFY(t.stop->range > t.TrajDist.back() && t.stop->range < t.TrajDist.back() + 3 * interval);
     QCOMPARE(RangeCard(t, {}).size(), gridRowCount(t));

@@ -3,8 +3,8 @@
 // exponentials, the turning Earth as a straight inertial flight seen from the rotating ground,
 // the tilted rifle as a rotated bore line, and the air as the standard atmosphere's table and a
 // column of air integrated from the hydrostatic law.
-#include "engine/effects.h"
-#include "engine/standardair.h"
+#include "engine/flight/effects.h"
+#include "engine/flight/standardair.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The closed form against the flight itself: the same power-law drag and gravity integrated in
 // fine steps by a Runge-Kutta march written here, sharing nothing with the engine but the inputs.
 // The regression tables pin the engine's own output; this one catches a slip in its formulas.
-#include "engine/trajectory.h"
+#include "engine/flight/trajectory.h"
 
 #include <QtTest>
 

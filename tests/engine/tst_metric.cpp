@@ -1,11 +1,11 @@
 // The calculator in metric units: the boxes converted both ways, the table at round metres against
 // the imperial figures at the same distances, the checks' limits and the refusals in metric words.
-#include "engine/boxes.h"
-#include "engine/distancerows.h"
-#include "engine/metric.h"
-#include "engine/numbers.h"
-#include "engine/tablemodel.h"
-#include "engine/units.h"
+#include "engine/flight/distancerows.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/output/metric.h"
+#include "engine/read/boxes.h"
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
 
 #include <QtTest>
 
@@ -125,9 +125,9 @@ void tst_metric::gridTexts()
     QCOMPARE(t.grid.front(), muzzle);
     for (std::size_t k = 1; k < t.grid.size(); ++k)
         QCOMPARE(QString::fromStdString(t.grid[k][0]), QString::number(25 * k));
-    QVERIFY(t.txtPBR);
-    const int pbr = QString::fromStdString(*t.txtPBR).toInt();
-    QVERIFY2(pbr > 150 && pbr < 300, t.txtPBR->c_str());
+    QVERIFY(t.pointBlankText);
+    const int pbr = QString::fromStdString(*t.pointBlankText).toInt();
+    QVERIFY2(pbr > 150 && pbr < 300, t.pointBlankText->c_str());
 }
 
 void tst_metric::limits_data()
@@ -326,23 +326,23 @@ void tst_metric::convertedBoxes()
 
 void tst_metric::exactOnTheWayIn()
 {
-    const TrajectoryInputs imperial = imperialInputs(metricExample());
-    QCOMPARE(leadingNumber(imperial.MuzzleVel), feetFromMetres(822.96));
-    QCOMPARE(leadingNumber(imperial.BulWt), grainsFromGrams(10.9));
-    QCOMPARE(*strictNumber(imperial.SiteHt), inchesFromCentimetres(3.8));
-    QCOMPARE(imperial.BallCoef, std::string(".523"));
+    const Shot imperial = readShot(metricExample(), {}, Units::Metric);
+    QCOMPARE(imperial.muzzleVelocityFps, feetFromMetres(822.96));
+    QCOMPARE(imperial.bulletWeightGr, grainsFromGrams(10.9));
+    QCOMPARE(imperial.sightHeightIn, inchesFromCentimetres(3.8));
+    QCOMPARE(imperial.ballisticCoefficient, 0.523);
     TrajectoryInputs freezing = metricExample();
     freezing.Temp = "0";
-    QCOMPARE(leadingNumber(imperialInputs(freezing).Temp), 32.0); // 0 °C is a real temperature
+    QCOMPARE(readShot(freezing, {}, Units::Metric).temperatureF, 32.0); // 0 °C is a real temperature
     freezing.Temp = "";
-    QCOMPARE(imperialInputs(freezing).Temp, std::string("0")); // an empty box asks for standard air
+    QCOMPARE(readShot(freezing, {}, Units::Metric).temperatureF, 0.0); // an empty box asks for standard air
 
     // A number with no imperial double stays as typed, both ways, for the engine to refuse; it must
     // not read as "inf" or as the 0 that asks for standard air.
     TrajectoryInputs huge = metricExample();
     huge.Temp = "1e308";
     huge.FinDist = "1.7e308";
-    QCOMPARE(imperialInputs(huge).Temp, std::string("1e308"));
+    QCOMPARE(readShot(huge, {}, Units::Metric).temperatureF, 1e308);
     QCOMPARE(convertBoxes(huge, Units::Metric, Units::Imperial).Temp, std::string("1e308"));
     QCOMPARE(convertBoxes(huge, Units::Metric, Units::Imperial).FinDist, std::string("1.7e308"));
     const MetricCommandOutcome refused = CalculateMetricTrajectoryCommand(huge);
@@ -400,8 +400,8 @@ void tst_metric::hostileBoxes()
         for (const GridRow& row : outcome.table->grid)
             for (const std::string& cell : row)
                 QVERIFY2(cell.size() <= MaxCellChars, cell.c_str());
-        if (outcome.table->txtPBR)
-            QVERIFY(outcome.table->txtPBR->size() <= MaxCellChars + 2 + in.FinDist.size());
+        if (outcome.table->pointBlankText)
+            QVERIFY(outcome.table->pointBlankText->size() <= MaxCellChars + 2 + in.FinDist.size());
     } else {
         QVERIFY(!outcome.messages.empty());
     }

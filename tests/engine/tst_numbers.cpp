@@ -1,5 +1,5 @@
 // Reading rules, rounding, 16-bit arithmetic and the text forms of numbers.
-#include "engine/numbers.h"
+#include "engine/read/numbers.h"
 #include "formatreference.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // Text written to a terminal: names from files cannot drive it or fake a line of their own, and
 // everything a user reads as text comes through unchanged.
-#include "engine/printable.h"
+#include "engine/output/printable.h"
 
 #include <QtTest>
 

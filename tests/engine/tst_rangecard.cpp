@@ -1,12 +1,15 @@
 // The range card: true angles in MOA and MIL, whole clicks and their directions, the card's rows
 // against a computed table, its rows at a step of their own, and the click values a user may type.
-#include "engine/rangecard.h"
+#include "engine/flight/distancerows.h"
+#include "engine/output/metric.h"
+#include "engine/output/rangecard.h"
 
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 using namespace engine;
 
@@ -14,6 +17,9 @@ Q_DECLARE_METATYPE(engine::AngleUnit)
 Q_DECLARE_METATYPE(engine::TrajectoryInputs)
 Q_DECLARE_METATYPE(engine::RangeCardCells)
 Q_DECLARE_METATYPE(engine::ClickValue)
+Q_DECLARE_METATYPE(engine::CardInputs)
+Q_DECLARE_METATYPE(engine::Units)
+Q_DECLARE_METATYPE(engine::NumberFormat)
 
 namespace {
 
@@ -105,6 +111,16 @@ private slots:
     void clickValues();
     void clickAmounts_data();
     void clickAmounts();
+    void cardBoxes_data();
+    void cardBoxes();
+    void cardBoxesBetweenFormats();
+    void metricListSurvivesAUnitsSwitch();
+    void listedRowsAreTheTablesRows_data();
+    void listedRowsAreTheTablesRows();
+    void bracketsAreTheTableInThatWind_data();
+    void bracketsAreTheTableInThatWind();
+    void leadFromTheTimeOfFlight_data();
+    void leadFromTheTimeOfFlight();
 };
 
 void TestRangeCard::angles_data()
@@ -617,6 +633,407 @@ void TestRangeCard::clickAmounts()
         QVERIFY(!got);
     else
         QCOMPARE(got, std::optional<double>(expected));
+}
+
+namespace {
+
+const NumberFormat german{",", "."};
+
+// The card's boxes at the given texts, the others empty.
+CardInputs typed(const char* ranges, const char* brackets = "", const char* target = "")
+{
+    return CardInputs{ranges, brackets, target};
+}
+
+// A long-range load for the card's own rows, on a 25-yard table to 1000 yards.
+TrajectoryInputs matchLoad(const char* model = "closed-form", const char* interval = "25")
+{
+    TrajectoryInputs in;
+    in.DragModel = model;
+    in.MuzzleVel = "2700";
+    in.BallCoef = std::string(model) == "G7" ? "0.263" : "0.462";
+    in.BulWt = "168";
+    in.FinDist = "1000";
+    in.DistInt = interval;
+    in.SiteIn = "100";
+    in.CrossWindVel = "4";
+    in.CrossWindAng = "45";
+    return in;
+}
+
+// Whether a row of `a` and one of `b` hold the same bits in every column, or agree to `relative`.
+bool sameRow(const TrajectoryResult& a, std::size_t i, const TrajectoryResult& b, std::size_t j,
+             double relative)
+{
+    for (const Column& c : Columns) {
+        const double x = (a.*c.values)[i], y = (b.*c.values)[j];
+        if (relative == 0 ? std::memcmp(&x, &y, sizeof x) != 0
+                          : std::abs(x - y) > relative * (1 + std::abs(y)))
+            return false;
+    }
+    return true;
+}
+
+// Whether a row of `a` is one of `b` flown in other pieces: the time, velocity and energy agree to
+// `relative`, the heights and the drift to half the last digit a card shows in MOA.
+bool nearRow(const TrajectoryResult& a, std::size_t i, const TrajectoryResult& b, std::size_t j,
+             double relative)
+{
+    const double moa = 1.047 / 100 * a.TrajDist[i] / 3 * 0.005;
+    auto near = [](double x, double y, double tolerance) { return std::abs(x - y) <= tolerance; };
+    return a.TrajDist[i] == b.TrajDist[j] && near(a.TrajTime[i], b.TrajTime[j], relative * b.TrajTime[j]) &&
+           near(a.TrajVel[i], b.TrajVel[j], relative * b.TrajVel[j]) &&
+           near(a.TrajEnergy[i], b.TrajEnergy[j], relative * b.TrajEnergy[j]) &&
+           near(a.TrajDrop[i], b.TrajDrop[j], moa) && near(a.TrajPath[i], b.TrajPath[j], moa) &&
+           near(a.TrajDrift[i], b.TrajDrift[j], moa);
+}
+
+// The row of `t` at `feet`.
+std::optional<std::size_t> rowOf(const TrajectoryResult& t, double feet)
+{
+    for (std::size_t k = 0; k < t.TrajDist.size(); ++k)
+        if (t.TrajDist[k] == feet)
+            return k;
+    return std::nullopt;
+}
+
+// The time (s) a bullet takes to fly `rangeFt` flat under the G7 spot values joined by straight
+// lines, in standard air at sea level: fourth-order Runge-Kutta in time, 0.1 ms steps.
+double g7TimeOfFlight(double bc, double mv, double rangeFt)
+{
+    struct Point {
+        double mach, cd;
+    };
+    static constexpr Point g7[] = {
+        {0.00, 0.1198},  {0.50, 0.1194}, {0.70, 0.1202},  {0.80, 0.1242}, {0.90, 0.1464}, {0.95, 0.2054},
+        {0.975, 0.2993}, {1.00, 0.3803}, {1.025, 0.4015}, {1.05, 0.4043}, {1.10, 0.4014}, {1.20, 0.3884},
+        {1.30, 0.3732},  {1.40, 0.3580}, {1.50, 0.3440},  {1.60, 0.3315}, {1.70, 0.3209}, {1.80, 0.3117},
+        {1.90, 0.3042},  {2.00, 0.2980}, {2.20, 0.2864},  {2.50, 0.2697}, {3.00, 0.2424}};
+    auto cd = [](double mach) {
+        for (std::size_t i = 1; i < std::size(g7); ++i)
+            if (mach <= g7[i].mach)
+                return g7[i - 1].cd +
+                       (g7[i].cd - g7[i - 1].cd) * (mach - g7[i - 1].mach) / (g7[i].mach - g7[i - 1].mach);
+        return g7[std::size(g7) - 1].cd;
+    };
+    const double sound = 49.0223 * std::sqrt(518.67), k = 0.0764742 * M_PI / 8 / 144 / bc;
+    auto slowing = [&](double v) { return -k * cd(v / sound) * v * v; };
+    const double dt = 1e-4;
+    double x = 0, v = mv, t = 0;
+    while (true) {
+        const double a1 = slowing(v), a2 = slowing(v + dt / 2 * a1), a3 = slowing(v + dt / 2 * a2),
+                     a4 = slowing(v + dt * a3);
+        const double nx = x + dt * (v + dt / 6 * (a1 + a2 + a3));
+        const double nv = v + dt / 6 * (a1 + 2 * a2 + 2 * a3 + a4);
+        if (nx >= rangeFt)
+            return t + dt * (rangeFt - x) / (nx - x);
+        x = nx, v = nv, t += dt;
+    }
+}
+
+} // namespace
+
+void TestRangeCard::cardBoxes_data()
+{
+    QTest::addColumn<CardInputs>("boxes");
+    QTest::addColumn<Units>("units");
+    QTest::addColumn<NumberFormat>("format");
+    QTest::addColumn<QList<double>>("ranges");
+    QTest::addColumn<QList<double>>("brackets");
+    QTest::addColumn<double>("target"); // 0: no lead
+    QTest::addColumn<QString>("refusal");
+    const Units I = Units::Imperial, M = Units::Metric;
+    const NumberFormat C;
+    const QString none;
+    QTest::newRow("the match's distances")
+        << typed("327,455,612,803", "5, 10, 15", "3") << I << C << QList<double>{327, 455, 612, 803}
+        << QList<double>{5, 10, 15} << 3.0 << none;
+    QTest::newRow("any order, blanks and semicolons, each once")
+        << typed(" 803 327;455  612, 327 ") << I << C << QList<double>{327, 455, 612, 803} << QList<double>{}
+        << 0.0 << none;
+    QTest::newRow("empty boxes: no list, no brackets, no lead")
+        << typed("") << I << C << QList<double>{} << QList<double>{} << 0.0 << none;
+    QTest::newRow("a target speed of 0 has no lead")
+        << typed("", "", "0") << I << C << QList<double>{} << QList<double>{} << 0.0 << none;
+    QTest::newRow("semicolons where the comma is the decimal mark")
+        << typed("327; 455", "2,5; 5", "1,3") << M << german << QList<double>{327, 455}
+        << QList<double>{2.5, 5} << 1.3 << none;
+    QTest::newRow("beyond the table's limit")
+        << typed("327, 2001") << I << C << QList<double>{} << QList<double>{} << 0.0
+        << "\"Card ranges, yds\" must hold up to 30 whole distances from 1 to 2000 yards, apart by commas.";
+    QTest::newRow("beyond the metric limit")
+        << typed("1829") << M << C << QList<double>{} << QList<double>{} << 0.0
+        << "\"Card ranges, m\" must hold up to 30 whole distances from 1 to 1828 m, apart by commas.";
+    std::string thirtyOne;
+    for (int d = 1; d <= 31; ++d)
+        thirtyOne += std::to_string(d * 10) + " ";
+    QTest::newRow("31 distances") << CardInputs{thirtyOne, "", ""} << I << C << QList<double>{}
+                                  << QList<double>{} << 0.0
+                                  << "\"Card ranges, yds\" must hold up to 30 whole distances from 1 to 2000 "
+                                     "yards, apart by commas.";
+    QTest::newRow("a fraction of a yard")
+        << typed("327.5") << I << C << QList<double>{} << QList<double>{} << 0.0
+        << "\"Card ranges, yds\" must hold up to 30 whole distances from 1 "
+           "to 2000 yards, apart by commas.";
+    // "327,5" would otherwise be two distances where the comma is the decimal mark.
+    QTest::newRow("a decimal comma is no separator")
+        << typed("327,5") << M << german << QList<double>{} << QList<double>{} << 0.0
+        << "\"Card ranges, m\" must hold up to 30 whole distances from 1 to 1828 m, apart by semicolons.";
+    QTest::newRow("no group marks")
+        << typed("1.000") << I << german << QList<double>{} << QList<double>{} << 0.0
+        << "\"Card ranges, yds\" must hold up to 30 whole distances from 1 to 2000 "
+           "yards, apart by semicolons.";
+    QTest::newRow("a word")
+        << typed("327 yds") << I << C << QList<double>{} << QList<double>{} << 0.0
+        << "\"Card ranges, yds\" must hold up to 30 whole distances from 1 to 2000 yards, "
+           "apart by commas.";
+    QTest::newRow("four brackets")
+        << typed("", "5, 10, 15, 20") << I << C << QList<double>{} << QList<double>{} << 0.0
+        << "\"Wind brackets, mph\" must hold up to 3 wind speeds from 0 to 50 mph, "
+           "apart by commas.";
+    QTest::newRow("a negative bracket")
+        << typed("", "-5") << M << C << QList<double>{} << QList<double>{} << 0.0
+        << "\"Wind brackets, m/s\" must hold up to 3 wind speeds from 0 to 22 "
+           "m/s, apart by commas.";
+    QTest::newRow("a target beyond 50 mph")
+        << typed("", "", "51") << I << C << QList<double>{} << QList<double>{} << 0.0
+        << "\"Target speed, mph\" must hold a speed from 0 to 50 mph.";
+    QTest::newRow("a target going backwards")
+        << typed("", "", "-3") << M << C << QList<double>{} << QList<double>{} << 0.0
+        << "\"Target speed, m/s\" must hold a speed from 0 to 22 m/s.";
+    QTest::newRow("two target speeds")
+        << typed("", "", "3, 8") << I << C << QList<double>{} << QList<double>{} << 0.0
+        << "\"Target speed, mph\" must hold a speed from 0 to 50 mph.";
+    QTest::newRow("the first box refused names only itself")
+        << typed("2500", "99", "99") << I << C << QList<double>{} << QList<double>{} << 0.0
+        << "\"Card ranges, yds\" must hold up to 30 whole distances from 1 to 2000 yards, apart by commas.";
+}
+
+void TestRangeCard::cardBoxes()
+{
+    QFETCH(CardInputs, boxes);
+    QFETCH(Units, units);
+    QFETCH(NumberFormat, format);
+    QFETCH(QList<double>, ranges);
+    QFETCH(QList<double>, brackets);
+    QFETCH(double, target);
+    QFETCH(QString, refusal);
+    const CardReadingOutcome read = readCardInputs(boxes, units, format);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!read.reading);
+        QCOMPARE(read.messages.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(read.messages.front().text), refusal);
+        QCOMPARE(read.messages.front().icon, Icon::Warning);
+        QVERIFY(read.refused);
+        QVERIFY(refusal.contains(QString::fromLatin1(cardBoxLabel(cardBox(*read.refused), units))));
+        return;
+    }
+    QVERIFY(read.reading);
+    QVERIFY(read.messages.empty());
+    QCOMPARE(QList<double>(read.reading->ranges.begin(), read.reading->ranges.end()), ranges);
+    QCOMPARE(QList<double>(read.reading->brackets.begin(), read.reading->brackets.end()), brackets);
+    QCOMPARE(read.reading->targetSpeed.value_or(0), target);
+}
+
+void TestRangeCard::cardBoxesBetweenFormats()
+{
+    const CardInputs typed{"327; 455", "2,5; 5", "1,3"};
+    const CardInputs kept = cardInputsInFormat(typed, german, {});
+    QCOMPARE(kept, (CardInputs{"327, 455", "2.5, 5", "1.3"}));
+    QCOMPARE(cardInputsInFormat(kept, {}, german), typed);
+    // A text that does not read keeps its characters, its decimal mark in the other format.
+    QCOMPARE(cardInputsInFormat(CardInputs{"327 yds", "", "1,3 m/s"}, german, {}),
+             (CardInputs{"327 yds", "", "1.3 m/s"}));
+}
+
+void TestRangeCard::metricListSurvivesAUnitsSwitch()
+{
+    const CardInputs metric{"100, 300, 457, 800, 1828", "3, 7", "1.3"};
+    const CardInputs imperial = convertCardInputs(metric, Units::Metric, Units::Imperial);
+    QCOMPARE(imperial.CardRanges, std::string("109, 328, 500, 875, 1999"));
+    QCOMPARE(imperial.WindBrackets, std::string("6.7, 15.7"));
+    QCOMPARE(convertCardInputs(imperial, Units::Imperial, Units::Metric).CardRanges, metric.CardRanges);
+    // Whole metres come back whatever they are: half a yard is less than half a metre.
+    for (int m = 1; m <= 1828; ++m) {
+        const CardInputs one{std::to_string(m), "", ""};
+        const CardInputs there = convertCardInputs(one, Units::Metric, Units::Imperial);
+        QCOMPARE(convertCardInputs(there, Units::Imperial, Units::Metric).CardRanges, one.CardRanges);
+    }
+    // Boxes at their defaults take the other units' own.
+    QCOMPARE(convertCardInputs(cardDefaults(Units::Imperial), Units::Imperial, Units::Metric),
+             cardDefaults(Units::Metric));
+}
+
+void TestRangeCard::listedRowsAreTheTablesRows_data()
+{
+    QTest::addColumn<TrajectoryInputs>("inputs");
+    QTest::addColumn<QList<double>>("yards");
+    // Rows the table does not have, against a table at the interval that divides both the row's
+    // distance and the table's: the closed form's heights depend a little on the march's pieces.
+    QTest::addColumn<double>("relative");
+    const QList<double> match{100, 300, 327, 455, 612, 803, 1000, 1200};
+    QTest::newRow("closed form") << matchLoad() << match << 1e-12;
+    QTest::newRow("G7 drag table") << matchLoad("G7") << match << 1e-4;
+    QTest::newRow("closed form, sight-in off the 5-yard points") << [] {
+        TrajectoryInputs in = matchLoad("closed-form", "7");
+        in.SiteIn = "98";
+        return in;
+    }() << QList<double>{98, 99, 327, 700, 1001} << 1e-12;
+}
+
+void TestRangeCard::listedRowsAreTheTablesRows()
+{
+    QFETCH(TrajectoryInputs, inputs);
+    QFETCH(QList<double>, yards);
+    QFETCH(double, relative);
+    const TrajectoryResult shown = table(inputs);
+    const RowsAtDistances listed =
+        RangeCardRowsAtDistances(shown, inputs, std::vector<double>(yards.begin(), yards.end()));
+    QVERIFY(listed.table);
+    const TrajectoryResult& card = *listed.table;
+    QCOMPARE(rangeCardRowCount(card), std::size_t(yards.size()));
+    for (std::size_t k = 0; k < rangeCardRowCount(card); ++k) {
+        const double feet = yards[qsizetype(k)] * 3;
+        QCOMPARE(card.TrajDist[k], feet);
+        const QByteArray where = QByteArray::number(yards[qsizetype(k)]) + " yd";
+        if (const std::optional<std::size_t> own = rowOf(shown, feet))
+            QVERIFY2(sameRow(card, k, shown, *own, 0), where + ": not the table's own row");
+        else {
+            TrajectoryInputs finer = inputs;
+            finer.DistInt = std::to_string(std::gcd(int(feet / 3), std::stoi(inputs.DistInt)));
+            finer.FinDist = "2000";
+            const TrajectoryResult fine = table(finer);
+            QVERIFY2(nearRow(card, k, fine, *rowOf(fine, feet), relative), where);
+        }
+    }
+    QCOMPARE(RangeCard(card, ClickValue{}).front().distance, std::string(gridText(card, 0, 0)));
+}
+
+void TestRangeCard::bracketsAreTheTableInThatWind_data()
+{
+    QTest::addColumn<TrajectoryInputs>("inputs");
+    QTest::addColumn<int>("step");         // 0: every row; -1: the match's list
+    QTest::addColumn<QString>("interval"); // of the table the bracket is checked against
+    QTest::addColumn<int>("every");        // its rows the card shows
+    QTest::newRow("every row") << matchLoad() << 0 << "25" << 1;
+    QTest::newRow("every 100 of a 25-yard table") << matchLoad() << 100 << "25" << 4;
+    QTest::newRow("every 50 of a 30-yard table") << [] {
+        TrajectoryInputs in = matchLoad("closed-form", "30");
+        in.SiteIn = "90";
+        return in;
+    }() << 50 << "10" << 5;
+    QTest::newRow("G7, every 100") << matchLoad("G7") << 100 << "25" << 4;
+    QTest::newRow("the match's list") << matchLoad() << -1 << "1" << 1;
+}
+
+void TestRangeCard::bracketsAreTheTableInThatWind()
+{
+    QFETCH(TrajectoryInputs, inputs);
+    QFETCH(int, step);
+    QFETCH(QString, interval);
+    QFETCH(int, every);
+    const TrajectoryResult shown = table(inputs);
+    std::optional<TrajectoryResult> rows;
+    CardRowPlan plan;
+    if (step >= 0) {
+        RowsAtStep atStep = RangeCardRowsAtStep(shown, inputs, step);
+        rows = std::move(atStep.table);
+        plan = atStep.plan;
+    } else {
+        RowsAtDistances listed = RangeCardRowsAtDistances(shown, inputs, {327, 455, 612, 803});
+        rows = std::move(listed.table);
+        plan = listed.plan;
+    }
+    QVERIFY(rows);
+    CardReading reading;
+    reading.brackets = {5, 10, 15};
+    const CardExtras extras = rangeCardExtras(plan, reading, Units::Imperial);
+    const ClickValue click{0.25, AngleUnit::MOA};
+    for (std::size_t b = 0; b < reading.brackets.size(); ++b) {
+        // The table the shooter would compute with that wind typed: full value, from the right.
+        TrajectoryInputs windy = inputs;
+        windy.CrossWindVel = std::to_string(int(reading.brackets[b]));
+        windy.CrossWindAng = "270";
+        windy.DistInt = interval.toStdString();
+        windy.FinDist = "1000";
+        const TrajectoryResult reference = table(windy);
+        for (std::size_t k = 1; k < rangeCardRowCount(*rows); ++k) {
+            const RangeCardRow row = rangeCardRow(*rows, k, click, extras);
+            const std::size_t r = step >= 0 ? k * std::size_t(every) : *rowOf(reference, rows->TrajDist[k]);
+            QCOMPARE(reference.TrajDist[r], rows->TrajDist[k]);
+            const double yards = reference.TrajDist[r] / 3;
+            const double moa = inchesToMOA(-reference.TrajDrift[r], yards);
+            const QByteArray where =
+                QByteArray::number(yards) + " yd, " + QByteArray::number(reading.brackets[b]);
+            if (step >= 0)
+                QVERIFY2(row.brackets[b].moa == moa, where);
+            else
+                QVERIFY2(std::abs(*row.brackets[b].moa - moa) < 1e-9 * std::abs(moa), where);
+            // Held into a wind from the right: right, more for more wind.
+            QVERIFY2(*row.brackets[b].moa > 0 && row.brackets[b].clicks >= 0, where);
+            if (b > 0)
+                QVERIFY2(*row.brackets[b].moa > *row.brackets[b - 1].moa, where);
+            // The window's own wind stays its own column.
+            QCOMPARE(row.windHold, rangeCardRow(*rows, k, click).windHold);
+        }
+    }
+    const std::vector<std::string> headers = rangeCardExtraHeaders(extras, AngleUnit::MOA);
+    QCOMPARE(headers, (std::vector<std::string>{"Wind 5 mph, MOA", "Wind 10 mph, MOA", "Wind 15 mph, MOA"}));
+}
+
+void TestRangeCard::leadFromTheTimeOfFlight_data()
+{
+    QTest::addColumn<Units>("units");
+    QTest::addColumn<double>("speed"); // as typed, mph or m/s
+    QTest::addColumn<double>("mph");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("a walker, 3 mph") << Units::Imperial << 3.0 << 3.0 << "Lead 3 mph, MIL";
+    QTest::newRow("a runner, 8 mph") << Units::Imperial << 8.0 << 8.0 << "Lead 8 mph, MIL";
+    QTest::newRow("a walker in metric, 1.3 m/s")
+        << Units::Metric << 1.3 << 1.3 / 0.44704 << "Lead 1.3 m/s, MIL";
+}
+
+void TestRangeCard::leadFromTheTimeOfFlight()
+{
+    QFETCH(Units, units);
+    QFETCH(double, speed);
+    QFETCH(double, mph);
+    QFETCH(QString, header);
+    TrajectoryInputs in = matchLoad("G7");
+    in.AtmPress = "29.92";
+    in.Humidity = "0";
+    const TrajectoryResult shown = table(in);
+    const RowsAtDistances listed = RangeCardRowsAtDistances(shown, in, {327, 455, 612, 803});
+    QVERIFY(listed.table);
+    CardReading reading;
+    reading.targetSpeed = speed;
+    reading.brackets = {speed}; // a wind as fast as the target
+    const CardExtras extras = rangeCardExtras(listed.plan, reading, units);
+    const ClickValue click{0.1, AngleUnit::MIL};
+    for (std::size_t k = 0; k < rangeCardRowCount(*listed.table); ++k) {
+        const RangeCardRow row = rangeCardRow(*listed.table, k, click, extras);
+        const double feet = listed.table->TrajDist[k];
+        const double seconds = g7TimeOfFlight(0.263, 2700, feet);
+        const double inches = mph * 5280 * 12 / 3600 * seconds;
+        const double mil = std::atan(inches / (feet * 12)) * 1000;
+        QVERIFY(row.lead);
+        QVERIFY2(std::abs(*row.lead->mil / mil - 1) < 0.003,
+                 qPrintable(
+                     QStringLiteral("%1 yd: %2 against %3 MIL").arg(feet / 3).arg(*row.lead->mil).arg(mil)));
+        // The bullet's whole flight, not the muzzle velocity's: that would lead far too little.
+        QVERIFY(*row.lead->mil > 1.1 * std::atan(mph * 17.6 * feet / 2700 / (feet * 12)) * 1000);
+        QCOMPARE(rangeCardExtraTexts(row, AngleUnit::MIL).back(), formatNumber(*row.lead->mil, "0.00"));
+        // The bracket by the lag rule over the same independent time of flight: the wind's speed
+        // times the time the bullet loses to the air.
+        const double drift = mph * 17.6 * (seconds - feet / 2700);
+        const double held = std::atan(drift / (feet * 12)) * 1000;
+        QVERIFY2(std::abs(*row.brackets[0].mil / held - 1) < 0.02,
+                 qPrintable(QStringLiteral("%1 yd: %2 against %3 MIL")
+                                .arg(feet / 3)
+                                .arg(*row.brackets[0].mil)
+                                .arg(held)));
+    }
+    QCOMPARE(QString::fromStdString(rangeCardExtraHeaders(extras, AngleUnit::MIL).back()), header);
 }
 
 QTEST_GUILESS_MAIN(TestRangeCard)

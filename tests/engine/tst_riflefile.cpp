@@ -1,7 +1,7 @@
 // Rifle files: every box comes back exactly as saved, and damaged, foreign, later, huge and
 // ill-typed files are refused with a reason. Also the strict JSON reading beneath them.
-#include "engine/json.h"
-#include "engine/riflefile.h"
+#include "engine/files/json.h"
+#include "engine/files/riflefile.h"
 
 #include <QtTest>
 
@@ -44,6 +44,7 @@ private slots:
     void writtenFileIsTheDocumentedOne();
     void bulletCoefficientsKeptAndOptional();
     void dragModelMayBeLeftOut();
+    void cardKeptAndOptional();
     void numbersTravelInTheCFormat();
     void everyTruncationRefused();
     void hostile_data();
@@ -72,6 +73,12 @@ void tst_riflefile::roundTrip_data()
     metric.inputs.BulWt = "10.9";
     metric.inputs.AtmPress = "1013.2";
     QTest::newRow("metric") << metric;
+    Rifle match = sample();
+    match.Card = CardInputs{"327, 455, 612, 803", "5, 10, 15", "3"};
+    QTest::newRow("the day's card") << match;
+    Rifle metricCard = metric;
+    metricCard.Card = CardInputs{"", "2.5, 5", "1.3 m/s"};
+    QTest::newRow("a metric card as typed") << metricCard;
     Rifle g1 = sample();
     g1.inputs.DragModel = "G1";
     g1.inputs.Humidity = "65";
@@ -151,6 +158,33 @@ void tst_riflefile::bulletCoefficientsKeptAndOptional()
     QVERIFY2(before.rifle, before.reason.c_str());
     QVERIFY(!before.rifle->Bullet);
     QVERIFY(*before.rifle == sample());
+}
+
+void tst_riflefile::cardKeptAndOptional()
+{
+    Rifle match = sample();
+    match.Card = CardInputs{"327, 455", "5, 10, 15", ""};
+    const std::string file = writeRifleFile(match);
+    const std::string line = "  \"card\": {\"CardRanges\": \"327, 455\", \"WindBrackets\": \"5, 10, 15\", "
+                             "\"TargetSpeed\": \"\"},\n";
+    QVERIFY2(file.find(line) != std::string::npos, file.c_str());
+    // A file saved before the card kept its boxes opens, and leaves the window's own.
+    const RifleReading before = readRifleFile(replaced(file, line, ""));
+    QVERIFY2(before.rifle, before.reason.c_str());
+    QVERIFY(!before.rifle->Card);
+    QVERIFY(*before.rifle == sample());
+    // Half a card would have to be guessed at.
+    const RifleReading half = readRifleFile(replaced(file, ", \"TargetSpeed\": \"\"", ""));
+    QVERIFY(!half.rifle);
+    QCOMPARE(half.reason, std::string("its card is not the texts \"CardRanges\", \"WindBrackets\" and "
+                                      "\"TargetSpeed\""));
+    // Saved in the C format from a comma locale, and back.
+    const NumberFormat de{",", "."};
+    Rifle typed = sample();
+    typed.Card = CardInputs{"327; 455", "2,5; 5", "1,3"};
+    const Rifle saved = rifleInFormat(typed, de, {});
+    QCOMPARE(*saved.Card, (CardInputs{"327, 455", "2.5, 5", "1.3"}));
+    QVERIFY(rifleInFormat(saved, {}, de).Card == typed.Card);
 }
 
 void tst_riflefile::dragModelMayBeLeftOut()

@@ -1,12 +1,12 @@
 // The trajectory table: the velocity table and row march against a literal model of the
 // computation, the splitting of rows at band edges, the rows off the 5-yard points, sight-in,
 // line of sight, point-blank range, grid texts and the refusals.
-#include "engine/atmosphere.h"
-#include "engine/columns.h"
-#include "engine/drag.h"
-#include "engine/numbers.h"
-#include "engine/rangecard.h"
-#include "engine/trajectory.h"
+#include "engine/flight/atmosphere.h"
+#include "engine/flight/drag.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/columns.h"
+#include "engine/output/rangecard.h"
+#include "engine/read/numbers.h"
 
 #include <QtTest>
 
@@ -80,7 +80,8 @@ Reference reference(TrajectoryInputs in)
     const double V0 = MV + W * std::cos(thw);
     const double rho = std::exp(-3.02149e-05 * E);
     const double aa = 1 - 1.126666e-05 * E;
-    const double BC = AdjBC(leadingNumber(in.BallCoef), in);
+    const double BC =
+        AdjBC(leadingNumber(in.BallCoef), E, leadingNumber(in.AtmPress), leadingNumber(in.Temp));
     double Mult = 0, Expo = 0;
 
     auto R = [&](double v) { return std::pow(v, Expo) * Mult; };
@@ -282,7 +283,7 @@ void TestTrajectory::matchesTheStepByStepModel()
     QVERIFY(sameBits(t.TrajDrop, r.Drop));
     QVERIFY(sameBits(t.TrajPath, r.Path));
     QVERIFY(sameBits(t.TrajDrift, r.Drift));
-    QCOMPARE(t.txtPBR, r.pbr);
+    QCOMPARE(t.pointBlankText, r.pbr);
 }
 
 void TestTrajectory::workedExampleGrid()
@@ -307,7 +308,7 @@ void TestTrajectory::workedExampleGrid()
     QVERIFY(grid(t) == expected);
     // Row 0's energy uses the muzzle velocity.
     QCOMPARE(gridText(t, 0, 3), formatNumber(2700.0 * 2700 * 150 / 450436, "#"));
-    QCOMPARE(t.txtPBR.value(), std::string("265"));
+    QCOMPARE(t.pointBlankText.value(), std::string("265"));
     QCOMPARE(t.AtmPress, std::string("29.555"));
     QCOMPARE(t.Temp, std::string("59"));
 }
@@ -540,13 +541,13 @@ void TestTrajectory::pointBlankRange()
     QFETCH(QString, expected);
     const TrajectoryResult t = table(in);
     if (expected.isEmpty()) {
-        QVERIFY(!t.txtPBR);
+        QVERIFY(!t.pointBlankText);
     } else if (expected.startsWith('>')) {
-        QCOMPARE(QString::fromStdString(t.txtPBR.value()), expected);
+        QCOMPARE(QString::fromStdString(t.pointBlankText.value()), expected);
     } else {
         const QStringList range = expected.split('-');
-        const int yards = QString::fromStdString(t.txtPBR.value()).toInt();
-        QVERIFY2(yards >= range[0].toInt() && yards <= range[1].toInt(), t.txtPBR->c_str());
+        const int yards = QString::fromStdString(t.pointBlankText.value()).toInt();
+        QVERIFY2(yards >= range[0].toInt() && yards <= range[1].toInt(), t.pointBlankText->c_str());
     }
 }
 
@@ -561,8 +562,8 @@ void TestTrajectory::pointBlankThroughTheUpperEdge()
     const double feet =
         std::abs((t.TrajDist[3] - t.TrajDist[2]) * (2 - t.TrajPath[2]) / (t.TrajPath[3] - t.TrajPath[2])) +
         t.TrajDist[2];
-    QCOMPARE(t.txtPBR.value(), std::to_string(*roundToInt32(feet / 3)));
-    const int yards = std::stoi(*t.txtPBR);
+    QCOMPARE(t.pointBlankText.value(), std::to_string(*roundToInt32(feet / 3)));
+    const int yards = std::stoi(*t.pointBlankText);
     QVERIFY(yards > 50 && yards < 75);
 }
 

@@ -1,6 +1,6 @@
 // Unit conversions against published figures, both ways, and the texts a converted box shows.
-#include "engine/numbers.h"
-#include "engine/units.h"
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
 
 #include <QtTest>
 

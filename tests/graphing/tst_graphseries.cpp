@@ -1,12 +1,12 @@
 // The graph series against the engine's own table: at a 5-yard interval the table's rows are the
 // series' points, so the two must agree to the last bit; plus the series' own rules. In metric the
 // line is the engine's rows at every 5 m, and its drops follow the imperial line's.
-#include "engine/distancerows.h"
-#include "engine/messages.h"
-#include "engine/metric.h"
-#include "engine/riflefile.h"
-#include "engine/trajectory.h"
-#include "engine/units.h"
+#include "engine/files/riflefile.h"
+#include "engine/flight/distancerows.h"
+#include "engine/flight/trajectory.h"
+#include "engine/output/metric.h"
+#include "engine/read/messages.h"
+#include "engine/read/units.h"
 #include "graphing/graphseries.h"
 
 #include <QTest>
@@ -657,7 +657,7 @@ void tst_GraphSeries::metricLineIsTheRowsAtFiveMetres()
     for (int k = 1; k <= N; ++k)
         feet.push_back(5 * k / engine::units::MetresPerFoot);
     const engine::DistanceRowsOutcome rows =
-        engine::CalcTrajectoryAt(engine::imperialInputs(typed, format), feet, format);
+        engine::CalcTrajectoryAt(engine::readShot(typed, format, engine::Units::Metric), feet);
     QVERIFY(rows.rows);
     const engine::TrajectoryResult& r = rows.rows->table;
     for (std::size_t k = 0; k < drop.size(); ++k) {

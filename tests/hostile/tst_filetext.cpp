@@ -3,8 +3,8 @@
 // literal text: nothing a name holds is laid out, and no picture it names is read.
 #include "hostilesupport.h"
 
-#include "engine/json.h"
-#include "engine/riflefile.h"
+#include "engine/files/json.h"
+#include "engine/files/riflefile.h"
 #include "graphing/frmgraph.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/messagebox.h"

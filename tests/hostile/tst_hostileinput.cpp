@@ -6,8 +6,8 @@
 
 #include "bullet_data/gridview.h"
 #include "bullet_data/sqlgridmodel.h"
-#include "engine/columns.h"
-#include "engine/numbers.h"
+#include "engine/output/columns.h"
+#include "engine/read/numbers.h"
 #include "graphing/frmgraph.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/handover.h"

@@ -1,9 +1,9 @@
 // Form1's Ballistics Model tab: its choices and defaults, the looked-up bullet's coefficients and
 // bands, the coefficient box following the model, and the model named on the table, the card, the
 // report and the CSV export of a drag-table computation; the closed form's outputs name nothing.
-#include "engine/checks.h"
-#include "engine/columns.h"
-#include "engine/tablemodel.h"
+#include "engine/flight/tablemodel.h"
+#include "engine/output/columns.h"
+#include "engine/read/checks.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/help.h"
 #include "toolkit/messagebox.h"
@@ -12,6 +12,11 @@
 #include "trajectory_window/form1.h"
 #include "trajectory_window/report.h"
 #include "trajectory_window/windows.h"
+
+#include "../i18n/shown.h"
+
+using testsupport::shown;
+using testsupport::shownEngine;
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,8 +122,9 @@ void TestModelTab::choicesAndDefaults()
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
-    QCOMPARE(items, (QStringList{"Closed form, G1 power law", "G1 drag table", "G7 drag table",
-                                 "Load drag curve..."}));
+    QCOMPARE(items, (QStringList{shownEngine("Closed form, G1 power law"), shownEngine("G1 drag table"),
+                                 shownEngine("G7 drag table"),
+                                 shown("trajectorywindow::Form1", "Load drag curve...")}));
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(m_form->dragModelInUse(), QStringLiteral("closed-form"));
     QCOMPARE(box("txtHumidity")->text(), QStringLiteral("0"));
@@ -144,11 +150,17 @@ void TestModelTab::bulletCoefficientsAndBands()
     m_form->setBulletCoefficients(QStringLiteral("0.462"), QString(), bands);
     m_form->setBulletName(QStringLiteral("Sierra MatchKing"));
     QCOMPARE(child<QLabel>("lblModelBullet")->text(), QStringLiteral("Sierra MatchKing"));
-    QCOMPARE(child<QLabel>("lblG1Coef")->text(), QStringLiteral("G1 coefficient: 0.462"));
-    QCOMPARE(child<QLabel>("lblG7Coef")->text(), QStringLiteral("G7 coefficient: none in the table"));
-    QCOMPARE(
-        child<QLabel>("lblBands")->text(),
-        QStringLiteral("G1 velocity bands: 0.462 from 2200 ft/s, 0.447 from 1700 ft/s, 0.424 from 0 ft/s"));
+    const QString none = shown("trajectorywindow::Form1", "none in the table");
+    QCOMPARE(child<QLabel>("lblG1Coef")->text(),
+             shown("trajectorywindow::Form1", "G1 coefficient: %1").arg("0.462"));
+    QCOMPARE(child<QLabel>("lblG7Coef")->text(),
+             shown("trajectorywindow::Form1", "G7 coefficient: %1").arg(none));
+    QCOMPARE(child<QLabel>("lblBands")->text(),
+             shown("trajectorywindow::Form1", "G1 velocity bands: %1")
+                 .arg(QStringList{shown("Form1", "%1 from %2 ft/s").arg("0.462", "2200"),
+                                  shown("Form1", "%1 from %2 ft/s").arg("0.447", "1700"),
+                                  shown("Form1", "%1 from %2 ft/s").arg("0.424", "0")}
+                          .join(QStringLiteral(", "))));
     auto* useBands = child<QCheckBox>("chkUseBands");
     QVERIFY(!useBands->isEnabled()); // the closed form has no bands
     chooseModel(1);
@@ -160,11 +172,16 @@ void TestModelTab::bulletCoefficientsAndBands()
     chooseModel(2);
     QVERIFY(!useBands->isEnabled() && !useBands->isChecked());
     QCOMPARE(m_form->trajectoryInputs().BCBands, std::string());
-    QVERIFY(child<QLabel>("lblModelNote")->text().contains(QLatin1String("no G7 coefficient")));
+    QCOMPARE(child<QLabel>("lblModelNote")->text(),
+             shown("trajectorywindow::Form1",
+                   "This bullet has no G7 coefficient in the table: type its maker's G7 figure into "
+                   "\"Ballistics Coefficient\"."));
     // A name handed over without figures (a factory cartridge) leaves none of the old bullet's.
     m_form->setBulletName(QStringLiteral("Maker C Test Magnum"));
-    QCOMPARE(child<QLabel>("lblG1Coef")->text(), QStringLiteral("G1 coefficient: none in the table"));
-    QCOMPARE(child<QLabel>("lblBands")->text(), QStringLiteral("G1 velocity bands: none in the table"));
+    QCOMPARE(child<QLabel>("lblG1Coef")->text(),
+             shown("trajectorywindow::Form1", "G1 coefficient: %1").arg(none));
+    QCOMPARE(child<QLabel>("lblBands")->text(),
+             shown("trajectorywindow::Form1", "G1 velocity bands: %1").arg(none));
 }
 
 void TestModelTab::coefficientFollowsTheModel_data()
@@ -180,18 +197,19 @@ void TestModelTab::coefficientFollowsTheModel()
 {
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
-    const auto shown = [](const char* plain) { return toolkit::inUserDecimal(QString::fromLatin1(plain)); };
+    const auto typed = [](const char* plain) { return toolkit::inUserDecimal(QString::fromLatin1(plain)); };
     m_form->setBulletCoefficients(QStringLiteral("0.523"), QStringLiteral("0.263"), QString());
     m_form->setBallCoeff(QStringLiteral("0.523"));
-    QCOMPARE(child<QLabel>("lblG7Coef")->text(), QStringLiteral("G7 coefficient: ") + shown("0.263"));
+    QCOMPARE(child<QLabel>("lblG7Coef")->text(),
+             shown("trajectorywindow::Form1", "G7 coefficient: %1").arg(typed("0.263")));
     chooseModel(2);
-    QCOMPARE(box("txtBallCoef")->text(), shown("0.263"));
+    QCOMPARE(box("txtBallCoef")->text(), typed("0.263"));
     chooseModel(1);
-    QCOMPARE(box("txtBallCoef")->text(), shown("0.523"));
+    QCOMPARE(box("txtBallCoef")->text(), typed("0.523"));
     // A figure the user typed stays.
-    box("txtBallCoef")->setText(shown("0.51"));
+    box("txtBallCoef")->setText(typed("0.51"));
     chooseModel(2);
-    QCOMPARE(box("txtBallCoef")->text(), shown("0.51"));
+    QCOMPARE(box("txtBallCoef")->text(), typed("0.51"));
 }
 
 void TestModelTab::g7TableIsNamedWhereverItIsShown_data()
@@ -220,14 +238,16 @@ void TestModelTab::g7TableIsNamedWhereverItIsShown()
         QCOMPARE(engine::gridText(*m_form->table(), engine::gridRowCount(*m_form->table()) - 1, 0),
                  std::string("1000"));
     QCOMPARE(child<QLabel>("lblTableModel")->text(), QStringLiteral("G7"));
-    QCOMPARE(child<QLabel>("lblTableModel")->toolTip(), QStringLiteral("G7 drag table"));
-    QCOMPARE(child<QLabel>("lblCardBullName")->text(), QStringLiteral("Hornady ELD Match, G7 drag table"));
+    QCOMPARE(child<QLabel>("lblTableModel")->toolTip(), shownEngine("G7 drag table"));
+    QCOMPARE(child<QLabel>("lblCardBullName")->text(),
+             QStringLiteral("Hornady ELD Match, ") + shownEngine("G7 drag table"));
 
     trajectorywindow::ReportHeading heading;
     bool named = false;
     for (const trajectorywindow::ReportLine& line : trajectorywindow::reportLines(heading, m_form->table()))
         for (const toolkit::PrintItem& item : line)
-            named = named || item.string == QLatin1String("Drag Model: G7 drag table");
+            named = named || item.string == shown("trajectorywindow::Report", "Drag Model: ") +
+                                                shownEngine("G7 drag table");
     QVERIFY(named);
 
     const QString path = m_dir.filePath(QStringLiteral("g7.csv"));
@@ -250,7 +270,7 @@ void TestModelTab::closedFormNamesNothing()
     trajectorywindow::ReportHeading heading;
     for (const trajectorywindow::ReportLine& line : trajectorywindow::reportLines(heading, m_form->table()))
         for (const toolkit::PrintItem& item : line)
-            QVERIFY(!item.string.contains(QLatin1String("Drag Model")));
+            QVERIFY(!item.string.contains(shown("trajectorywindow::Report", "Drag Model: ")));
     // The same coefficient check as ever: 0.05 is no closed-form coefficient.
     calculate("0.05");
     QCOMPARE(m_messages->texts().last(), QStringLiteral("Please check Ballistics Coefficient"));
@@ -299,26 +319,26 @@ const QByteArray RadarRows = "0.1361\t0.5\n0.1427\t0.78\n0.1772\t0.91\n0.3785\t0
 void TestModelTab::loadedCurveIsChosenAndFlown_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("own");
     QTest::newRow("radar data flies as the bullet's own")
-        << "BRL, Match 168, 0.010886, 0.0078232, 0.0309, Radar Data\n" + RadarRows << "Measured: Match 168"
-        << true;
+        << "BRL, Match 168, 0.010886, 0.0078232, 0.0309, Radar Data\n" + RadarRows << "Match 168" << true;
     QTest::newRow("a CSV curve is scaled by the coefficient")
-        << QByteArray("Mach,Cd\n0.5,0.12\n0.9,0.15\n1.0,0.38\n1.5,0.34\n2.5,0.27\n3,0.24\n")
-        << "Measured: lbt" << false;
+        << QByteArray("Mach,Cd\n0.5,0.12\n0.9,0.15\n1.0,0.38\n1.5,0.34\n2.5,0.27\n3,0.24\n") << "lbt"
+        << false;
 }
 
 void TestModelTab::loadedCurveIsChosenAndFlown()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, item);
+    QFETCH(QString, name);
     QFETCH(bool, own);
+    const QString item = shown("trajectorywindow::Form1", "Measured: %1").arg(name);
     chooseModel(2);
     loadCurve(curveFile(own ? "match.txt" : "lbt.csv", bytes));
     QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('/'))));
     QVERIFY(toolkit::lastOpenFileRequest());
-    QCOMPARE(toolkit::lastOpenFileRequest()->caption, QStringLiteral("Load Drag Curve"));
+    QCOMPARE(toolkit::lastOpenFileRequest()->caption, shown("trajectorywindow::Form1", "Load Drag Curve"));
     auto* combo = child<QComboBox>("cboDragModel");
     QCOMPARE(combo->currentText(), item);
     QCOMPARE(combo->count(), 5);
@@ -327,7 +347,7 @@ void TestModelTab::loadedCurveIsChosenAndFlown()
     QVERIFY(!ownReference->isHidden());
     QCOMPARE(ownReference->isEnabled(), own);
     QCOMPARE(ownReference->isChecked(), own);
-    QVERIFY(child<QLabel>("lblModelNote")->text().contains(item.mid(10)));
+    QVERIFY(child<QLabel>("lblModelNote")->text().contains(name));
 
     // The window flies the record it hands the engine, curve and all.
     calculate(own ? "0" : "0.22");
@@ -341,12 +361,13 @@ void TestModelTab::loadedCurveIsChosenAndFlown()
     QCOMPARE(engine::gridRowCount(*m_form->table()), engine::gridRowCount(expected));
     for (std::size_t r = 0; r < engine::gridRowCount(expected); ++r)
         QCOMPARE(engine::gridRow(*m_form->table(), r), engine::gridRow(expected, r));
-    QCOMPARE(child<QLabel>("lblTableModel")->toolTip(), QStringLiteral("Measured drag curve"));
+    QCOMPARE(child<QLabel>("lblTableModel")->toolTip(), shownEngine("Measured drag curve"));
     // With its own reference the box's coefficient was not flown, and the status line says so.
     const QString status = child<QLabel>("lblStatus")->text();
-    QVERIFY2(status.startsWith(QStringLiteral("Curve table \u00b7 ")), qPrintable(status));
-    QVERIFY2(status.contains(own ? QStringLiteral("BC sectional density") : QStringLiteral("BC 0.22")),
-             qPrintable(status));
+    QVERIFY2(status.startsWith(shownEngine("Curve table") + QStringLiteral(" \u00b7 ")), qPrintable(status));
+    const QString flown =
+        own ? shown("trajectorywindow::Form1", "sectional density") : QStringLiteral("0.22");
+    QVERIFY2(status.contains(shown("trajectorywindow::Form1", "BC %1").arg(flown)), qPrintable(status));
 
     // Another model leaves the curve in the list, and the record without it.
     chooseModel(2);
@@ -375,7 +396,7 @@ void TestModelTab::unloadedCurveKeepsTheModel()
     loadCurve(path);
     QCOMPARE(m_messages->texts(), message.isEmpty() ? QStringList() : QStringList{message.arg(path)});
     auto* combo = child<QComboBox>("cboDragModel");
-    QCOMPARE(combo->currentText(), QStringLiteral("G7 drag table"));
+    QCOMPARE(combo->currentText(), shownEngine("G7 drag table"));
     QCOMPARE(combo->count(), 4);
     QCOMPARE(m_form->dragModelInUse(), QStringLiteral("G7"));
     QVERIFY(!m_form->trajectoryInputs().Curve.measured);

@@ -1,7 +1,8 @@
 // Form1's rifle files: saved, closed and opened again every box is as it was; a refused file
 // changes nothing and gets one message; Open Recent keeps the last eight, newest first; the
-// graph's lock on the final distance holds.
-#include "engine/riflefile.h"
+// graph's lock on the final distance holds; the desktop, given Korvane's MIME type, knows a saved
+// rifle by its name or by what it holds.
+#include "engine/files/riflefile.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
@@ -18,12 +19,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
+#include "../i18n/shown.h"
 #include "../plantedfiles.h"
+
+using testsupport::shown;
 
 using trajectorywindow::Form1;
 
@@ -56,6 +61,8 @@ private slots:
     void saveRefusesLinksAndSpecialFiles_data();
     void saveRefusesLinksAndSpecialFiles();
     void graphLockKeepsTheFinalDistance();
+    void desktopKnowsRifleFiles_data();
+    void desktopKnowsRifleFiles();
 
 private:
     template <class T> T* child(const char* name) const
@@ -135,9 +142,13 @@ void TestRifles::menuCommands()
     for (const QAction* a : file->actions())
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     // The rifle commands follow the program's own, which keep their places.
-    QCOMPARE(captions.mid(0, 3), (QStringList{"&Print Ballistics Table", "-", "E&xit"}));
-    QCOMPARE(captions.mid(captions.size() - 4),
-             (QStringList{"-", "&Open Rifle...", "Open Rec&ent", "&Save Rifle As..."}));
+    QCOMPARE(captions.mid(0, 3),
+             (QStringList{shown("Form1", "&Print Ballistics Table"), "-", shown("Form1", "E&xit")}));
+    QCOMPARE(
+        captions.mid(captions.size() - 6),
+        (QStringList{"-", shown("Form1", "&Open Rifle..."), shown("trajectorywindow::Form1", "Open Rec&ent"),
+                     shown("Form1", "&Save Rifle As..."), shown("Form1", "Rifle &Library..."),
+                     shown("trajectorywindow::Form1", "&Use Rifle")}));
     auto* recent = m_form->findChild<QMenu*>(QStringLiteral("mnuFileOpenRecent"));
     QVERIFY(!recent->isEnabled()); // nothing opened or saved yet
     QCOMPARE(m_form->findChild<QAction*>(QStringLiteral("mnuFileOpenRifle"))->shortcut(),
@@ -174,7 +185,7 @@ void TestRifles::savedClosedAndOpenedAgain()
 
     const QString path = save("m.json");
     QVERIFY(toolkit::lastSaveFileRequest()->suggestedPath.endsWith(
-        QStringLiteral("Sierra 168 gr HPBT _MatchKing_ _ 7_62.json")));
+        QStringLiteral("Sierra 168 gr HPBT _MatchKing_ _ 7_62.korvane")));
     QVERIFY(QFile::exists(path));
     QVERIFY(m_messages->messages().isEmpty());
 
@@ -324,7 +335,7 @@ void TestRifles::savedUnderOneLocaleOpensAlikeUnderAnother()
     QCOMPARE(after->TrajDrop, before->TrajDrop);
     QCOMPARE(after->TrajPath, before->TrajPath);
     QCOMPARE(after->TrajDrift, before->TrajDrift);
-    QCOMPARE(after->txtPBR, before->txtPBR);
+    QCOMPARE(after->pointBlankText, before->pointBlankText);
     QVERIFY(m_form->clickValue());
     QCOMPARE(m_form->clickValue()->amount, click->amount);
 }
@@ -419,8 +430,9 @@ void TestRifles::saveFailureIsTold()
     toolkit::setSaveFileAnswer(path);
     m_form->mnuFileSaveRifle_Click();
     QCOMPARE(m_messages->messages().size(), 1);
-    QVERIFY(m_messages->texts().front().startsWith("The rifle could not be saved to \"" +
-                                                   QDir::toNativeSeparators(path) + "\": "));
+    const QString saved = shown("trajectorywindow::Form1", "The rifle could not be saved to \"%1\": %2");
+    QVERIFY(m_messages->texts().front().startsWith(
+        saved.section(QLatin1String("%2"), 0, 0).arg(QDir::toNativeSeparators(path))));
     QVERIFY(trajectorywindow::recentRifles().isEmpty());
 }
 
@@ -450,8 +462,10 @@ void TestRifles::saveRefusesLinksAndSpecialFiles()
 
     toolkit::setSaveFileAnswer(path);
     m_form->mnuFileSaveRifle_Click();
-    QCOMPARE(m_messages->texts(), QStringList{"The rifle could not be saved to \"" +
-                                              QDir::toNativeSeparators(path) + "\": " + reason});
+    QCOMPARE(m_messages->texts(),
+             QStringList{shown("trajectorywindow::Form1", "The rifle could not be saved to \"%1\": %2")
+                             .arg(QDir::toNativeSeparators(path),
+                                  shown("toolkit::SafeFile", reason.toUtf8().constData()))});
     QCOMPARE(QFileInfo(path).isSymLink(), standing != QLatin1String("a pipe"));
     QCOMPARE(planted::bytesOf(target), standing == QLatin1String("a link to a file") ? "kept" : "(none)");
     QVERIFY(trajectorywindow::recentRifles().isEmpty());
@@ -469,9 +483,84 @@ void TestRifles::graphLockKeepsTheFinalDistance()
     QCOMPARE(box("txtFinDist")->text(), QStringLiteral("400"));
     QCOMPARE(box("txtMuzVel")->text(), QStringLiteral("2800"));
     QCOMPARE(m_messages->texts(),
-             QStringList{"\"Distance, yds\" stays 400 while the graph holds lines at that "
-                         "distance; the rifle's 800 can be typed once the graph is cleared."});
+             QStringList{shown("trajectorywindow::Form1",
+                               "\"%1\" stays %2 while the graph holds lines at that distance; the "
+                               "rifle's %3 can be typed once the graph is cleared.")
+                             .arg(testsupport::shownEngine("Distance, yds"), "400", "800")});
     QCOMPARE(m_messages->messages().front().icon, toolkit::MsgIcon::Information);
+}
+
+// What a desktop takes `file` for once Korvane's MIME type is installed under `dataHome`, asked as
+// a file manager asks: `gio` for GNOME's and GTK's, `xdg-mime` (File::MimeInfo's `mimetype` outside
+// a known desktop) for xdg-open's.
+static QString desktopType(const QString& dataHome, const QString& tool, const QString& file)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/usr/local/share:/usr/share"));
+    env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+    env.remove(QStringLiteral("DESKTOP_SESSION"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    if (tool == QLatin1String("gio"))
+        process.start(tool, {QStringLiteral("info"), QStringLiteral("-a"),
+                             QStringLiteral("standard::content-type"), file});
+    else
+        process.start(tool, {QStringLiteral("query"), QStringLiteral("filetype"), file});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("(%1 failed: %2)")
+            .arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const qsizetype at = out.indexOf(QLatin1String("content-type: "));
+    return (at < 0 ? out : out.mid(at + 14)).trimmed();
+}
+
+void TestRifles::desktopKnowsRifleFiles_data()
+{
+    QTest::addColumn<QString>("name");     // empty: the name Save suggests
+    QTest::addColumn<QByteArray>("bytes"); // empty: saved by the window
+    QTest::addColumn<QString>("type");
+
+    const QString rifle = QStringLiteral("application/x-korvane-rifle");
+    QTest::newRow("saved as Save suggests") << QString() << QByteArray() << rifle;
+    QTest::newRow("saved as .json before") << "old.json" << QByteArray() << rifle;
+    QTest::newRow("written by hand, no blanks")
+        << "typed.json" << QByteArray(R"({"format":"korvane-rifle","version":1})") << rifle;
+    QTest::newRow("other JSON") << "other.json" << QByteArray(R"({"format": "other"})")
+                                << QStringLiteral("application/json");
+}
+
+void TestRifles::desktopKnowsRifleFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, type);
+    QTemporaryDir dataHome;
+    QVERIFY(QDir(dataHome.path()).mkpath(QStringLiteral("mime/packages")));
+    QVERIFY(QFile::copy(QStringLiteral(KORVANE_MIME_XML),
+                        dataHome.filePath(QStringLiteral("mime/packages/korvane.xml"))));
+    QProcess update;
+    update.start(QStringLiteral("update-mime-database"), {dataHome.filePath(QStringLiteral("mime"))});
+    QVERIFY2(update.waitForFinished(30000) && update.exitCode() == 0,
+             "update-mime-database (shared-mime-info) did not run");
+
+    if (name.isEmpty()) {
+        toolkit::setSaveFileAnswer(QString());
+        m_form->mnuFileSaveRifle_Click();
+        name = QFileInfo(toolkit::lastSaveFileRequest()->suggestedPath).fileName();
+    }
+    QString path = m_dir.filePath(name);
+    if (bytes.isEmpty()) {
+        path = save(name.toUtf8().constData());
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    QVERIFY(QFile::exists(path));
+    // Each needs its package: libglib2.0-bin, and xdg-utils with libfile-mimeinfo-perl.
+    for (const QString& tool : {QStringLiteral("gio"), QStringLiteral("xdg-mime")})
+        QVERIFY2(desktopType(dataHome.path(), tool, path) == type,
+                 qPrintable(tool + QStringLiteral(": ") + desktopType(dataHome.path(), tool, path)));
 }
 
 QTEST_MAIN(TestRifles)

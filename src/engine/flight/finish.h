@@ -1,0 +1,106 @@
+#pragma once
+// What every model does with a table once its rows are flown: the rows it is asked for, the one
+// check that every column is numbers and every cell fits, and the point-blank range. A model
+// watches its rows as it writes them, so a long table is not walked again for each rule.
+#include "engine/flight/trajectory.h"
+#include "engine/output/columns.h"
+#include "engine/read/messages.h"
+#include "engine/read/numbers.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The table's own two boxes once checkShot (shot.h) has passed them: rows 1..NumRows at
+// Interval * row yards.
+struct RowsAsked {
+    double FinalDistance = 0;  // yards, above 0, at most FinalDistanceMax
+    std::int16_t Interval = 0; // yards, 1..32767
+    std::int32_t NumRows = 0;  // the final distance over the interval, rounded: 0..2000
+};
+RowsAsked rowsAsked(const Shot& shot);
+
+// Where the path leaves the band of a point-blank diameter for good: between the farthest row
+// inside the band and the next, interpolated; `beyond` when the last row is still inside (feet is
+// then its distance). No feet when no row lies inside.
+struct PointBlank {
+    std::optional<double> feet;
+    bool beyond = false;
+};
+
+// By ColumnId: below these magnitudes a column's text cannot pass MaxCellChars, so only a rare
+// larger value need be written out to be measured. The distance, a 32-bit count of yards, always
+// fits.
+static_assert(MaxCellChars == 15, "SurelyFits is worked out for 15 characters");
+inline constexpr std::array<double, ColumnCount> SurelyFits = {
+    std::numeric_limits<double>::infinity(), 1e8, 1e13, 1e13, 1e10, 1e10, 1e10};
+
+// Gathers, row by row as a model writes them, what the finished table must be checked for.
+class RowWatch {
+public:
+    // PBD: the point-blank diameter (inches).
+    explicit RowWatch(double PBD) : m_half(PBD / 2) {}
+
+    // Row k of every column has just been written.
+    void row(const TrajectoryResult& table, std::size_t k)
+    {
+        const double t = table.TrajTime[k], v = table.TrajVel[k], e = table.TrajEnergy[k];
+        const double d = table.TrajDrop[k], p = table.TrajPath[k], w = table.TrajDrift[k];
+        m_flight &= finite(t) & finite(v) & finite(d);
+        m_energy &= finite(e);
+        m_drift &= finite(w);
+        m_path &= finite(p);
+        using C = ColumnId;
+        m_large |= outside(t, fits(C::Time)) | outside(v, fits(C::Velocity)) | outside(e, fits(C::Energy)) |
+                   outside(d, fits(C::Drop)) | outside(p, fits(C::Path)) | outside(w, fits(C::Drift));
+        if (m_half >= std::abs(p))
+            m_lastInside = k;
+    }
+    // The closed form's velocity table must be numbers too.
+    void velocities(const std::vector<double>& table);
+
+    // The refusal of the first column, in the closed form's order, that is not all finite numbers
+    // (naming the boxes behind it); nullptr when every column is.
+    const char* columnsRefusal() const;
+    // The rows seen are the table's, 0 to the last.
+    PointBlank pointBlank(const TrajectoryResult& table) const;
+    // columnsRefusal, then cellWidthRefusal when a cell is large enough to need measuring; and
+    // when the table stands, its point-blank text (finishTable).
+    const char* finish(TrajectoryResult& table, const std::string& FinDist) const;
+
+private:
+    // 0 or 1, so that a row's checks combine without a branch.
+    static unsigned finite(double x) { return std::isfinite(x) ? 1U : 0U; }
+    static unsigned outside(double x, double limit) { return std::abs(x) < limit ? 0U : 1U; }
+    static constexpr double fits(ColumnId c) { return SurelyFits[static_cast<std::size_t>(c)]; }
+
+    double m_half;
+    bool m_flight = true;
+    bool m_energy = true;
+    bool m_drift = true;
+    bool m_path = true;
+    bool m_large = false;
+    std::optional<std::size_t> m_lastInside;
+};
+
+// A cell wider than its column is no more use than a non-number: the refusal that names the box
+// of the first cell, row by row, whose text would pass MaxCellChars; nullptr when every cell fits.
+const char* cellWidthRefusal(const TrajectoryResult& table);
+
+// The refusal of the first column, in the closed form's order, that is not all finite numbers
+// (naming the boxes behind it); nullptr when every column is.
+const char* columnsRefusal(const TrajectoryResult& table);
+
+// The last stage every model shares once its columns are filled: the refusal of a column that is
+// not all numbers or a cell too wide (nullptr when the table stands), and otherwise the
+// point-blank text for a band of PBD inches (the final distance's own text after "> ").
+const char* finishTable(TrajectoryResult& table, double PBD, const std::string& FinDist);
+
+} // namespace engine

@@ -1,0 +1,442 @@
+#include "engine/flight/trajectory.h"
+
+#include "engine/flight/distancerows.h"
+#include "engine/flight/finish.h"
+#include "engine/flight/modelparts.h"
+
+#include "engine/flight/atmosphere.h"
+#include "engine/flight/drag.h"
+#include "engine/read/shot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+using parts::radians;
+using parts::refuse;
+using parts::square;
+
+namespace {
+
+constexpr double g = 32.174; // ft/s^2
+
+// The step functions' closed forms once their powers are known: R1 and R2 the retardations at the
+// piece's two ends, A = a^(1-Expo), A2 = a^(2(1-Expo)), C = BC/Rho. The public step functions and
+// the march evaluate through these, so the formulas exist once.
+double timeOver(double R1, double R2, double C, double A, double Expo)
+{
+    return ((1 / R2 - 1 / R1) * C) / (A * Expo);
+}
+
+// The height over a piece is (rise + TanTheta1) * Dist - fall, and its slope at the end
+// TanTheta1 - turn: only the slope it starts with waits for the piece before.
+double riseOver(double Vel1, double R1, double C, double A, double Expo)
+{
+    return g * C / (A * (Expo + 1)) / (R1 * Vel1);
+}
+
+double fallOver(double R1, double R2, double C, double A2, double Expo)
+{
+    return (1 / square(R2) - 1 / square(R1)) * g * square(C) / (A2 * ((Expo + 1) * 2 * Expo));
+}
+
+double turnOver(double Vel1, double Vel2, double R1, double R2, double C, double A, double Expo)
+{
+    return (1 / (R2 * Vel2) - 1 / (R1 * Vel1)) * g * C / (A * (Expo + 1));
+}
+
+// A piece of a row under one band, from Vel1 to Vel2 over Dist feet.
+struct PieceAsked {
+    double Vel1, Vel2, Dist, Mult, Expo;
+};
+
+// The piece with everything but its starting slope worked out.
+struct Piece {
+    double dT, rise, fall, turn, Dist;
+};
+
+// A row from V1 to V2 (band edges B1, B2) over units * scale feet, split once at V1's lower edge
+// when V2 lies in another band; a second edge crossed inside the row is run under V2's band.
+// Mult and Expo hold V1's band and are left at the band of the row's last piece. Gives the number
+// of pieces written to `out`.
+int splitRow(double V1, double V2, double B1, double B2, double units, double scale, double& Mult,
+             double& Expo, PieceAsked (&out)[2])
+{
+    if (B1 == B2) {
+        out[0] = {V1, V2, units * scale, Mult, Expo};
+        return 1;
+    }
+    out[0] = {V1, B1, (B1 - V1) / (V2 - V1) * units * scale, Mult, Expo};
+    DragConstants(V2, Mult, Expo);
+    out[1] = {B1, V2, (V2 - B1) / (V2 - V1) * units * scale, Mult, Expo};
+    return 2;
+}
+
+// The powers of one march: a band's powers of a while the march stays in the band, and a
+// retardation that the piece before has just found at the same velocity under the same band.
+class Powers {
+public:
+    explicit Powers(const MarchState& s) : m_C(s.BC / s.Rho), m_a(s.a) {}
+
+    Piece piece(const PieceAsked& p)
+    {
+        if (p.Expo != m_expo) {
+            m_A = std::pow(m_a, 1 - p.Expo);
+            m_A2 = std::pow(m_a, 2 * (1 - p.Expo));
+            m_expo = p.Expo;
+        }
+        const bool same = p.Vel1 == m_vel && p.Mult == m_mult && p.Expo == m_retardationExpo;
+        const double R1 = same ? m_retardation : Retardation(p.Vel1, p.Mult, p.Expo);
+        const double R2 = Retardation(p.Vel2, p.Mult, p.Expo);
+        m_vel = p.Vel2;
+        m_mult = p.Mult;
+        m_retardationExpo = p.Expo;
+        m_retardation = R2;
+        return {timeOver(R1, R2, m_C, m_A, p.Expo), riseOver(p.Vel1, R1, m_C, m_A, p.Expo),
+                fallOver(R1, R2, m_C, m_A2, p.Expo), turnOver(p.Vel1, p.Vel2, R1, R2, m_C, m_A, p.Expo),
+                p.Dist};
+    }
+
+private:
+    double m_C;
+    double m_a;
+    double m_expo = std::numeric_limits<double>::quiet_NaN();
+    double m_A = 0;
+    double m_A2 = 0;
+    double m_vel = std::numeric_limits<double>::quiet_NaN();
+    double m_mult = 0;
+    double m_retardationExpo = 0;
+    double m_retardation = 0;
+};
+
+// A row's pieces in turn from the slope TanTheta, which they leave at the row's end.
+IntervalStep runRow(const Piece* pieces, int count, double& TanTheta)
+{
+    IntervalStep step;
+    for (int i = 0; i < count; ++i) {
+        const Piece& p = pieces[i];
+        const double dY = (p.rise + TanTheta) * p.Dist - p.fall;
+        TanTheta = TanTheta - p.turn;
+        // As the row has always summed them: the later piece first.
+        step.dT = i == 0 ? p.dT : p.dT + step.dT;
+        step.dY = i == 0 ? dY : dY + step.dY;
+    }
+    return step;
+}
+
+// The part of VelocityAfter's closed form that depends on the starting velocity alone, P * X; the
+// velocity table's step from an entry and an off-grid row from the same entry share it.
+double powerTerm(double Vel, const MarchState& s)
+{
+    const double P = std::pow(Vel / s.a, s.Expo - 1);
+    const double X = ((s.Expo - 1) * s.Rho / s.BC) * s.Mult;
+    return P * X;
+}
+
+// VelocityAfter once DragConstants has set Vel's band in s and, outside band 1, PX = powerTerm.
+double velocityAfter(double Vel, double Dist, double PX, const MarchState& s)
+{
+    if (s.Expo == 1)
+        return Vel * std::exp(((-s.Rho * s.Mult) / s.BC) * Dist);
+    return std::pow(PX * Dist + 1, -1 / (s.Expo - 1)) * Vel;
+}
+
+// The velocity at every 5 yards, each step of 15 feet under the band of the entry it starts from,
+// and the velocity at any distance carried on from the entry at or below it under that entry's
+// band. `s` gives Rho, a, BC and the band a velocity above every band keeps.
+class VelocityTable {
+public:
+    VelocityTable(double V0, std::size_t steps, MarchState& s) : m_s(s)
+    {
+        entries.assign(steps + 1, 0.0);
+        m_from.resize(steps + 1);
+        entries[0] = V0;
+        for (std::size_t i = 0;; ++i) {
+            DragConstants(entries[i], s.Mult, s.Expo);
+            From& f = m_from[i];
+            f.Mult = s.Mult;
+            f.Expo = s.Expo;
+            f.PX = s.Expo == 1 ? 0 : powerTerm(entries[i], s);
+            if (i == steps)
+                break;
+            entries[i + 1] = velocityAfter(entries[i], 15, f.PX, s);
+        }
+    }
+
+    // feet: 0 up to the last entry's 15 * steps, or within 15 feet past it.
+    double at(double feet) const
+    {
+        const double j = std::floor(feet / 15);
+        const double rest = feet - j * 15;
+        const std::size_t e = static_cast<std::size_t>(j);
+        if (rest == 0)
+            return entries[e];
+        MarchState carry = m_s;
+        carry.Mult = m_from[e].Mult;
+        carry.Expo = m_from[e].Expo;
+        return velocityAfter(entries[e], rest, m_from[e].PX, carry);
+    }
+
+    std::vector<double> entries;
+
+private:
+    struct From {
+        double Mult = 0;
+        double Expo = 0;
+        double PX = 0;
+    };
+    MarchState m_s;
+    std::vector<From> m_from;
+};
+
+} // namespace
+
+double DeltaTime(double Vel1, double Vel2, double Rho, double Mult, double Expo, double BC, double a)
+{
+    return timeOver(Retardation(Vel1, Mult, Expo), Retardation(Vel2, Mult, Expo), BC / Rho,
+                    std::pow(a, 1 - Expo), Expo);
+}
+
+double DeltaY(double TanTheta1, double Vel1, double Vel2, double Rho, double Mult, double Expo, double BC,
+              double a, double Dist)
+{
+    const double R1 = Retardation(Vel1, Mult, Expo), R2 = Retardation(Vel2, Mult, Expo), C = BC / Rho;
+    return (riseOver(Vel1, R1, C, std::pow(a, 1 - Expo), Expo) + TanTheta1) * Dist -
+           fallOver(R1, R2, C, std::pow(a, 2 * (1 - Expo)), Expo);
+}
+
+double TanTheta2(double TanTheta1, double Vel1, double Vel2, double Rho, double Mult, double Expo, double BC,
+                 double a)
+{
+    return TanTheta1 - turnOver(Vel1, Vel2, Retardation(Vel1, Mult, Expo), Retardation(Vel2, Mult, Expo),
+                                BC / Rho, std::pow(a, 1 - Expo), Expo);
+}
+
+double VelocityAfter(double Vel, double Dist, MarchState& state)
+{
+    DragConstants(Vel, state.Mult, state.Expo);
+    return velocityAfter(Vel, Dist, state.Expo == 1 ? 0 : powerTerm(Vel, state), state);
+}
+
+std::vector<double> BuildVelocityTable(double V0, std::int32_t N5, MarchState& state)
+{
+    return VelocityTable(V0, static_cast<std::size_t>(std::max<std::int32_t>(N5, 0)), state).entries;
+}
+
+IntervalStep AdvanceInterval(double V1, double V2, std::int16_t I, MarchState& s)
+{
+    PieceAsked asked[2];
+    const int count = splitRow(V1, V2, VelBoundary(V1), VelBoundary(V2), I, 3, s.Mult, s.Expo, asked);
+    Powers powers(s);
+    Piece pieces[2];
+    for (int i = 0; i < count; ++i)
+        pieces[i] = powers.piece(asked[i]);
+    return runRow(pieces, count, s.TanTheta);
+}
+
+ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, std::span<const double> at, double scale,
+                               std::int32_t steps)
+{
+    const std::size_t n = at.size();
+    const double farthest = n == 0 ? 0 : at.back() * scale;
+    MarchState state = in.state;
+    const VelocityTable table(in.V0,
+                              std::max(static_cast<std::size_t>(std::max<std::int32_t>(steps, 0)),
+                                       static_cast<std::size_t>(std::floor(farthest / 15))),
+                              state);
+
+    ClosedFormFlight flight;
+    TrajectoryResult& r = flight.rows;
+    for (auto* column :
+         {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
+        column->assign(n + 1, 0);
+    r.NumRows = static_cast<std::int32_t>(n);
+    r.TrajVel[0] = in.V0;
+    r.TrajEnergy[0] = square(in.MV) * in.Wt / 450436;
+
+    // The rows' velocities need only the table: each a power of its own, none waiting for another.
+    for (std::size_t k = 1; k <= n; ++k)
+        r.TrajVel[k] = table.at(at[k - 1] * scale);
+    // A stopped row and all after it stay 0 in every column, its distance included.
+    std::size_t reached = 0;
+    while (reached < n && r.TrajVel[reached + 1] != 0)
+        ++reached;
+    flight.reached = reached;
+    std::fill(r.TrajVel.begin() + static_cast<std::ptrdiff_t>(reached) + 1, r.TrajVel.end(), 0.0);
+
+    // Rows in blocks: each row's pieces under their bands, the bands found in turn as the march has
+    // always found them; then their powers, which need the velocities alone and so overlap; then
+    // the march itself, where only the slope carries from row to row.
+    constexpr std::size_t Block = 32;
+    Piece pieces[2 * Block];
+    int perRow[Block];
+    Powers powers(state);
+    double B1 = VelBoundary(in.V0);
+    const double windFactor = (std::sin(in.thetaW) * in.W) * 17.6;
+    double TanTheta = 0;
+    for (std::size_t first = 1; first <= reached; first += Block) {
+        const std::size_t last = std::min(reached, first + Block - 1);
+        std::size_t count = 0;
+        for (std::size_t k = first; k <= last; ++k) {
+            const double V1 = r.TrajVel[k - 1], V2 = r.TrajVel[k];
+            DragConstants(V1, state.Mult, state.Expo);
+            const double B2 = VelBoundary(V2);
+            PieceAsked asked[2];
+            const double units = at[k - 1] - (k == 1 ? 0 : at[k - 2]);
+            const int split = splitRow(V1, V2, B1, B2, units, scale, state.Mult, state.Expo, asked);
+            for (int i = 0; i < split; ++i)
+                pieces[count++] = powers.piece(asked[i]);
+            perRow[k - first] = split;
+            B1 = B2;
+        }
+        const Piece* piece = pieces;
+        for (std::size_t k = first; k <= last; ++k) {
+            const IntervalStep step = runRow(piece, perRow[k - first], TanTheta);
+            piece += perRow[k - first];
+            r.TrajDist[k] = at[k - 1] * scale;
+            r.TrajTime[k] = r.TrajTime[k - 1] + step.dT;
+            r.TrajDrop[k] = step.dY * 12 + r.TrajDrop[k - 1];
+            r.TrajDrift[k] = windFactor * (r.TrajTime[k] - r.TrajDist[k] / in.MV);
+            r.TrajEnergy[k] = square(r.TrajVel[k]) * in.Wt / 450436;
+        }
+    }
+    r.VelTable = table.entries;
+    return flight;
+}
+
+void ClosedFormSightLine(TrajectoryResult& r, const TrajectoryReadings& in, double SightInDrop,
+                         RowWatch* watch)
+{
+    const double angleFactor = 1 - (1 - std::cos(in.phi));
+    for (std::size_t k = 0; k < r.TrajDrop.size(); ++k) {
+        r.TrajDrop[k] = angleFactor * r.TrajDrop[k];
+        // A row the march did not reach lies at 0, like the muzzle.
+        if (in.S == 0)
+            r.TrajPath[k] = r.TrajDrop[k];
+        else
+            r.TrajPath[k] = (r.TrajDist[k] / 3) / in.S * (in.H - SightInDrop) + (r.TrajDrop[k] - in.H);
+        if (watch)
+            watch->row(r, k);
+    }
+}
+
+TrajectoryOutcome ClosedFormTable(const Shot& shot)
+{
+    // Inputs the model cannot compute are refused before anything is changed.
+    const ShotCheck check = checkShot(shot);
+    if (check.refusal) {
+        TrajectoryOutcome outcome;
+        outcome.messages = refusalMessages(*check.refusal);
+        return outcome;
+    }
+    const RowsAsked asked = rowsAsked(shot);
+    const std::int16_t I = asked.Interval;
+    const std::int32_t NumRows = asked.NumRows;
+    const TrajectoryReadings& in = check.readings;
+    const double S = in.S;
+    const std::int16_t N5 = *roundToInt16(asked.FinalDistance / 5);
+
+    // A sight-in distance beyond the last row is still marched to, in rows of the same interval
+    // that the table does not show: the line of sight must pass through the bullet's height there.
+    // With row 0 alone there is nothing to line up.
+    std::int32_t marchRows = NumRows;
+    if (NumRows > 0 && S > NumRows * I) {
+        std::int32_t sightRow = static_cast<std::int32_t>(std::ceil(S / I));
+        while (sightRow * I < S)
+            ++sightRow;
+        marchRows = std::max(NumRows, sightRow);
+    }
+    std::vector<double> yards(static_cast<std::size_t>(marchRows));
+    for (std::int32_t i = 1; i <= marchRows; ++i)
+        yards[static_cast<std::size_t>(i - 1)] = static_cast<double>(i * I);
+
+    // The velocity table runs to the final distance, and on in the same 5-yard steps for rows past
+    // it (the row count is rounded, and unseen rows lead to the sight-in distance).
+    ClosedFormFlight flight = FlyClosedForm(in, yards, 3, N5);
+    TrajectoryResult& r = flight.rows;
+
+    // The first row at or beyond the sight-in distance, wherever it lies.
+    double SightInDrop = 0;
+    std::size_t sightInRow = 0;
+    for (std::size_t k = 1; k <= flight.reached; ++k) {
+        if (r.TrajDist[k] / 3 >= S) {
+            SightInDrop = r.TrajDrop[k];
+            sightInRow = k;
+            break;
+        }
+    }
+    // The march stopped, or its numbers ran out unseen, before the bullet got there. A shown row
+    // that is no number is refused below for what it is.
+    const std::size_t rows = static_cast<std::size_t>(NumRows) + 1;
+    if (NumRows > 0 && S > 0 && (sightInRow == 0 || (sightInRow >= rows && !std::isfinite(SightInDrop))))
+        return refuse(refusal::SightInReach);
+    for (auto* column :
+         {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
+        column->resize(rows);
+    r.NumRows = NumRows;
+    r.VelTable.resize(static_cast<std::size_t>(std::max<std::int16_t>(N5, 0)) + 1);
+
+    // Whatever got through the checks above must still give a table of numbers.
+    RowWatch watch(in.D);
+    watch.velocities(r.VelTable);
+    ClosedFormSightLine(r, in, SightInDrop, &watch);
+    if (const char* refusal = watch.finish(r, shot.finalDistanceText))
+        return refuse(refusal);
+
+    TrajectoryOutcome outcome;
+    outcome.table = std::move(r);
+    return outcome;
+}
+
+DistanceRowsOutcome ClosedFormRowsAt(const Shot& shot, const std::vector<double>& rowFeet)
+{
+    DistanceRowsOutcome outcome;
+    const ShotCheck check = checkShot(shot, ShotRows::Given);
+    if (check.refusal) {
+        outcome.messages = refusalMessages(*check.refusal);
+        return outcome;
+    }
+    const TrajectoryReadings& in = check.readings;
+
+    // The march stops at every row and at the sight-in distance itself.
+    const double sightFeet = in.S * 3;
+    std::vector<double> points = rowFeet;
+    std::optional<std::size_t> sightPoint; // its row in the march
+    const auto sightAt = std::lower_bound(points.begin(), points.end(), sightFeet);
+    const bool apart = in.S > 0 && (sightAt == points.end() || *sightAt != sightFeet);
+    if (in.S > 0)
+        sightPoint = static_cast<std::size_t>(sightAt - points.begin()) + 1;
+    if (apart)
+        points.insert(sightAt, sightFeet);
+
+    ClosedFormFlight flight = FlyClosedForm(in, points, 1);
+    TrajectoryResult& r = flight.rows;
+    std::optional<double> sightInDrop;
+    if (sightPoint && *sightPoint <= flight.reached)
+        sightInDrop = r.TrajDrop[*sightPoint];
+    if (in.S > 0 && (!sightInDrop || !std::isfinite(*sightInDrop)))
+        return refuse<DistanceRowsOutcome>(refusal::SightInReach);
+    if (apart)
+        for (auto* column :
+             {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
+            column->erase(column->begin() + static_cast<std::ptrdiff_t>(*sightPoint));
+    r.NumRows = static_cast<std::int32_t>(rowFeet.size());
+    r.VelTable.clear();
+
+    RowWatch watch(in.D);
+    ClosedFormSightLine(r, in, sightInDrop.value_or(0), &watch);
+    if (const char* refusal = watch.columnsRefusal())
+        return refuse<DistanceRowsOutcome>(refusal);
+
+    DistanceRows result;
+    const PointBlank pbr = watch.pointBlank(r);
+    result.pointBlankFeet = pbr.feet;
+    result.pointBlankBeyond = pbr.beyond;
+    result.table = std::move(r);
+    outcome.rows = std::move(result);
+    return outcome;
+}
+
+} // namespace engine

@@ -1,0 +1,177 @@
+#pragma once
+// Every input a trajectory reads, described once: its key (korvane-cli's option and the rifle
+// file's member), its text in TrajectoryInputs and its number in Shot, how it is read, and its
+// label, default and conversion in each unit system. The window's layout, the CLI, the rifle file,
+// the reading (shot.h), metric, the fuzz record and the corpus tools walk this table instead of
+// keeping lists of their own.
+#include "engine/read/inputs.h"
+#include "engine/read/units.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace engine {
+
+// In the main window's tab order, then the Ballistics Model tab's three.
+enum class BoxId {
+    FinDist,
+    DistInt,
+    MuzzleVel,
+    BallCoef,
+    BulWt,
+    Temp,
+    AtmPress,
+    Elev,
+    PBD,
+    SiteIn,
+    ShootAngle,
+    CrossWindVel,
+    CrossWindAng,
+    SiteHt,
+    DragModel,
+    Humidity,
+    BCBands,
+};
+
+enum class BoxReading {
+    Leading, // its leading number, in the format given
+    Strict,  // the whole text as one number, in the format given
+    Text,    // not a number: a drag model's key, the bands' text
+};
+
+struct BoxRow {
+    BoxId id;
+    const char* key; // option, file member; once written in files and scripts, never renamed
+    std::string TrajectoryInputs::*field;
+    double Shot::*number; // nullptr: no number (the drag model, the bands)
+    BoxReading reading;
+    const char* label;         // imperial, as the window shows it
+    const char* defaultText;   // imperial, in the C format
+    const char* metricLabel;   // nullptr: no unit to convert, the imperial label serves
+    const char* metricDefault; // in the C format
+    int imperialDecimals;      // a converted figure is rounded to these
+    int metricDecimals;
+    double (*toImperial)(double); // nullptr: the same figure in both systems
+    double (*toMetric)(double);
+    bool mayBeOmitted; // from a rifle file: the box keeps the window's default
+    bool mainTab;      // one of the main tab's boxes (Form1::Box)
+};
+
+namespace boxspecs {
+using namespace units;
+using T = TrajectoryInputs;
+using R = Shot;
+constexpr BoxReading L = BoxReading::Leading;
+constexpr BoxReading S = BoxReading::Strict;
+constexpr BoxReading X = BoxReading::Text;
+} // namespace boxspecs
+
+// clang-format off
+inline constexpr std::array<BoxRow, 17> Boxes = [] {
+    using namespace boxspecs;
+    return std::array<BoxRow, 17>{{
+        {BoxId::FinDist, "FinDist", &T::FinDist, &R::finalDistanceYd, L, "Distance, yds", "300", "Distance, m", "300",
+         0, 0, yardsFromMetres, metresFromYards, false, true},
+        {BoxId::DistInt, "DistInt", &T::DistInt, &R::intervalYd, L, "Interval, yds", "25", "Interval, m", "25",
+         0, 0, yardsFromMetres, metresFromYards, false, true},
+        {BoxId::MuzzleVel, "MuzzleVel", &T::MuzzleVel, &R::muzzleVelocityFps, L, "Muzzle Velocity, ft/s", "0", "Muzzle Velocity, m/s", "0",
+         0, 1, feetFromMetres, metresFromFeet, false, true},
+        {BoxId::BallCoef, "BallCoef", &T::BallCoef, &R::ballisticCoefficient, L, "Ballistics Coefficient", "0", nullptr, "0",
+         0, 0, nullptr, nullptr, false, true},
+        {BoxId::BulWt, "BulWt", &T::BulWt, &R::bulletWeightGr, L, "Bullet Weight, grains", "0", "Bullet Weight, g", "0",
+         1, 2, grainsFromGrams, gramsFromGrains, false, true},
+        {BoxId::Temp, "Temp", &T::Temp, &R::temperatureF, L, "Temperature, °F", "59", "Temperature, °C", "15",
+         1, 1, fahrenheitFromCelsius, celsiusFromFahrenheit, false, true},
+        {BoxId::AtmPress, "AtmPress", &T::AtmPress, &R::pressureInHg, L, "Barometer, in Hg", "29.555", "Barometer, hPa", "1013.2",
+         3, 1, inHgFromHectopascals, hectopascalsFromInHg, false, true},
+        {BoxId::Elev, "Elev", &T::Elev, &R::elevationFt, L, "Elevation, ft", "0", "Elevation, m", "0",
+         0, 0, feetFromMetres, metresFromFeet, false, true},
+        {BoxId::PBD, "PBD", &T::PBD, &R::pointBlankIn, L, "Point Blank Diam., in", "10", "Point Blank Diam., cm", "25",
+         2, 1, inchesFromCentimetres, centimetresFromInches, false, true},
+        {BoxId::SiteIn, "SiteIn", &T::SiteIn, &R::sightInYd, L, "Sight in Dist, yd", "200", "Sight in Dist, m", "100",
+         0, 0, yardsFromMetres, metresFromYards, false, true},
+        {BoxId::ShootAngle, "ShootAngle", &T::ShootAngle, &R::shootingAngleDeg, S, "Shooting Angle,°", "0", nullptr, "0",
+         0, 0, nullptr, nullptr, false, true},
+        {BoxId::CrossWindVel, "CrossWindVel", &T::CrossWindVel, &R::windMph, L, "Crosswind, mph", "0", "Crosswind, m/s", "0",
+         1, 1, mphFromMetresPerSecond, metresPerSecondFromMph, false, true},
+        {BoxId::CrossWindAng, "CrossWindAng", &T::CrossWindAng, &R::windAngleDeg, L, "Crosswind angle, °", "0", nullptr, "0",
+         0, 0, nullptr, nullptr, false, true},
+        {BoxId::SiteHt, "SiteHt", &T::SiteHt, &R::sightHeightIn, S, "Sight Height, in", "1.5", "Sight Height, cm", "3.8",
+         2, 2, inchesFromCentimetres, centimetresFromInches, false, true},
+        // A hand-written rifle file may leave these out: the closed form reads none of them.
+        {BoxId::DragModel, "DragModel", &T::DragModel, nullptr, X, "Drag model", "closed-form", nullptr, "closed-form",
+         0, 0, nullptr, nullptr, true, false},
+        {BoxId::Humidity, "Humidity", &T::Humidity, &R::humidityPct, L, "Relative humidity, %", "0", nullptr, "0",
+         0, 0, nullptr, nullptr, true, false},
+        {BoxId::BCBands, "BCBands", &T::BCBands, nullptr, X, "G1 velocity bands", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false},
+    }};
+}();
+// clang-format on
+
+// The main tab's boxes come first, in Form1's tab order.
+inline constexpr std::size_t MainBoxCount = 14;
+
+constexpr const BoxRow& box(BoxId id)
+{
+    return Boxes[static_cast<std::size_t>(id)];
+}
+
+// The row of a field, or nullptr for a member no box fills.
+constexpr const BoxRow* boxOf(std::string TrajectoryInputs::*field)
+{
+    for (const BoxRow& b : Boxes)
+        if (b.field == field)
+            return &b;
+    return nullptr;
+}
+
+constexpr bool readStrictly(std::string TrajectoryInputs::*field)
+{
+    const BoxRow* b = boxOf(field);
+    return b && b->reading == BoxReading::Strict;
+}
+
+// The order of the kept corpus's columns and of a fuzz input's first lines: fixed by the files that
+// hold them, so it is not the window's.
+inline constexpr std::array<BoxId, MainBoxCount> RecordOrder = {
+    BoxId::MuzzleVel, BoxId::BallCoef, BoxId::BulWt,      BoxId::FinDist,      BoxId::DistInt,
+    BoxId::SiteIn,    BoxId::SiteHt,   BoxId::ShootAngle, BoxId::CrossWindVel, BoxId::CrossWindAng,
+    BoxId::Elev,      BoxId::AtmPress, BoxId::Temp,       BoxId::PBD,
+};
+
+namespace boxcheck {
+constexpr bool inIdOrder()
+{
+    for (std::size_t i = 0; i < Boxes.size(); ++i)
+        if (Boxes[i].id != static_cast<BoxId>(i) || Boxes[i].mainTab != (i < MainBoxCount))
+            return false;
+    return true;
+}
+constexpr bool keysAreFieldsOnce()
+{
+    for (std::size_t i = 0; i < Boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < Boxes.size(); ++j)
+            if (Boxes[i].field == Boxes[j].field || std::string_view(Boxes[i].key) == Boxes[j].key ||
+                (Boxes[i].number && Boxes[i].number == Boxes[j].number))
+                return false;
+    return true;
+}
+constexpr bool recordHoldsEachMainBoxOnce()
+{
+    for (std::size_t i = 0; i < RecordOrder.size(); ++i) {
+        if (static_cast<std::size_t>(RecordOrder[i]) >= MainBoxCount)
+            return false;
+        for (std::size_t j = i + 1; j < RecordOrder.size(); ++j)
+            if (RecordOrder[i] == RecordOrder[j])
+                return false;
+    }
+    return true;
+}
+} // namespace boxcheck
+static_assert(boxcheck::inIdOrder(), "Boxes lists every box once, in BoxId order, the main tab's first");
+static_assert(boxcheck::keysAreFieldsOnce(), "each box has its own field, number and key");
+static_assert(boxcheck::recordHoldsEachMainBoxOnce(), "RecordOrder holds each main-tab box once");
+
+} // namespace engine

@@ -1,0 +1,268 @@
+#include "engine/read/shot.h"
+
+#include "engine/files/dragcurvefile.h"
+#include "engine/flight/atmosphere.h"
+#include "engine/flight/modelparts.h"
+#include "engine/flight/tablemodel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+using parts::radians;
+
+namespace {
+
+struct RefusalRow {
+    RefusalCode code;
+    BoxId box;
+    const char* text;
+};
+
+// clang-format off
+constexpr RefusalRow RefusalRows[] = {
+    {RefusalCode::DragModelName, BoxId::DragModel, refusal::DragModelName},
+    {RefusalCode::Interval, BoxId::DistInt, refusal::Interval},
+    {RefusalCode::FinalDistance, BoxId::FinDist, refusal::FinalDistance},
+    {RefusalCode::SightHeight, BoxId::SiteHt, refusal::SightHeight},
+    {RefusalCode::ShootingAngle, BoxId::ShootAngle, refusal::ShootingAngle},
+    {RefusalCode::WindAngle, BoxId::CrossWindAng, refusal::WindAngle},
+    {RefusalCode::Elevation, BoxId::Elev, refusal::Elevation},
+    {RefusalCode::ElevationPressure, BoxId::Elev, refusal::ElevationPressure},
+    {RefusalCode::MuzzleVelocity, BoxId::MuzzleVel, refusal::MuzzleVelocity},
+    {RefusalCode::BarometerNegative, BoxId::AtmPress, refusal::BarometerNegative},
+    {RefusalCode::BarometerHigh, BoxId::AtmPress, refusal::BarometerHigh},
+    {RefusalCode::Temperature, BoxId::Temp, refusal::Temperature},
+    {RefusalCode::Coefficient, BoxId::BallCoef, refusal::Coefficient},
+    {RefusalCode::StartVelocityHigh, BoxId::MuzzleVel, refusal::StartVelocityHigh},
+    {RefusalCode::StartVelocityLow, BoxId::MuzzleVel, refusal::StartVelocityLow},
+    {RefusalCode::Weight, BoxId::BulWt, refusal::Weight},
+    {RefusalCode::SightInReach, BoxId::SiteIn, refusal::SightInReach},
+    {RefusalCode::SightInNegative, BoxId::SiteIn, refusal::SightInNegative},
+    {RefusalCode::TableShootingAngle, BoxId::ShootAngle, refusal::TableShootingAngle},
+    {RefusalCode::NoDragCurve, BoxId::DragModel, refusal::NoDragCurve},
+    {RefusalCode::CurveOwnReferenceDiameter, BoxId::DragModel, refusal::CurveOwnReferenceDiameter},
+    {RefusalCode::CurveOwnReferenceWeight, BoxId::BulWt, refusal::CurveOwnReferenceWeight},
+    {RefusalCode::TableCoefficient, BoxId::BallCoef, refusal::TableCoefficient},
+    {RefusalCode::Bands, BoxId::BCBands, refusal::Bands},
+    {RefusalCode::BandsNeedG1, BoxId::BCBands, refusal::BandsNeedG1},
+    {RefusalCode::Humidity, BoxId::Humidity, refusal::Humidity},
+};
+// clang-format on
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(RefusalRows); ++i)
+            if (RefusalRows[i].code != static_cast<RefusalCode>(i))
+                return false;
+        return static_cast<RefusalCode>(std::size(RefusalRows) - 1) == RefusalCode::Humidity;
+    }(),
+    "RefusalRows lists every code once, in RefusalCode order");
+
+const RefusalRow& row(RefusalCode code)
+{
+    return RefusalRows[static_cast<std::size_t>(code)];
+}
+
+bool hasDigit(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+const char* refusalText(RefusalCode code)
+{
+    return row(code).text;
+}
+
+BoxId refusedBox(RefusalCode code)
+{
+    return row(code).box;
+}
+
+Messages refusalMessages(const BoxRefusal& refusal)
+{
+    return {{refusalText(refusal.code), Icon::Warning}};
+}
+
+double boxNumber(const TrajectoryInputs& boxes, BoxId id, const NumberFormat& format)
+{
+    const BoxRow& b = box(id);
+    const std::string& text = boxes.*b.field;
+    switch (b.reading) {
+    case BoxReading::Leading:
+        return leadingNumber(text, format);
+    case BoxReading::Strict:
+        return strictNumber(text, format).value_or(std::numeric_limits<double>::quiet_NaN());
+    case BoxReading::Text:
+        break;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+Shot readShot(const TrajectoryInputs& boxes, const NumberFormat& format, Units units)
+{
+    Shot shot;
+    for (const BoxRow& box : Boxes) {
+        if (!box.number)
+            continue;
+        const std::string& text = boxes.*box.field;
+        double value = boxNumber(boxes, box.id, format);
+        if (units == Units::Metric && box.toImperial) {
+            if (box.id == BoxId::Temp && !hasDigit(text))
+                value = 0; // the standard air, as 0 °F asks for it
+            else if (const double imperial = box.toImperial(value); std::isfinite(imperial))
+                value = imperial;
+        }
+        shot.*box.number = value;
+    }
+    shot.model = parseDragModel(boxes.DragModel);
+    shot.bands = parseBCBands(boxes.BCBands);
+    shot.curve = boxes.Curve;
+    shot.finalDistanceText = boxes.FinDist;
+    return shot;
+}
+
+ShotCheck checkShot(const Shot& shot, ShotRows rows)
+{
+    ShotCheck check;
+    auto refuse = [&check](RefusalCode code) {
+        check.refusal = BoxRefusal{code, refusedBox(code)};
+        return check;
+    };
+    if (!shot.model)
+        return refuse(RefusalCode::DragModelName);
+    const DragModel model = *shot.model;
+    if (rows == ShotRows::Table) {
+        const std::optional<std::int16_t> interval = roundToInt16(shot.intervalYd);
+        if (!interval || *interval <= 0)
+            return refuse(RefusalCode::Interval);
+        const double F = shot.finalDistanceYd;
+        if (!(F > 0) || F > FinalDistanceMax)
+            return refuse(RefusalCode::FinalDistance);
+    }
+
+    TrajectoryReadings& in = check.readings;
+    if (!std::isfinite(shot.sightHeightIn))
+        return refuse(RefusalCode::SightHeight);
+    in.H = shot.sightHeightIn;
+
+    if (!std::isfinite(radians(shot.shootingAngleDeg)))
+        return refuse(RefusalCode::ShootingAngle);
+    in.phi = radians(shot.shootingAngleDeg);
+
+    in.W = shot.windMph;
+    in.thetaW = radians(shot.windAngleDeg);
+    if (!std::isfinite(in.thetaW))
+        return refuse(RefusalCode::WindAngle);
+
+    const double E = shot.elevationFt;
+    if (E < -18000000 || VelocityScale(E) <= 0)
+        return refuse(RefusalCode::Elevation);
+
+    in.MV = shot.muzzleVelocityFps;
+    if (!(in.MV > 0))
+        return refuse(RefusalCode::MuzzleVelocity);
+
+    // A negative reading only turns the correction around and gives a table of thin air.
+    const double P = shot.pressureInHg;
+    if (P < 0)
+        return refuse(RefusalCode::BarometerNegative);
+    // Air no place on Earth has: 3865470598 °F made a level shot rise 79.57 in at 100 yards.
+    if (P > BarometerMaxInHg)
+        return refuse(RefusalCode::BarometerHigh);
+    const double T = shot.temperatureF;
+    if (!(T >= TemperatureMinF && T <= TemperatureMaxF))
+        return refuse(RefusalCode::Temperature);
+
+    in.E = E;
+    in.state.Rho = Rho(E);
+    in.state.a = VelocityScale(E);
+    const double BC = shot.ballisticCoefficient;
+    // A drag table flies its coefficient through the air it is given, with its own bounds; only
+    // the closed form corrects it for the air.
+    if (model == DragModel::ClosedForm) {
+        in.state.BC = AdjBC(BC, E, P, T);
+        if (!(in.state.BC > 0) || !std::isfinite(in.state.BC)) {
+            // A coefficient the same barometer and temperature keep at sea level was lost to the
+            // elevation: a barometer reading too high for it (one corrected to sea level, say).
+            const double atSeaLevel = AdjBC(BC, 0, P, T);
+            return refuse(atSeaLevel > 0 && std::isfinite(atSeaLevel) ? RefusalCode::ElevationPressure
+                                                                      : RefusalCode::Coefficient);
+        }
+    }
+
+    in.V0 = in.MV + in.W * std::cos(in.thetaW);
+    if (in.V0 > 4400)
+        return refuse(RefusalCode::StartVelocityHigh);
+    if (!(in.V0 > 0))
+        return refuse(RefusalCode::StartVelocityLow);
+
+    in.Wt = shot.bulletWeightGr;
+    if (in.Wt < 0)
+        return refuse(RefusalCode::Weight);
+
+    in.S = shot.sightInYd;
+    if (in.S > FinalDistanceMax)
+        return refuse(RefusalCode::SightInReach);
+    // A line of sight aimed behind the muzzle: the path would tilt the wrong way, without a word.
+    if (in.S < 0)
+        return refuse(RefusalCode::SightInNegative);
+    in.D = shot.pointBlankIn;
+
+    if (model == DragModel::ClosedForm)
+        return check;
+    // Then what only a drag table reads, or reads its own way.
+    // Beyond straight up or down the line of sight would point behind the shooter.
+    if (std::abs(in.phi) > radians(90))
+        return refuse(RefusalCode::TableShootingAngle);
+    // The curve flown and the coefficient that scales it: a standard table's, or the loaded one's,
+    // which its own reference may fly at the bullet's sectional density.
+    const DragModelSpec& spec = dragModelSpec(model);
+    in.curve = spec.curve;
+    in.tableBC = BC;
+    if (model == DragModel::Measured) {
+        if (!shot.curve.measured)
+            return refuse(RefusalCode::NoDragCurve);
+        in.curve = &shot.curve.measured->curve();
+        if (shot.curve.ownReference) {
+            const double d = shot.curve.measured->diameterInches();
+            if (!(d > 0))
+                return refuse(RefusalCode::CurveOwnReferenceDiameter);
+            if (!(in.Wt > 0))
+                return refuse(RefusalCode::CurveOwnReferenceWeight);
+            in.tableBC = SectionalDensity(in.Wt, d);
+        }
+    }
+    if (!(in.tableBC >= spec.coefficientMin && in.tableBC <= spec.coefficientMax))
+        return refuse(RefusalCode::TableCoefficient);
+    if (!shot.bands)
+        return refuse(RefusalCode::Bands);
+    if (!shot.bands->empty() && model != DragModel::G1)
+        return refuse(RefusalCode::BandsNeedG1);
+    if (!(shot.humidityPct >= 0 && shot.humidityPct <= 100))
+        return refuse(RefusalCode::Humidity);
+    return check;
+}
+
+void writeStandardAir(TrajectoryInputs& boxes, const Shot& shot, const NumberFormat& format)
+{
+    if (shot.standardPressure())
+        boxes.AtmPress = generalText(StdPress(shot.elevationFt), format);
+    if (shot.standardTemperature())
+        boxes.Temp = generalText(StdTemp(shot.elevationFt), format);
+}
+
+void writeResultAir(TrajectoryResult& table, const TrajectoryInputs& boxes, const Shot& shot,
+                    const NumberFormat& format)
+{
+    TrajectoryInputs after = boxes;
+    writeStandardAir(after, shot, format);
+    table.AtmPress = std::move(after.AtmPress);
+    table.Temp = std::move(after.Temp);
+}
+
+} // namespace engine
