@@ -103,7 +103,7 @@ void TestModelTab::loadCurve(const QString& answer)
 {
     toolkit::setOpenFileAnswer(answer);
     auto* combo = child<QComboBox>("cboDragModel");
-    combo->setCurrentIndex(combo->findText(QStringLiteral("Load drag curve...")));
+    combo->setCurrentIndex(combo->findText(shown("trajectorywindow::Form1", "Load drag curve...")));
 }
 
 QString TestModelTab::curveFile(const char* name, const QByteArray& bytes)
