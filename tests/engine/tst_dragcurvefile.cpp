@@ -69,7 +69,8 @@ TrajectoryResult table(const TrajectoryInputs& in)
 
 bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
 // A stand-in for McCoy's radar measurements of the .308 168 gr match bullet ("Modern Exterior
