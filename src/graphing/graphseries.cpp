@@ -1,5 +1,6 @@
 #include "graphseries.h"
 
+#include "engine/files/dragcurvefile.h"
 #include "engine/flight/distancerows.h"
 #include "engine/flight/tablemodel.h"
 #include "engine/flight/trajectory.h"
@@ -129,7 +130,11 @@ std::string LegendText(const std::string& CurBulletName, const engine::Trajector
     std::string coefficient = inputs.BallCoef;
     const engine::DragModel model =
         engine::parseDragModel(inputs.DragModel).value_or(engine::DragModel::ClosedForm);
-    if (const engine::DragCurve* curve = engine::dragModelSpec(model).curve)
+    if (model == engine::DragModel::Measured) {
+        // With its own reference the curve flies no coefficient of the box's.
+        const std::string name = inputs.Curve.measured ? inputs.Curve.measured->name() : std::string();
+        coefficient = inputs.Curve.ownReference ? "curve " + name : coefficient + " on curve " + name;
+    } else if (const engine::DragCurve* curve = engine::dragModelSpec(model).curve)
         coefficient += std::string(" ") + curve->name +
                        (model == engine::DragModel::G1 && !inputs.BCBands.empty() ? " with bands" : "");
     else

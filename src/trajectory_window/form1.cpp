@@ -1150,6 +1150,8 @@ ReportHeading Form1::reportHeading() const
     for (const engine::BoxRow& b : engine::Boxes)
         if (b.mainTab)
             heading[b.id] = box(static_cast<Box>(b.id))->text();
+    // With a curve's own reference the box's coefficient is not flown.
+    heading[engine::BoxId::BallCoef] = coefficientFlown();
     heading.pointBlankRange = m_txtPBR->text();
     heading.units = m_units;
     return heading;

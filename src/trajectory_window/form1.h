@@ -109,6 +109,10 @@ public:
     QString dragModelInUse() const override;
     engine::Rifle currentRifle() const override;
     void takeRifle(const engine::Rifle& rifle, bool keepDay) override;
+    engine::CurveInUse dragCurveInUse() const override;
+
+    // Loads the drag curve at `path` and chooses it; a refusal is shown and changes nothing.
+    bool loadDragCurve(const QString& path);
 
     // The boxes' texts as they stand.
     engine::TrajectoryInputs trajectoryInputs() const;
@@ -187,6 +191,8 @@ private:
     void bulletNamed();
     engine::DragModel dragModel() const;
     void modelInputs(engine::TrajectoryInputs& inputs) const;
+    // The coefficient box's text, or what stands for it when a curve flies with its own reference.
+    QString coefficientFlown() const;
     QString tableModelText() const; // "G7 drag table"; empty for the closed form or no table
     void showTableModel();
     void placeOnTabs();
@@ -248,6 +254,8 @@ private:
     QComboBox* m_cboDragModel = nullptr;
     QLineEdit* m_txtHumidity = nullptr;
     QCheckBox* m_chkUseBands = nullptr;
+    QCheckBox* m_chkCurveOwnReference = nullptr;
+    engine::CurveInUse m_curve; // the loaded curve, offered in the choice list once there is one
     QLabel* m_lblModelNote = nullptr;
     QLabel* m_lblModelBullet = nullptr;
     QLabel* m_lblG1Coef = nullptr;

@@ -58,8 +58,8 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
         T = StdTemp(in.E);
 
     PointMassInputs pm;
-    pm.curve = dragModelSpec(model).curve;
-    pm.BC = shot.ballisticCoefficient;
+    pm.curve = in.curve;
+    pm.BC = in.tableBC;
     pm.bands = *shot.bands;
     pm.muzzleVelocity = MV;
     pm.sightHeight = H;
