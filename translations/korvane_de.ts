@@ -616,7 +616,7 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <translation>Ballistischen Koeffizienten berechnen</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="+37"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="+48"/>
         <source>%1 from %2 m/s</source>
         <translation>%1 ab %2 m/s</translation>
     </message>
@@ -658,7 +658,7 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
     <name>bulletdata</name>
     <message>
         <location filename="../src/bullet_data/findcoeff.cpp" line="+67"/>
-        <location filename="../src/bullet_data/frmballcoef.cpp" line="+53"/>
+        <location filename="../src/bullet_data/frmballcoef.cpp" line="+56"/>
         <location filename="../src/bullet_data/frmcommammo.cpp" line="+52"/>
         <location filename="../src/bullet_data/frmloads.cpp" line="+43"/>
         <source>&amp;File</source>
@@ -1027,9 +1027,19 @@ Tragen Sie den G7-Wert des Herstellers in die Spalte G7-BK ein, oder wählen Sie
         <translation>Ballistischer Koeffizient</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+58"/>
         <source>Velocities in ft/s, distance in yards</source>
         <translation>Geschw. in ft/s, Entfernung in Yards</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Computed for: %1</source>
+        <translation>Berechnet für: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The main window now flies the %1: the coefficient was computed again for it. Choose Use again to hand it over.</source>
+        <translation>Das Hauptfenster rechnet jetzt mit: %1; der Koeffizient wurde dafür neu berechnet. Wählen Sie erneut Übern., um ihn zu übergeben.</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1569,16 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     </message>
     <message>
         <location line="+1"/>
+        <source>Measured drag curve</source>
+        <translation>Gemessene Widerstandskurve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curve table</source>
+        <translation>Kurventabelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Distance, yards</source>
         <translation>Distanz, yd</translation>
     </message>
@@ -2054,12 +2074,22 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Widerstandsmodell</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
+        <source>Load drag curve...</source>
+        <translation>Widerstandskurve laden...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The closed form is Korvane&apos;s own; the drag tables integrate the flight over the standard G1 or G7 drag function, or a bullet&apos;s measured drag curve loaded from a file</source>
+        <translation>Die geschlossene Form ist Korvanes eigene; die Widerstandstabellen integrieren den Flug über die Standard-Widerstandsfunktion G1 oder G7 oder über die gemessene Widerstandskurve eines Geschosses aus einer Datei</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Relative humidity, %</source>
         <translation>Rel. Luftfeuchte, %</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+83"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+85"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation>Es gibt noch nichts zu exportieren (%1).
@@ -2091,19 +2121,24 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Ein Geschoss von %1 grain, ballistischer Koeffizient %2</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="-18"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="-20"/>
         <source>Drag Model</source>
         <translation>Widerstandsmodell</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>The closed form is Korvane&apos;s own; the drag tables integrate the flight over the standard G1 or G7 drag function</source>
-        <translation>Die geschlossene Form ist Korvanes eigene; die Widerstandstabellen integrieren den Flug über die Standard-Widerstandsfunktion G1 oder G7</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>0 to 100; the drag tables read it, the closed form does not</source>
         <translation>0 bis 100; die Widerstandstabellen lesen sie, die geschlossene Form nicht</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Own reference</source>
+        <translation>Eigene Referenz</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fly the measured curve as the bullet&apos;s own: the coefficient is its sectional density, from the weight and the curve&apos;s diameter, and the coefficient box is not read</source>
+        <translation>Die gemessene Kurve als die des Geschosses selbst rechnen: Der Koeffizient ist seine Querschnittsbelastung aus dem Gewicht und dem Durchmesser der Kurve, das Koeffizientenfeld wird nicht gelesen</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2121,7 +2156,22 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Mit der G1-Widerstandstabelle den Koeffizienten des Bereichs, in dem die Geschossgeschwindigkeit liegt, statt des einen Koeffizienten</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+69"/>
+        <source>Measured: %1</source>
+        <translation>Gemessen: %1</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Load Drag Curve</source>
+        <translation>Widerstandskurve laden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Drag curves (*.csv *.txt);;All files (*)</source>
+        <translation>Widerstandskurven (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Look up in Table (the Find button) shows a bullet&apos;s coefficients here.</source>
         <translation>In Tabelle nachschlagen (Schaltfläche Suchen) zeigt hier die Koeffizienten eines Geschosses.</translation>
     </message>
@@ -2146,7 +2196,7 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>G1-Bereiche: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Korvane&apos;s closed form of the G1 drag function: the coefficient is a G1 figure from %1 to 1.</source>
         <translation>Korvanes geschlossene Form der G1-Widerstandsfunktion: Der Koeffizient ist ein G1-Wert von %1 bis 1.</translation>
     </message>
@@ -2164,6 +2214,21 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <location line="+2"/>
         <source>The flight is integrated over the standard G7 drag table; the coefficient is a G7 figure.</source>
         <translation>Der Flug wird über die Standard-G7-Widerstandstabelle integriert; der Koeffizient ist ein G7-Wert.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The flight is integrated over the measured curve &quot;%1&quot; with its own reference: the coefficient is the bullet&apos;s sectional density, its weight over %2 in squared.</source>
+        <translation>Der Flug wird über die gemessene Kurve „%1“ mit eigener Referenz integriert: Der Koeffizient ist die Querschnittsbelastung des Geschosses, sein Gewicht durch (%2 in)².</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The flight is integrated over the measured curve &quot;%1&quot;; the coefficient scales it, as a G7 figure scales the G7 table.</source>
+        <translation>Der Flug wird über die gemessene Kurve „%1“ integriert; der Koeffizient skaliert sie, wie ein G7-Wert die G7-Tabelle skaliert.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>sectional density</source>
+        <translation>Querschnittsbelastung</translation>
     </message>
     <message>
         <location filename="../src/trajectory_window/form1rifle.cpp" line="+35"/>

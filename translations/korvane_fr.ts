@@ -616,7 +616,7 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <translation>Calculer le coefficient balistique</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="+37"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="+48"/>
         <source>%1 from %2 m/s</source>
         <translation>%1 dès %2 m/s</translation>
     </message>
@@ -658,7 +658,7 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
     <name>bulletdata</name>
     <message>
         <location filename="../src/bullet_data/findcoeff.cpp" line="+67"/>
-        <location filename="../src/bullet_data/frmballcoef.cpp" line="+53"/>
+        <location filename="../src/bullet_data/frmballcoef.cpp" line="+56"/>
         <location filename="../src/bullet_data/frmcommammo.cpp" line="+52"/>
         <location filename="../src/bullet_data/frmloads.cpp" line="+43"/>
         <source>&amp;File</source>
@@ -1027,9 +1027,19 @@ Saisissez la valeur G7 du fabricant dans la colonne CB G7, ou choisissez un autr
         <translation>Coefficient balistique</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+58"/>
         <source>Velocities in ft/s, distance in yards</source>
         <translation>Vitesses en ft/s, distance en yards</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Computed for: %1</source>
+        <translation>Calculé pour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The main window now flies the %1: the coefficient was computed again for it. Choose Use again to hand it over.</source>
+        <translation>La fenêtre principale utilise maintenant&#xa0;: %1&#xa0;; le coefficient a été recalculé pour elle. Choisissez de nouveau Utiliser pour le transmettre.</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1569,16 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     </message>
     <message>
         <location line="+1"/>
+        <source>Measured drag curve</source>
+        <translation>Courbe de traînée mesurée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curve table</source>
+        <translation>Table de courbe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Distance, yards</source>
         <translation>Distance, yd</translation>
     </message>
@@ -2054,12 +2074,22 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>Modèle de traînée</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
+        <source>Load drag curve...</source>
+        <translation>Charger une courbe de traînée...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The closed form is Korvane&apos;s own; the drag tables integrate the flight over the standard G1 or G7 drag function, or a bullet&apos;s measured drag curve loaded from a file</source>
+        <translation>La forme fermée est propre à Korvane&#xa0;; les tables de traînée intègrent le vol sur la fonction de traînée standard G1 ou G7, ou sur la courbe de traînée mesurée d’une balle, chargée depuis un fichier</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Relative humidity, %</source>
         <translation>Humidité relative, %</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+83"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+85"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation>Il n’y a pas encore de %1 à exporter.
@@ -2091,19 +2121,24 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Une balle de %1 grains, coefficient balistique %2</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="-18"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="-20"/>
         <source>Drag Model</source>
         <translation>Modèle de traînée</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>The closed form is Korvane&apos;s own; the drag tables integrate the flight over the standard G1 or G7 drag function</source>
-        <translation>La forme fermée est propre à Korvane&#xa0;; les tables de traînée intègrent le vol sur la fonction de traînée standard G1 ou G7</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>0 to 100; the drag tables read it, the closed form does not</source>
         <translation>0 à 100&#xa0;; les tables de traînée la lisent, la forme fermée non</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Own reference</source>
+        <translation>Référence propre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fly the measured curve as the bullet&apos;s own: the coefficient is its sectional density, from the weight and the curve&apos;s diameter, and the coefficient box is not read</source>
+        <translation>Utiliser la courbe mesurée comme celle de la balle elle-même&#xa0;: le coefficient est sa densité sectionnelle, tirée du poids et du diamètre de la courbe, et la case du coefficient n’est pas lue</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2121,7 +2156,22 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Avec la table de traînée G1, le coefficient de la plage où se trouve la vitesse de la balle au lieu du coefficient unique</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+69"/>
+        <source>Measured: %1</source>
+        <translation>Mesurée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Load Drag Curve</source>
+        <translation>Charger une courbe de traînée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Drag curves (*.csv *.txt);;All files (*)</source>
+        <translation>Courbes de traînée (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Look up in Table (the Find button) shows a bullet&apos;s coefficients here.</source>
         <translation>Chercher dans la table (le bouton Chercher) montre ici les coefficients d’une balle.</translation>
     </message>
@@ -2146,7 +2196,7 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Plages de vitesse G1&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Korvane&apos;s closed form of the G1 drag function: the coefficient is a G1 figure from %1 to 1.</source>
         <translation>La forme fermée de Korvane de la fonction de traînée G1&#xa0;: le coefficient est une valeur G1 de %1 à 1.</translation>
     </message>
@@ -2164,6 +2214,21 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <location line="+2"/>
         <source>The flight is integrated over the standard G7 drag table; the coefficient is a G7 figure.</source>
         <translation>Le vol est intégré sur la table de traînée standard G7&#xa0;; le coefficient est une valeur G7.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The flight is integrated over the measured curve &quot;%1&quot; with its own reference: the coefficient is the bullet&apos;s sectional density, its weight over %2 in squared.</source>
+        <translation>Le vol est intégré sur la courbe mesurée «&#xa0;%1&#xa0;» avec sa propre référence&#xa0;: le coefficient est la densité sectionnelle de la balle, son poids divisé par (%2 in)².</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The flight is integrated over the measured curve &quot;%1&quot;; the coefficient scales it, as a G7 figure scales the G7 table.</source>
+        <translation>Le vol est intégré sur la courbe mesurée «&#xa0;%1&#xa0;»&#xa0;; le coefficient la met à l’échelle, comme une valeur G7 la table G7.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>sectional density</source>
+        <translation>densité sectionnelle</translation>
     </message>
     <message>
         <location filename="../src/trajectory_window/form1rifle.cpp" line="+35"/>

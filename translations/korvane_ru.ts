@@ -617,7 +617,7 @@ Nothing was saved. Choose another folder or file name.</source>
         <translation>Рассчитать баллистический коэффициент</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="+37"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="+48"/>
         <source>%1 from %2 m/s</source>
         <translation>%1 от %2 м/с</translation>
     </message>
@@ -659,7 +659,7 @@ Nothing was saved. Choose another folder or file name.</source>
     <name>bulletdata</name>
     <message>
         <location filename="../src/bullet_data/findcoeff.cpp" line="+67"/>
-        <location filename="../src/bullet_data/frmballcoef.cpp" line="+53"/>
+        <location filename="../src/bullet_data/frmballcoef.cpp" line="+56"/>
         <location filename="../src/bullet_data/frmcommammo.cpp" line="+52"/>
         <location filename="../src/bullet_data/frmloads.cpp" line="+43"/>
         <source>&amp;File</source>
@@ -1028,9 +1028,19 @@ Type its maker&apos;s G7 figure into the G7 Coef column, or choose another drag 
         <translation>Баллистический коэфф.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+58"/>
         <source>Velocities in ft/s, distance in yards</source>
         <translation>Скорости в фут/с, дистанция в ярдах</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Computed for: %1</source>
+        <translation>Рассчитано для: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The main window now flies the %1: the coefficient was computed again for it. Choose Use again to hand it over.</source>
+        <translation>Главное окно теперь считает по модели: %1; коэффициент пересчитан для неё. Нажмите «Взять» ещё раз, чтобы передать его.</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1570,16 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     </message>
     <message>
         <location line="+1"/>
+        <source>Measured drag curve</source>
+        <translation>Измеренная кривая сопротивления</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curve table</source>
+        <translation>Таблица кривой</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Distance, yards</source>
         <translation>Дист., ярд</translation>
     </message>
@@ -2055,12 +2075,22 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Модель</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
+        <source>Load drag curve...</source>
+        <translation>Загрузить кривую...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The closed form is Korvane&apos;s own; the drag tables integrate the flight over the standard G1 or G7 drag function, or a bullet&apos;s measured drag curve loaded from a file</source>
+        <translation>Замкнутая форма — собственная формула Korvane; таблицы сопротивления интегрируют полёт по стандартной функции сопротивления G1 или G7 или по измеренной кривой сопротивления пули, загруженной из файла</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Relative humidity, %</source>
         <translation>Влажность, %</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+83"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+85"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation>Экспортировать пока нечего (%1).
@@ -2092,19 +2122,24 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Пуля %1 гран, баллистический коэффициент %2</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="-18"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="-20"/>
         <source>Drag Model</source>
         <translation>Модель сопротивления</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>The closed form is Korvane&apos;s own; the drag tables integrate the flight over the standard G1 or G7 drag function</source>
-        <translation>Замкнутая форма — собственная модель Korvane; таблицы сопротивления интегрируют полёт по стандартной функции сопротивления G1 или G7</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>0 to 100; the drag tables read it, the closed form does not</source>
         <translation>0–100; таблицы сопротивления её учитывают, замкнутая форма — нет</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Own reference</source>
+        <translation>Собственный эталон</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fly the measured curve as the bullet&apos;s own: the coefficient is its sectional density, from the weight and the curve&apos;s diameter, and the coefficient box is not read</source>
+        <translation>Считать измеренную кривую собственной кривой пули: коэффициент — её поперечная нагрузка по массе и диаметру кривой, поле коэффициента не читается</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2122,7 +2157,22 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>С таблицей G1 — коэффициент диапазона, в который попадает скорость пули, вместо одного коэффициента</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+69"/>
+        <source>Measured: %1</source>
+        <translation>Измеренная: %1</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Load Drag Curve</source>
+        <translation>Загрузка кривой сопротивления</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Drag curves (*.csv *.txt);;All files (*)</source>
+        <translation>Кривые сопротивления (*.csv *.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Look up in Table (the Find button) shows a bullet&apos;s coefficients here.</source>
         <translation>«Найти в таблице» (кнопка «Найти») показывает здесь коэффициенты пули.</translation>
     </message>
@@ -2147,7 +2197,7 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Диапазоны скорости G1: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Korvane&apos;s closed form of the G1 drag function: the coefficient is a G1 figure from %1 to 1.</source>
         <translation>Замкнутая форма Korvane для функции сопротивления G1: коэффициент — значение G1 от %1 до 1.</translation>
     </message>
@@ -2165,6 +2215,21 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <location line="+2"/>
         <source>The flight is integrated over the standard G7 drag table; the coefficient is a G7 figure.</source>
         <translation>Полёт интегрируется по стандартной таблице сопротивления G7; коэффициент — значение G7.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The flight is integrated over the measured curve &quot;%1&quot; with its own reference: the coefficient is the bullet&apos;s sectional density, its weight over %2 in squared.</source>
+        <translation>Полёт интегрируется по измеренной кривой «%1» с собственным эталоном: коэффициент — поперечная нагрузка пули, её масса, делённая на (%2 дюйма)².</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The flight is integrated over the measured curve &quot;%1&quot;; the coefficient scales it, as a G7 figure scales the G7 table.</source>
+        <translation>Полёт интегрируется по измеренной кривой «%1»; коэффициент масштабирует её, как значение G7 — таблицу G7.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>sectional density</source>
+        <translation>поперечная нагрузка</translation>
     </message>
     <message>
         <location filename="../src/trajectory_window/form1rifle.cpp" line="+35"/>
