@@ -241,16 +241,16 @@ void RangeCardTab::createCardBoxes()
     m_cardBoxUnits = kept;
     QWidget* previous = m_cboCardPage;
     for (const engine::CardBoxRow& row : engine::CardBoxes) {
-        const CardBoxSpec& spec = cardBoxSpecs[std::size_t(row.id)];
+        const CardBoxSpec& layout = cardBoxSpecs[std::size_t(row.id)];
         auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("lbl") + QLatin1String(spec.name));
+        label->setObjectName(QStringLiteral("lbl") + QLatin1String(layout.name));
         auto* box = new QLineEdit(QString::fromStdString(typed.*row.field), this);
-        box->setObjectName(QStringLiteral("txt") + QLatin1String(spec.name));
+        box->setObjectName(QStringLiteral("txt") + QLatin1String(layout.name));
         label->setBuddy(box);
         m_cardBoxes[std::size_t(row.id)] = box;
-        m_placements.push_back({label, spec.label});
+        m_placements.push_back({label, layout.label});
         m_placements.push_back(
-            {box, spec.box, row.id == engine::CardBoxId::CardRanges ? Qt::Horizontal : Qt::Orientations{}});
+            {box, layout.box, row.id == engine::CardBoxId::CardRanges ? Qt::Horizontal : Qt::Orientations{}});
         setTabOrder(previous, box);
         previous = box;
         connect(box, &QLineEdit::textChanged, this, &RangeCardTab::fillRangeCard);
@@ -471,10 +471,10 @@ void RangeCardTab::nameCardBoxes()
 {
     const bool metric = m_cardBoxUnits == engine::Units::Metric;
     for (const engine::CardBoxRow& row : engine::CardBoxes) {
-        const CardBoxSpec& spec = cardBoxSpecs[std::size_t(row.id)];
-        auto* label = findChild<QLabel*>(QStringLiteral("lbl") + QLatin1String(spec.name));
+        const CardBoxSpec& layout = cardBoxSpecs[std::size_t(row.id)];
+        auto* label = findChild<QLabel*>(QStringLiteral("lbl") + QLatin1String(layout.name));
         label->setText(toolkit::engineText(engine::cardBoxLabel(row, m_cardBoxUnits)));
-        cardBox(row.id)->setToolTip(cardText(metric ? spec.metricToolTip : spec.toolTip));
+        cardBox(row.id)->setToolTip(cardText(metric ? layout.metricToolTip : layout.toolTip));
         cardBox(row.id)->setAccessibleName(label->text());
     }
 }

@@ -221,8 +221,8 @@ ShotCheck checkShot(const Shot& shot, ShotRows rows)
         return refuse(RefusalCode::TableShootingAngle);
     // The curve flown and the coefficient that scales it: a standard table's, or the loaded one's,
     // which its own reference may fly at the bullet's sectional density.
-    const DragModelSpec& spec = dragModelSpec(model);
-    in.curve = spec.curve;
+    const DragModelSpec& drag = dragModelSpec(model);
+    in.curve = drag.curve;
     in.tableBC = BC;
     if (model == DragModel::Measured) {
         if (!shot.curve.measured)
@@ -237,7 +237,7 @@ ShotCheck checkShot(const Shot& shot, ShotRows rows)
             in.tableBC = SectionalDensity(in.Wt, d);
         }
     }
-    if (!(in.tableBC >= spec.coefficientMin && in.tableBC <= spec.coefficientMax))
+    if (!(in.tableBC >= drag.coefficientMin && in.tableBC <= drag.coefficientMax))
         return refuse(RefusalCode::TableCoefficient);
     if (!shot.bands)
         return refuse(RefusalCode::Bands);
