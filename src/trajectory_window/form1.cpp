@@ -514,6 +514,10 @@ void Form1::createTabs()
     modelTab->setObjectName(QStringLiteral("tabBallisticsModel"));
     m_SSTab1->addTab(modelTab, tr("Ballistics Model"));
     createModelTab(modelTab);
+    auto* earthTab = new QWidget;
+    earthTab->setObjectName(QStringLiteral("tabRifleAndEarth"));
+    m_SSTab1->addTab(earthTab, tr("Rifle and Earth"));
+    createEarthTab(earthTab);
     placeOnTabs();
     connect(m_SSTab1, &QTabWidget::currentChanged, this, &Form1::SSTab1_Click);
 }
@@ -686,6 +690,7 @@ engine::TrajectoryInputs Form1::trajectoryInputs() const
     for (const InputSpec& in : inputSpecs)
         inputs.*field(in) = box(in.box)->text().toStdString();
     modelInputs(inputs);
+    earthInputs(inputs);
     return inputs;
 }
 
@@ -823,6 +828,7 @@ void Form1::setUnits(engine::Units units)
     m_units = units;
     m_switchingUnits = true;
     writeBack(after);
+    writeEarthBack(after);
     m_switchingUnits = false;
     m_readingMarks->checkAll();
     // The table on show keeps its own units until the next Calculate; an empty grid speaks the new.
@@ -830,6 +836,7 @@ void Form1::setUnits(engine::Units units)
         m_model->setTable(nullptr, units);
     m_cardTab->setUnits(units);
     nameBoxesInUnits();
+    nameEarthBoxesInUnits();
     showBulletCoefficients(); // the bands' edges in the new units
     toolkit::settings()->setValue(QStringLiteral("View/units"),
                                   QString::fromLatin1(engine::unitsName(units)));

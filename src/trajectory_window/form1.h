@@ -27,7 +27,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -180,6 +182,12 @@ private:
     engine::DragModel dragModel() const;
     void modelInputs(engine::TrajectoryInputs& inputs) const;
     QString tableModelText() const; // "G7 drag table"; empty for the closed form or no table
+    // The "Rifle and Earth" tab (form1earth.cpp).
+    void createEarthTab(QWidget* page);
+    void showEarthTabForModel();
+    void earthInputs(engine::TrajectoryInputs& inputs) const;
+    void writeEarthBack(const engine::TrajectoryInputs& inputs);
+    void nameEarthBoxesInUnits();
     void showTableModel();
     void placeOnTabs();
     void txtfindist_Change();
@@ -233,6 +241,11 @@ private:
     RangeCardTab* m_cardTab = nullptr;
     QComboBox* m_cboDragModel = nullptr;
     QLineEdit* m_txtHumidity = nullptr;
+    std::map<engine::BoxId, QLineEdit*> m_earthBoxes;
+    std::map<engine::BoxId, QLabel*> m_earthLabels;
+    std::vector<QGroupBox*> m_earthFrames;
+    QComboBox* m_cboTwistDir = nullptr;
+    QCheckBox* m_chkAirAtMuzzle = nullptr;
     QCheckBox* m_chkUseBands = nullptr;
     QLabel* m_lblModelNote = nullptr;
     QLabel* m_lblModelBullet = nullptr;

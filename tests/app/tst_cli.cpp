@@ -670,23 +670,23 @@ void TestCli::dragTableEndsAtTheLastRowReached_data()
     const QString steeply = " the bullet falls so steeply that it no longer moves along the line of sight.";
     // Both printed every row after the last reached as "0 0.0000 ... -1.50" and "> 2000", exit 0.
     QTest::newRow("G1 lobbed at 45 degrees")
-        << QStringList{"trajectory", "--model",  "G1",  "--MuzzleVel",  "1100", "--BallCoef",
-                       "0.15",       "--BulWt",  "40",  "--FinDist",    "2000", "--DistInt",
-                       "100",        "--SiteIn", "100", "--ShootAngle", "45"}
+        << QStringList{"trajectory",   "--model",   "G1",      "--MuzzleVel", "1100",
+                       "--BallCoef",   "0.15",      "--BulWt", "40",          "--FinDist",
+                       "2000",         "--DistInt", "100",     "--SiteIn",    "100",
+                       "--ShootAngle", "45",        "--Air",   "muzzle"}
         << 15 << "1400"
         << "The table ends at 1400 yards, the last row reached: at 1484 yards" + steeply << "145";
-    QTest::newRow("G1 level fire") << QStringList{"trajectory", "--model",    "G1",   "--MuzzleVel",
-                                                  "2700",       "--BallCoef", "0.1",  "--BulWt",
-                                                  "150",        "--FinDist",  "2000", "--DistInt",
-                                                  "100",        "--SiteIn",   "100"}
-                                   << 20 << "1900"
-                                   << "The table ends at 1900 yards, the last row reached: at 1979 yards" +
-                                          steeply
-                                   << "156";
+    QTest::newRow("G1 level fire")
+        << QStringList{"trajectory", "--model",  "G1",  "--MuzzleVel", "2700",  "--BallCoef",
+                       "0.1",        "--BulWt",  "150", "--FinDist",   "2000",  "--DistInt",
+                       "100",        "--SiteIn", "100", "--Air",       "muzzle"}
+        << 20 << "1900"
+        << "The table ends at 1900 yards, the last row reached: at 1979 yards" + steeply << "156";
     QTest::newRow("metric G1 level fire")
-        << QStringList{"trajectory", "--units",    "metric", "--model",  "G1",  "--MuzzleVel",
-                       "823",        "--BallCoef", "0.1",    "--BulWt",  "9.7", "--FinDist",
-                       "1800",       "--DistInt",  "100",    "--SiteIn", "100"}
+        << QStringList{"trajectory",  "--units",   "metric",     "--model",   "G1",
+                       "--MuzzleVel", "823",       "--BallCoef", "0.1",       "--BulWt",
+                       "9.7",         "--FinDist", "1800",       "--DistInt", "100",
+                       "--SiteIn",    "100",       "--Air",      "muzzle"}
         << 18 << "1700"
         << "The table ends at 1700 m, the last row reached: at 1792 m" + steeply << "140";
 }
@@ -1016,7 +1016,7 @@ void TestCli::rifleFileRefused_data()
     QTest::newRow("truncated") << QByteArray::fromStdString(good.substr(0, good.size() / 2))
                                << "it is damaged or is no JSON text";
     std::string later = good;
-    later.replace(later.find("\"version\": 1"), 12, "\"version\": 7");
+    later.replace(later.find("\"version\": 2"), 12, "\"version\": 7");
     QTest::newRow("a later version") << QByteArray::fromStdString(later)
                                      << "it was saved by a later version of Korvane";
     QTest::newRow("huge") << QByteArray(int(engine::MaxRifleFileBytes) * 4, ' ')

@@ -230,11 +230,12 @@ void TestForm1::windowAsLoaded()
              shown("trajectorywindow::Form1", "External Ballistics ......Press F1 for help"));
     auto* tabs = m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     QVERIFY(tabs);
-    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tabs->count(), 5);
     QCOMPARE(tabs->tabText(0), shown("trajectorywindow::Form1", "Bullet Data"));
     QCOMPARE(tabs->tabText(1), shown("trajectorywindow::Form1", "Trajectory Table"));
     QCOMPARE(tabs->tabText(2), shown("trajectorywindow::Form1", "Range Card"));
     QCOMPARE(tabs->tabText(3), shown("trajectorywindow::Form1", "Ballistics Model"));
+    QCOMPARE(tabs->tabText(4), shown("trajectorywindow::Form1", "Rifle and Earth"));
     QCOMPARE(tabs->currentIndex(), 0);
 
     QLineEdit* pbr = box(QStringLiteral("txtPBR"));

@@ -17,6 +17,7 @@
 #include "trajectory_window/windows.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
@@ -1134,6 +1135,8 @@ void TestRangeCardTab::dragTableEndingShortEndsGridAndCard()
     QFETCH(int, step);
     QFETCH(QString, lastCardRow);
     combo("cboDragModel")->setCurrentIndex(1);
+    // Where this flight ends was found in the muzzle's air.
+    m_form->findChild<QCheckBox*>(QStringLiteral("chkAirAtMuzzle"))->setChecked(true);
     box(QStringLiteral("txtMuzVel"))->setText(QStringLiteral("2700"));
     box(QStringLiteral("txtBallCoef"))->setText(toolkit::inUserDecimal(QStringLiteral("0.1")));
     box(QStringLiteral("txtBulWt"))->setText(QStringLiteral("150"));

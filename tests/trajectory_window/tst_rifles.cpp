@@ -352,7 +352,7 @@ void TestRifles::refusedFileChangesNothing_data()
     };
     QTest::newRow("truncated") << QByteArray::fromStdString(good.substr(0, 100))
                                << "it is damaged or is no JSON text";
-    QTest::newRow("wrong version") << replaced("\"version\": 1", "\"version\": 3")
+    QTest::newRow("wrong version") << replaced("\"version\": 2", "\"version\": 3")
                                    << "it was saved by a later version of Korvane";
     QTest::newRow("huge") << QByteArray(int(engine::MaxRifleFileBytes) + 1, '{')
                           << "it is larger than a rifle file can be";

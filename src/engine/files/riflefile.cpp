@@ -5,6 +5,7 @@
 #include "engine/flight/pointmass.h"
 #include "engine/output/printable.h"
 #include "engine/read/boxes.h"
+#include "engine/read/shot.h"
 
 #include <array>
 
@@ -87,9 +88,12 @@ RifleReading readRifleFile(std::string_view bytes)
     if (!version || version->kind != JsonValue::Kind::Number ||
         version->text.find_first_not_of("0123456789") != std::string::npos)
         return refused("its format version is not a whole number");
-    if (version->number != RifleFileVersion)
-        return refused(version->number > RifleFileVersion ? "it was saved by a later version of Korvane"
-                                                          : "its format version is unknown");
+    if (version->number > RifleFileVersion)
+        return refused("it was saved by a later version of Korvane");
+    if (version->number < 1)
+        return refused("its format version is unknown");
+    // Version 1 knew the boxes up to the velocity bands; the "Rifle and Earth" tab's open empty.
+    const bool firstVersion = version->number == 1;
 
     for (const auto& [name, value] : document->members)
         if (name != "format" && name != "version" && name != "units" && name != "bulletName" &&
@@ -143,7 +147,7 @@ RifleReading readRifleFile(std::string_view bytes)
     for (const auto& [name, value] : boxes->members) {
         bool known = false;
         for (const BoxRow& box : Boxes)
-            known = known || name == box.key;
+            known = known || (name == box.key && !(firstVersion && box.id >= BoxId::Twist));
         if (!known)
             return refused("it holds a box \"" + printableText(name) +
                            "\", which this version does not have");
@@ -159,6 +163,11 @@ RifleReading readRifleFile(std::string_view bytes)
     const std::optional<DragModel> model = parseDragModel(rifle.inputs.DragModel);
     if (!model || rifle.inputs.DragModel != dragModelKey(*model))
         return refused("its drag model is not \"closed-form\", \"G1\" or \"G7\"");
+    const Shot words = readShot(rifle.inputs);
+    if (!words.twistDirection || rifle.inputs.TwistDir.empty())
+        return refused("its twist direction is not \"right\" or \"left\"");
+    if (!words.airAlongPath || rifle.inputs.Air.empty())
+        return refused("its air is not \"along-path\" or \"muzzle\"");
     if (!rifle.inputs.BCBands.empty() && (*model != DragModel::G1 || !parseBCBands(rifle.inputs.BCBands)))
         return refused(
             "its velocity bands are not G1 bands [[coefficient, from ft/s, to ft/s or null], ...], "
@@ -176,7 +185,7 @@ TrajectoryInputs boxesInFormat(const TrajectoryInputs& inputs, const NumberForma
     TrajectoryInputs out = inputs;
     for (const BoxRow& box : Boxes)
         if (box.reading != BoxReading::Text)
-            out.*box.field = textInFormat(inputs.*box.field, from, to, box.reading == BoxReading::Strict);
+            out.*box.field = textInFormat(inputs.*box.field, from, to, box.reading != BoxReading::Leading);
     return out;
 }
 

@@ -18,7 +18,7 @@ namespace engine {
 
 // The format written today. A file of a later version is refused: it may hold what this one
 // cannot show.
-inline constexpr int RifleFileVersion = 1;
+inline constexpr int RifleFileVersion = 2;
 // The "format" member that tells a rifle file from any other JSON.
 inline constexpr const char* RifleFileFormat = "korvane-rifle";
 // A rifle file is a few hundred bytes; anything far larger is not one, and is not read whole.
