@@ -1,7 +1,7 @@
 #pragma once
 // The fourteen texts of the main window's boxes that one trajectory or graph computation reads,
-// exactly as typed, the drag model's choices and what a drag table's flight adds. A window's texts are in its user's number format
-// (the engine is given it); files and korvane-cli hold them in the C format.
+// exactly as typed, the drag model's choices and what a drag table's flight adds. A window's texts are in its
+// user's number format (the engine is given it); files and korvane-cli hold them in the C format.
 #include "engine/flight/dragtables.h"
 #include "engine/flight/effects.h"
 #include "engine/flight/pointmass.h"
