@@ -188,6 +188,10 @@ private:
     void earthInputs(engine::TrajectoryInputs& inputs) const;
     void writeEarthBack(const engine::TrajectoryInputs& inputs);
     void nameEarthBoxesInUnits();
+    // The table's parts shown, and its stability and jump beside the point-blank range.
+    void showSpin();
+    static constexpr QRect GridPlace{120, 720, 5775, 3615}; // twips
+    static constexpr int SpinLineTwips = 285;
     void showTableModel();
     void placeOnTabs();
     void txtfindist_Change();
@@ -246,6 +250,7 @@ private:
     std::vector<QGroupBox*> m_earthFrames;
     QComboBox* m_cboTwistDir = nullptr;
     QCheckBox* m_chkAirAtMuzzle = nullptr;
+    QLabel* m_lblSpin = nullptr;
     QCheckBox* m_chkUseBands = nullptr;
     QLabel* m_lblModelNote = nullptr;
     QLabel* m_lblModelBullet = nullptr;

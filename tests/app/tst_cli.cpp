@@ -591,9 +591,28 @@ void TestCli::jsonTable()
                                               << "0");
     QCOMPARE(r.code, 0);
     const QJsonObject o = json(r.out);
-    const QStringList keys = {"messages", "ran",     "model",      "NumRows",  "VelTable", "TrajDist",
-                              "TrajTime", "TrajVel", "TrajEnergy", "TrajDrop", "TrajPath", "TrajDrift",
-                              "grid",     "txtPBR",  "AtmPress",   "Temp"};
+    const QStringList keys = {"messages",
+                              "ran",
+                              "model",
+                              "NumRows",
+                              "VelTable",
+                              "TrajDist",
+                              "TrajTime",
+                              "TrajVel",
+                              "TrajEnergy",
+                              "TrajDrop",
+                              "TrajPath",
+                              "TrajDrift",
+                              "grid",
+                              "txtPBR",
+                              "AtmPress",
+                              "Temp",
+                              "TrajSpinDrift",
+                              "Stability",
+                              "TrajCoriolisDrift",
+                              "JumpMoa",
+                              "TrajCoriolisRise",
+                              "StabilityFactor"};
     for (const QString& key : keys)
         QVERIFY2(o.contains(key), qPrintable(key));
     QCOMPARE(o.size(), keys.size());

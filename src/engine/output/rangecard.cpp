@@ -266,13 +266,17 @@ TrajectoryResult everyNthRow(const TrajectoryResult& table, std::size_t every,
     r.AtmPress = table.AtmPress;
     r.Temp = table.Temp;
     r.stop = table.stop;
+    r.StabilityFactor = table.StabilityFactor;
+    r.JumpMoa = table.JumpMoa;
     std::size_t rows =
         std::min(static_cast<std::size_t>(std::max(table.NumRows, 0)) + 1, gridRowCount(table));
-    for (const Column& c : Columns)
-        rows = std::min(rows, (table.*c.values).size());
+    for (std::size_t c = 0; c < ColumnCount; ++c)
+        if (columnShown(table, c))
+            rows = std::min(rows, (table.*Columns[c].values).size());
     for (std::size_t k = 0; k < rows && table.TrajDist[k] <= lastFeet; k += every)
-        for (const Column& c : Columns)
-            (r.*c.values).push_back((table.*c.values)[k]);
+        for (std::size_t c = 0; c < ColumnCount; ++c)
+            if (columnShown(table, c))
+                (r.*Columns[c].values).push_back((table.*Columns[c].values)[k]);
     r.NumRows = static_cast<std::int32_t>(r.TrajDist.size()) - 1;
     return r;
 }
@@ -509,8 +513,9 @@ std::optional<std::size_t> rowAt(const TrajectoryResult& table, double feet)
 
 void appendRow(TrajectoryResult& to, const TrajectoryResult& from, std::size_t k)
 {
-    for (const Column& c : Columns)
-        (to.*c.values).push_back((from.*c.values)[k]);
+    for (std::size_t c = 0; c < ColumnCount; ++c)
+        if (columnShown(from, c))
+            (to.*Columns[c].values).push_back((from.*Columns[c].values)[k]);
 }
 
 } // namespace
