@@ -580,6 +580,9 @@ CardExtras rangeCardExtras(const CardRowPlan& plan, const CardReading& reading, 
         extras.bracketSpeeds.push_back(speed);
         extras.brackets.push_back(cardRows(plan, metric ? units::mphFromMetresPerSecond(speed) : speed));
     }
+    const FlightEffects effects = shotEffects(plan.shot);
+    extras.windOnly =
+        plan.shot.model != DragModel::ClosedForm && (effects.spins() || effects.latitude.has_value());
     extras.targetSpeed = reading.targetSpeed;
     if (reading.targetSpeed)
         extras.targetMph =
@@ -592,6 +595,14 @@ RangeCardRow rangeCardRow(const TrajectoryResult& table, std::size_t row, const 
 {
     RangeCardRow made = rangeCardRow(table, row, click);
     const double yards = table.TrajDist[row] / 3;
+    if (extras.windOnly) {
+        // The whole drift less what the rifle does in still air.
+        double own = 0;
+        for (const std::vector<double>* part : {&table.TrajSpinDrift, &table.TrajCoriolisDrift})
+            if (row < part->size())
+                own += (*part)[row];
+        made.windOnly = correction(-(table.TrajDrift[row] - own), yards, click);
+    }
     for (const std::optional<TrajectoryResult>& bracket : extras.brackets) {
         // The bracket's flight makes the same rows; one that stopped sooner has none here.
         if (bracket && row < rangeCardRowCount(*bracket) && bracket->TrajDist[row] == table.TrajDist[row])
@@ -613,6 +624,8 @@ std::vector<std::string> rangeCardExtraHeaders(const CardExtras& extras, AngleUn
     const std::string angle = unit == AngleUnit::MOA ? "MOA" : "MIL";
     const std::string speed = extras.units == Units::Metric ? " m/s" : " mph";
     std::vector<std::string> headers;
+    if (extras.windOnly)
+        headers.push_back("Wind only, " + angle);
     for (const double w : extras.bracketSpeeds)
         headers.push_back("Wind " + generalText(w, format) + speed + ", " + angle);
     if (extras.targetSpeed)
@@ -624,6 +637,8 @@ std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit 
 {
     auto text = [unit](const Correction& c) { return angleText(unit == AngleUnit::MOA ? c.moa : c.mil); };
     std::vector<std::string> texts;
+    if (row.windOnly)
+        texts.push_back(text(*row.windOnly));
     for (const Correction& c : row.brackets)
         texts.push_back(text(c));
     if (row.lead)
@@ -650,6 +665,10 @@ std::vector<std::string> rangeCardAssumptions(const CardExtras& extras, AngleUni
     const std::string angle = unit == AngleUnit::MOA ? "MOA" : "MIL";
     const std::string speed = extras.units == Units::Metric ? " m/s" : " mph";
     std::vector<std::string> lines;
+    if (extras.windOnly)
+        lines.push_back("Wind only: the wind hold without the rifle's own drift in still air (the spin "
+                        "drift and the turning Earth's), in " +
+                        angle + "; the wind hold columns hold the whole.");
     if (!extras.bracketSpeeds.empty())
         lines.push_back("Wind brackets: a full-value wind from the right at " +
                         spokenList(extras.bracketSpeeds, format) + speed + ", in " + angle + ".");
@@ -669,6 +688,8 @@ std::vector<ExtremeRows> rangeCardExtremeRows(const TrajectoryResult& table, con
     for (std::size_t k = 0; k < rows; ++k) {
         const RangeCardRow row = rangeCardRow(table, k, click, extras);
         std::vector<const Correction*> extra;
+        if (row.windOnly)
+            extra.push_back(&*row.windOnly);
         for (const Correction& c : row.brackets)
             extra.push_back(&c);
         if (row.lead)
