@@ -45,10 +45,10 @@ constexpr EarthBox Winds[] = {
 
 constexpr int RowTop = 270;
 constexpr int RowStep = 360;
-constexpr int LabelLeft[] = {120, 2640};
-constexpr int LabelWidth[] = {1500, 1680};
-constexpr int BoxLeft[] = {1650, 4350};
-constexpr int BoxWidth = 800;
+constexpr int LabelLeft[] = {120, 2580};
+constexpr int LabelWidth[] = {1670, 1860};
+constexpr int BoxLeft[] = {1800, 4470};
+constexpr int BoxWidth = 660;
 
 } // namespace
 
@@ -92,7 +92,7 @@ void Form1::createEarthTab(QWidget* page)
             label->setBuddy(m_cboTwistDir);
             m_cboTwistDir->setAccessibleName(label->text());
             toolkit::placeTwips(label, LabelLeft[0], RowTop + RowStep + 60, LabelWidth[0], 255);
-            toolkit::placeTwips(m_cboTwistDir, BoxLeft[0], RowTop + RowStep - 15, BoxWidth, 315);
+            toolkit::placeTwips(m_cboTwistDir, BoxLeft[0], RowTop + RowStep - 15, BoxWidth + 100, 315);
             setTabOrder(previous, m_cboTwistDir);
             previous = m_cboTwistDir;
         }
