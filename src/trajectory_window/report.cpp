@@ -111,6 +111,10 @@ std::vector<ReportLine> reportLines(const ReportHeading& h, const engine::Trajec
                  Text::tr("Drag Model: ") + toolkit::engineText(engine::dragModelTitle(table->model))));
     else
         lines.push_back(pair(Text::tr(words.bulletWeight) + h[engine::BoxId::BulWt]));
+    // A spinning bullet's stability factor and jump, in the words the table shows beside it.
+    if (table)
+        for (const std::string& line : engine::spinLines(*table))
+            lines.push_back(pair(QString::fromStdString(line)));
     lines.push_back(pair(QString()));
 
     static_assert(std::extent_v<decltype(engine::ColumnUnits::reportHeading)> == ReportTableHeadingLines);
