@@ -7,11 +7,11 @@
 
 namespace the308 {
 
-inline constexpr double Weight = 168;      // grains
-inline constexpr double Diameter = 0.308;  // inches
-inline constexpr double Length = 1.215;    // inches
-inline constexpr double Twist = 10;        // inches per turn
-inline constexpr double Velocity = 2650;   // ft/s
+inline constexpr double Weight = 168;       // grains
+inline constexpr double Diameter = 0.308;   // inches
+inline constexpr double Length = 1.215;     // inches
+inline constexpr double Twist = 10;         // inches per turn
+inline constexpr double Velocity = 2650;    // ft/s
 inline constexpr double Barometer = 29.555; // inHg, the window's default; 59 °F
 inline constexpr double Latitude = 45;
 
