@@ -105,6 +105,7 @@ public:
     void askForMuzzleVelocity() override;
     void setFinalDistanceEnabled(bool enabled) override;
     void setBulletCoefficients(const QString& G1, const QString& G7, const QString& bands) override;
+    void setBulletDiameter(const QString& inches) override;
     QString dragModelInUse() const override;
 
     // The boxes' texts as they stand.

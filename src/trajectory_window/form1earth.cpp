@@ -4,6 +4,8 @@
 #include "form1.h"
 
 #include "engine/read/boxes.h"
+#include "engine/read/numbers.h"
+#include "toolkit/numberinput.h"
 #include "toolkit/translations.h"
 #include "toolkit/twips.h"
 
@@ -138,6 +140,14 @@ void Form1::writeEarthBack(const engine::TrajectoryInputs& inputs)
     }
     m_cboTwistDir->setCurrentIndex(inputs.TwistDir == "left" ? 1 : 0);
     m_chkAirAtMuzzle->setChecked(inputs.Air == "muzzle");
+}
+
+void Form1::setBulletDiameter(const QString& inches)
+{
+    // Only a diameter the table has: a bullet without one keeps what the shooter typed.
+    const std::optional<double> d = engine::strictNumber(inches.trimmed().toStdString());
+    if (d && *d > 0)
+        m_earthBoxes[engine::BoxId::BulDia]->setText(toolkit::fromCFormat(inches.trimmed()));
 }
 
 void Form1::nameEarthBoxesInUnits()
