@@ -5,7 +5,8 @@
 // line keeps the record's default. A fifteenth line starting with "," selects a comma-decimal
 // user format. A sixteenth line is the range card's click: its leading number, held to the click
 // bounds, makes a card in each unit; read as a typed click value it must give one within them.
-// Lines 17 to 19 are the drag model ("G1", "G7", ...), the humidity and the G1 velocity bands.
+// Lines 17 to 19 are the drag model ("G1", "G7", ...), the humidity and the G1 velocity bands;
+// any other box of engine::Boxes follows from line 20 (fuzz::readBoxLines).
 // Beside the form of every cell, a table holds its physics (fuzz::requireFlight) and ends short of
 // its final distance only where its flight stops, saying so once.
 #include "promises.h"
@@ -22,16 +23,11 @@
 
 namespace {
 
-using fuzz::field;
 using fuzz::require;
 
 std::string allTexts(const engine::TrajectoryInputs& in)
 {
-    std::string all;
-    auto copy = in;
-    for (std::size_t k = 0; k < 14; ++k)
-        all += *field(copy, k) + "\n";
-    return all + "model " + in.DragModel + "\nhumidity " + in.Humidity + "\nbands " + in.BCBands + "\n";
+    return fuzz::boxesText(in);
 }
 
 bool sameTexts(const engine::TrajectoryResult& a, const engine::TrajectoryResult& b)
@@ -223,8 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const auto lines = fuzz::splitLines(data, size);
     engine::TrajectoryInputs typed;
-    for (std::size_t k = 0; k < 14 && k < lines.size(); ++k)
-        *field(typed, k) = lines[k];
+    fuzz::readBoxLines(typed, lines);
     engine::NumberFormat format;
     if (lines.size() > 14 && lines[14].starts_with(','))
         format = engine::NumberFormat{",", "."};

@@ -37,6 +37,8 @@ int main()
     for (const engine::BoxRow& b : engine::Boxes) {
         add(b.label);
         add(b.metricLabel);
+        add(b.reportLabel);
+        add(b.metricReportLabel);
     }
     for (const engine::Column& c : engine::Columns)
         for (const engine::ColumnUnits* u : {&c.imperial, &c.metric}) {

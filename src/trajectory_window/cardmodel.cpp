@@ -108,7 +108,8 @@ std::string RangeCardModel::cellString(int row, int column) const
     const engine::RangeCardRow shown = this->row(row);
     if (column >= int(engine::RangeCardHeaders.size()))
         return engine::rangeCardExtraTexts(
-            shown, m_click.unit)[std::size_t(column) - engine::RangeCardHeaders.size()];
+            shown, m_click.unit,
+            toolkit::userNumberFormat())[std::size_t(column) - engine::RangeCardHeaders.size()];
     return m_metric ? engine::metricRangeCardText(shown, size_t(column))
                     : engine::rangeCardText(shown, size_t(column));
 }

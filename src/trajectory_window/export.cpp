@@ -72,6 +72,12 @@ const ExportSpec csvExport = {QT_TRANSLATE_NOOP("Form1", "Export Table as CSV"),
 const ExportSpec cardExport = {QT_TRANSLATE_NOOP("Form1", "Export Range Card as PDF"),
                                QT_TRANSLATE_NOOP("Form1", "range card"), "pdf",
                                QT_TRANSLATE_NOOP("Form1", "PDF files (*.pdf);;All files (*)")};
+const ExportSpec cardCsvExport = {QT_TRANSLATE_NOOP("Form1", "Export Range Card as CSV"),
+                                  QT_TRANSLATE_NOOP("Form1", "range card"), "csv",
+                                  QT_TRANSLATE_NOOP("Form1", "CSV files (*.csv);;All files (*)")};
+const ExportSpec cardJsonExport = {QT_TRANSLATE_NOOP("Form1", "Export Range Card as JSON"),
+                                   QT_TRANSLATE_NOOP("Form1", "range card"), "json",
+                                   QT_TRANSLATE_NOOP("Form1", "JSON files (*.json);;All files (*)")};
 
 void saveExport(QWidget* parent, const ExportSpec& kind, const QString& bulletName, const FileWriter& write)
 {

@@ -43,6 +43,8 @@ struct ExportSpec {
 };
 extern const ExportSpec csvExport;
 extern const ExportSpec cardExport;
+extern const ExportSpec cardCsvExport;
+extern const ExportSpec cardJsonExport;
 
 // Writes the chosen file; false, with the reason in `why`, when it could not.
 using FileWriter = std::function<bool(const QString& path, QString* why)>;

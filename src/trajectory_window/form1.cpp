@@ -5,11 +5,14 @@
 #include "cardtab.h"
 #include "gridheaders.h"
 #include "gridmodel.h"
+#include "hittab.h"
 #include "report.h"
 #include "resultgrid.h"
 
 #include "engine/flight/effects.h"
 #include "engine/flight/tablemodel.h"
+#include "engine/output/cardsheet.h"
+#include "engine/output/csv.h"
 #include "engine/read/checks.h"
 #include "korvane/version.h"
 #include "toolkit/commands.h"
@@ -85,7 +88,7 @@ const FrameSpec frameSpecs[] = {
 // The layout of the main tab's boxes, in tab order; within a frame, in the order of its rows. Each
 // box's label, default and reading are the engine's (engine::Boxes).
 struct InputSpec {
-    Form1::Box box;
+    engine::BoxId id;
     const char* name;
     FrameId frame;
     const char* tooltip; // nullptr: none
@@ -94,36 +97,41 @@ struct InputSpec {
 
 using engine::TrajectoryInputs;
 constexpr InputSpec inputSpecs[] = {
-    {Form1::FinDist, "txtFinDist", FrameId::Table, nullptr, 540},
-    {Form1::DistInt, "txtDistInt", FrameId::Table, nullptr, 540},
-    {Form1::MuzVel, "txtMuzVel", FrameId::Bullet, nullptr, 495},
-    {Form1::BallCoef, "txtBallCoef", FrameId::Bullet, nullptr, 495},
-    {Form1::BulWt, "txtBulWt", FrameId::Bullet, nullptr, 495},
-    {Form1::Temp, "txtTemp", FrameId::Atmosphere, nullptr, 615},
-    {Form1::AtmPress, "txtAtmPress", FrameId::Atmosphere, nullptr, 615},
-    {Form1::Elev, "txtElev", FrameId::Atmosphere, nullptr, 615},
-    {Form1::PBD, "txtPBD", FrameId::Atmosphere,
+    {engine::BoxId::FinDist, "txtFinDist", FrameId::Table, nullptr, 540},
+    {engine::BoxId::DistInt, "txtDistInt", FrameId::Table, nullptr, 540},
+    {engine::BoxId::MuzzleVel, "txtMuzVel", FrameId::Bullet, nullptr, 495},
+    {engine::BoxId::BallCoef, "txtBallCoef", FrameId::Bullet, nullptr, 495},
+    {engine::BoxId::BulWt, "txtBulWt", FrameId::Bullet, nullptr, 495},
+    {engine::BoxId::Temp, "txtTemp", FrameId::Atmosphere, nullptr, 615},
+    {engine::BoxId::AtmPress, "txtAtmPress", FrameId::Atmosphere, nullptr, 615},
+    {engine::BoxId::Elev, "txtElev", FrameId::Atmosphere, nullptr, 615},
+    {engine::BoxId::PBD, "txtPBD", FrameId::Atmosphere,
      QT_TRANSLATE_NOOP("Form1", "Bullet never leaves this area when inside the point blank range"), 615},
-    {Form1::SiteIn, "txtSiteIn", FrameId::Trajectory,
+    {engine::BoxId::SiteIn, "txtSiteIn", FrameId::Trajectory,
      QT_TRANSLATE_NOOP("Form1", "Enter Distance  for bullet to cross line of sight"), 465},
-    {Form1::ShootAngle, "txtShootAngle", FrameId::Trajectory,
+    {engine::BoxId::ShootAngle, "txtShootAngle", FrameId::Trajectory,
      QT_TRANSLATE_NOOP("Form1", "Angle (°)  away from horizontal"), 645},
-    {Form1::CrossWindVel, "txtCrossWindVel", FrameId::Trajectory, nullptr, 615},
-    {Form1::CrossWindAng, "txtCrossWindAng", FrameId::Trajectory,
+    {engine::BoxId::CrossWindVel, "txtCrossWindVel", FrameId::Trajectory, nullptr, 615},
+    {engine::BoxId::CrossWindAng, "txtCrossWindAng", FrameId::Trajectory,
      QT_TRANSLATE_NOOP("Form1", "0 = wind from shooter's back. 90=from shooters left"), 615},
-    {Form1::SiteHt, "txtSiteHt", FrameId::Trajectory,
+    {engine::BoxId::SiteHt, "txtSiteHt", FrameId::Trajectory,
      QT_TRANSLATE_NOOP("Form1", "Distance from center of barrel to center of sight"), 615},
 };
 
-static_assert(std::size(inputSpecs) == Form1::BoxCount && Form1::BoxCount == engine::MainBoxCount);
+static_assert(std::size(inputSpecs) == engine::MainBoxCount);
 constexpr bool inBoxOrder()
 {
     for (std::size_t i = 0; i < std::size(inputSpecs); ++i)
-        if (inputSpecs[i].box != static_cast<Form1::Box>(i))
+        if (inputSpecs[i].id != static_cast<engine::BoxId>(i))
             return false;
     return true;
 }
-static_assert(inBoxOrder(), "the inputs table lists the boxes in Form1::Box order");
+static_assert(inBoxOrder(), "the inputs table lists the main tab's boxes in engine::BoxId order");
+
+constexpr Form1::Box boxOf(const InputSpec& in)
+{
+    return static_cast<Form1::Box>(in.id);
+}
 
 constexpr int metricBulletBoxWidth = 615;
 constexpr int firstBoxTop = 240;
@@ -158,10 +166,13 @@ const std::vector<toolkit::MenuSpec> menuSpecs = {
       {"mnuFileSepExport", "-"},
       {"mnuFileExportCSV", QT_TRANSLATE_NOOP("Form1", "Export Table as &CSV...")},
       {"mnuFileExportCard", QT_TRANSLATE_NOOP("Form1", "Export &Range Card as PDF...")},
+      {"mnuFileExportCardCSV", QT_TRANSLATE_NOOP("Form1", "Export Ran&ge Card as CSV...")},
+      {"mnuFileExportCardJSON", QT_TRANSLATE_NOOP("Form1", "Export Range Card as &JSON...")},
       {"mnuFilePrintPreview", QT_TRANSLATE_NOOP("Form1", "Print Pre&view...")},
       {"mnuFileSepRifle", "-"},
       {"mnuFileOpenRifle", QT_TRANSLATE_NOOP("Form1", "&Open Rifle...")},
-      {"mnuFileSaveRifle", QT_TRANSLATE_NOOP("Form1", "&Save Rifle As...")}}},
+      {"mnuFileSaveRifle", QT_TRANSLATE_NOOP("Form1", "&Save Rifle As...")},
+      {"mnuFileRifleLibrary", QT_TRANSLATE_NOOP("Form1", "Rifle &Library...")}}},
     {"mnuCalculate",
      QT_TRANSLATE_NOOP("Form1", "&Calculate"),
      {{"mnuCalculateTrajectory", QT_TRANSLATE_NOOP("Form1", "Calculate &Trajectory")}}},
@@ -187,9 +198,12 @@ const std::pair<const char*, Handler> menuHandlers[] = {
     {"mnuFileExit", &Form1::mnuFileExit_Click},
     {"mnuFileExportCSV", &Form1::mnuFileExportCSV_Click},
     {"mnuFileExportCard", &Form1::mnuFileExportCard_Click},
+    {"mnuFileExportCardCSV", &Form1::mnuFileExportCardCSV_Click},
+    {"mnuFileExportCardJSON", &Form1::mnuFileExportCardJSON_Click},
     {"mnuFilePrintPreview", &Form1::mnuFilePrintPreview_Click},
     {"mnuFileOpenRifle", &Form1::mnuFileOpenRifle_Click},
     {"mnuFileSaveRifle", &Form1::mnuFileSaveRifle_Click},
+    {"mnuFileRifleLibrary", &Form1::mnuFileRifleLibrary_Click},
     {"mnuCalculateTrajectory", &Form1::mnuCalculateTrajectory_Click},
     {"mnuBallisticsCalculate", &Form1::mnuBallisticsCalculate_Click},
     {"mnuBallisticsLookUp", &Form1::mnuBallisticsLookUp_Click},
@@ -301,7 +315,7 @@ QString translated(const char* text)
 // read by their leading number and marked when their text is more than that number.
 const engine::BoxRow& boxRow(const InputSpec& in)
 {
-    return engine::box(static_cast<engine::BoxId>(in.box));
+    return engine::box(in.id);
 }
 
 std::string engine::TrajectoryInputs::*field(const InputSpec& in)
@@ -519,6 +533,12 @@ void Form1::createTabs()
     earthTab->setObjectName(QStringLiteral("tabRifleAndEarth"));
     m_SSTab1->addTab(earthTab, tr("Rifle and Earth"));
     createEarthTab(earthTab);
+    m_hitTab = new HitTab;
+    m_hitTab->setObjectName(QStringLiteral("tabHitProbability"));
+    m_SSTab1->addTab(m_hitTab, tr("Hit probability"));
+    m_hitTab->setCardRows([this] { return m_cardTab->cardRowFeet(); });
+    connect(m_hitTab, &HitTab::chancesChanged, this,
+            [this] { m_cardTab->setHitChances(m_hitTab->result(), m_hitTab->spread()); });
     placeOnTabs();
     connect(m_SSTab1, &QTabWidget::currentChanged, this, &Form1::SSTab1_Click);
 }
@@ -560,8 +580,8 @@ void Form1::createInputs(QWidget* page)
         if (previous)
             setTabOrder(previous, box);
         previous = box;
-        m_boxes[in.box] = box;
-        m_labels[in.box] = label;
+        m_boxes[boxOf(in)] = box;
+        m_labels[boxOf(in)] = label;
         if (!readStrictly(in))
             m_readingMarks->watch(box, label->text());
     }
@@ -722,7 +742,7 @@ engine::TrajectoryInputs Form1::trajectoryInputs() const
 {
     engine::TrajectoryInputs inputs;
     for (const InputSpec& in : inputSpecs)
-        inputs.*field(in) = box(in.box)->text().toStdString();
+        inputs.*field(in) = box(boxOf(in))->text().toStdString();
     modelInputs(inputs);
     earthInputs(inputs);
     return inputs;
@@ -731,7 +751,7 @@ engine::TrajectoryInputs Form1::trajectoryInputs() const
 void Form1::writeBack(const engine::TrajectoryInputs& inputs)
 {
     for (const InputSpec& in : inputSpecs) {
-        QLineEdit* box = this->box(in.box);
+        QLineEdit* box = this->box(boxOf(in));
         const QString text = QString::fromStdString(inputs.*field(in));
         if (box->text() != text)
             box->setText(text);
@@ -832,6 +852,7 @@ void Form1::startInRememberedUnits()
     writeBack(defaultBoxes(m_units));
     m_model->setTable(nullptr, m_units);
     m_cardTab->setUnits(m_units);
+    m_hitTab->setUnits(m_units);
     nameBoxesInUnits();
 }
 
@@ -852,7 +873,7 @@ void Form1::setUnits(engine::Units units)
         untouched ? defaultBoxes(units)
                   : engine::convertBoxes(before, m_units, units, toolkit::userNumberFormat());
     for (const InputSpec& in : inputSpecs) {
-        UnitSwitch& last = m_unitSwitch[in.box];
+        UnitSwitch& last = m_unitSwitch[boxOf(in)];
         const QString now = QString::fromStdString(before.*field(in));
         if (!untouched && !last.written.isNull() && now == last.written)
             after.*field(in) = last.before.toStdString();
@@ -869,6 +890,7 @@ void Form1::setUnits(engine::Units units)
     if (!table())
         m_model->setTable(nullptr, units);
     m_cardTab->setUnits(units);
+    m_hitTab->setUnits(units);
     nameBoxesInUnits();
     nameEarthBoxesInUnits();
     showBulletCoefficients(); // the bands' edges in the new units
@@ -897,16 +919,16 @@ void Form1::nameBoxesInUnits()
         // atmosphere's width, which their frame has room for.
         const int width =
             metric && in.frame == FrameId::Bullet ? std::max(in.width, metricBulletBoxWidth) : in.width;
-        box(in.box)->resize(toolkit::twipsToPixelsX(width), box(in.box)->height());
+        box(boxOf(in))->resize(toolkit::twipsToPixelsX(width), box(boxOf(in))->height());
         const QString text = toolkit::engineText(labelInUnits(in, m_units).c_str());
-        QLabel* label = this->label(in.box);
+        QLabel* label = this->label(boxOf(in));
         if (label->text() == text)
             continue;
         label->setText(text);
         label->setFont(label->parentWidget()->font()); // a narrowed face fitted the old words
         fitLabel(label);
-        box(in.box)->setAccessibleName(text);
-        m_readingMarks->setLabel(box(in.box), text);
+        box(boxOf(in))->setAccessibleName(text);
+        m_readingMarks->setLabel(box(boxOf(in)), text);
     }
     for (auto* upDown : findChildren<toolkit::UpDown*>())
         if (QWidget* buddy = upDown->buddy())
@@ -975,6 +997,7 @@ void Form1::mnuCalculateTrajectory_Click()
         return; // the previous table and point-blank range stay
     m_model->setTable(nullptr);
     m_cardTab->releaseTable();
+    m_hitTab->setTable(nullptr, {}, m_units);
     m_metricTable.reset();
     m_table = std::move(*outcome.table);
     m_NumRows = m_table->NumRows;
@@ -993,6 +1016,7 @@ void Form1::calculateInMetric()
         return; // the previous table and point-blank range stay
     m_model->setTable(nullptr);
     m_cardTab->releaseTable();
+    m_hitTab->setTable(nullptr, {}, m_units);
     m_table.reset();
     m_metricTable = std::move(*outcome.table);
     m_NumRows = m_metricTable->rows.table.NumRows;
@@ -1016,6 +1040,11 @@ void Form1::showTable(const std::optional<std::string>& pointBlankText)
     showTableModel();
     nameBoxesInUnits(); // the point-blank range's label follows the table
     keepTableInputs();
+    if (m_metricTable)
+        m_hitTab->setTable(&m_metricTable->rows.table, m_metricTable->computedFrom, engine::Units::Metric);
+    else
+        m_hitTab->setTable(table(), engine::readShot(m_tableComputedFrom, toolkit::userNumberFormat()),
+                           engine::Units::Imperial);
     if (m_metricTable)
         m_cardTab->setMetricTable(&*m_metricTable, m_tableHeading.CurBulletName, tableModelText());
     else
@@ -1172,9 +1201,9 @@ ReportHeading Form1::reportHeading() const
     for (const engine::BoxRow& b : engine::Boxes)
         if (b.mainTab)
             heading[b.id] = box(static_cast<Box>(b.id))->text();
+    // With a curve's own reference the box's coefficient is not flown.
+    heading[engine::BoxId::BallCoef] = coefficientFlown();
     heading.pointBlankRange = m_txtPBR->text();
-    heading.temperatureLabel = label(Temp)->text();
-    heading.barometerLabel = label(AtmPress)->text();
     heading.units = m_units;
     return heading;
 }
@@ -1265,10 +1294,10 @@ void Form1::mnuFileExportCSV_Click()
     });
 }
 
-void Form1::mnuFileExportCard_Click()
+std::optional<engine::ClickValue> Form1::cardToExport()
 {
     if (!haveTableToExport(tr("range card")))
-        return;
+        return std::nullopt;
     const std::optional<engine::ClickValue> click = clickValue();
     if (!click) {
         m_SSTab1->setCurrentIndex(rangeCardTab);
@@ -1277,14 +1306,71 @@ void Form1::mnuFileExportCard_Click()
                                  .arg(RangeCardTab::clickRule()),
                              toolkit::MsgIcon::Warning);
         m_cardTab->focusClickValue();
-        return;
+        return std::nullopt;
     }
     if (const std::optional<QString> refusal = m_cardTab->cardRefusal()) {
         m_SSTab1->setCurrentIndex(rangeCardTab);
         toolkit::showMessage(this, *refusal, toolkit::MsgIcon::Warning);
         m_cardTab->focusRefusedBox();
-        return;
+        return std::nullopt;
     }
+    return click;
+}
+
+void Form1::exportCardSheet(const ExportSpec& kind)
+{
+    const std::optional<engine::ClickValue> click = cardToExport();
+    if (!click)
+        return;
+    engine::CardSheet sheet;
+    const QString model = tableModelText();
+    sheet.title = tr("Korvane %1.%2.%3 range card, click value %4")
+                      .arg(korvane::versionMajor)
+                      .arg(korvane::versionMinor)
+                      .arg(korvane::versionRevision)
+                      .arg(QString::fromStdString(engine::clickValueText(*click)))
+                      .toStdString();
+    if (!m_tableHeading.CurBulletName.isEmpty())
+        sheet.inputs.emplace_back(tr("Bullet").toStdString(), m_tableHeading.CurBulletName.toStdString());
+    for (const LabelledInput& input : m_tableInputs)
+        sheet.inputs.emplace_back(input.label.toStdString(), input.text.toStdString());
+    const engine::CardInputs boxes = m_cardTab->cardInputs();
+    for (const engine::CardBoxRow& box : engine::CardBoxes)
+        sheet.inputs.emplace_back(engine::cardBoxLabel(box, m_cardTab->cardUnits()), boxes.*box.field);
+    const RangeCardModel& card = *m_cardTab->model();
+    for (int c = 0; c < card.columnCount(); ++c)
+        sheet.headers.push_back(
+            engine::csvHeader(card.headerData(c, Qt::Horizontal).toString().toStdString()));
+    for (int r = 0; r < card.rowCount(); ++r) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < card.columnCount(); ++c)
+            cells.push_back(card.cellString(r, c));
+        sheet.rows.push_back(std::move(cells));
+    }
+    for (const QString& line : m_cardTab->assumptions())
+        sheet.assumptions.push_back(line.toStdString());
+    const bool json = &kind == &cardJsonExport;
+    saveExport(this, kind, m_tableHeading.CurBulletName, [&](const QString& path, QString* why) {
+        const std::string text = json ? engine::cardSheetJson(sheet) : engine::cardSheetCsv(sheet);
+        return writeWholeFile(path, QByteArray::fromStdString(text), why);
+    });
+}
+
+void Form1::mnuFileExportCardCSV_Click()
+{
+    exportCardSheet(cardCsvExport);
+}
+
+void Form1::mnuFileExportCardJSON_Click()
+{
+    exportCardSheet(cardJsonExport);
+}
+
+void Form1::mnuFileExportCard_Click()
+{
+    const std::optional<engine::ClickValue> click = cardToExport();
+    if (!click)
+        return;
     RangeCardDocument document;
     // A card without a name still says which bullet it is for.
     const bool metric = m_metricTable.has_value();
@@ -1300,6 +1386,7 @@ void Form1::mnuFileExportCard_Click()
     document.inputs = m_tableInputs;
     document.rowsText = m_cardTab->rowsText();
     document.report = reportLines(m_tableHeading, table());
+    document.reportHeadingLines = reportHeadingLines(table());
     const RangeCardModel& card = *m_cardTab->model();
     for (const engine::RangeCardRow& row : card.rows()) {
         engine::RangeCardCells cells = engine::rangeCardCells(row);
@@ -1308,7 +1395,8 @@ void Form1::mnuFileExportCard_Click()
                 cells[c] = engine::metricRangeCardText(row, c);
         document.card.push_back(cells);
         std::vector<QString> extra;
-        for (const std::string& text : engine::rangeCardExtraTexts(row, card.extraUnit()))
+        for (const std::string& text :
+             engine::rangeCardExtraTexts(row, card.extraUnit(), toolkit::userNumberFormat()))
             extra.push_back(QString::fromStdString(text));
         document.extra.push_back(std::move(extra));
     }

@@ -50,6 +50,8 @@ namespace trajectorywindow {
 
 class RangeCardModel;
 class RangeCardTab;
+class HitTab;
+struct ExportSpec;
 class TrajectoryTableModel;
 
 // The plot commands of the Graph menu: given the kind (1 line of sight, 2 drop), the boxes'
@@ -92,7 +94,8 @@ public:
         CrossWindVel = int(engine::BoxId::CrossWindVel),
         CrossWindAng = int(engine::BoxId::CrossWindAng),
         SiteHt = int(engine::BoxId::SiteHt),
-        BoxCount
+        // Every main-tab box of engine::Boxes has a place, named above or not.
+        BoxCount = int(engine::MainBoxCount)
     };
     QLineEdit* box(Box which) const { return m_boxes[which]; }
     QLabel* label(Box which) const { return m_labels[which]; }
@@ -107,6 +110,12 @@ public:
     void setBulletCoefficients(const QString& G1, const QString& G7, const QString& bands) override;
     void setBulletDiameter(const QString& inches) override;
     QString dragModelInUse() const override;
+    engine::Rifle currentRifle() const override;
+    void takeRifle(const engine::Rifle& rifle, bool keepDay) override;
+    engine::CurveInUse dragCurveInUse() const override;
+
+    // Loads the drag curve at `path` and chooses it; a refusal is shown and changes nothing.
+    bool loadDragCurve(const QString& path);
 
     // The boxes' texts as they stand.
     engine::TrajectoryInputs trajectoryInputs() const;
@@ -146,9 +155,12 @@ public slots:
     void mnuFileExit_Click();
     void mnuFileExportCSV_Click();
     void mnuFileExportCard_Click();
+    void mnuFileExportCardCSV_Click();
+    void mnuFileExportCardJSON_Click();
     void mnuFilePrintPreview_Click();
     void mnuFileOpenRifle_Click();
     void mnuFileSaveRifle_Click();
+    void mnuFileRifleLibrary_Click();
     void mnuCalculateTrajectory_Click();
     void mnuBallisticsCalculate_Click();
     void mnuBallisticsLookUp_Click();
@@ -182,6 +194,8 @@ private:
     void bulletNamed();
     engine::DragModel dragModel() const;
     void modelInputs(engine::TrajectoryInputs& inputs) const;
+    // The coefficient box's text, or what stands for it when a curve flies with its own reference.
+    QString coefficientFlown() const;
     QString tableModelText() const; // "G7 drag table"; empty for the closed form or no table
     // The "Rifle and Earth" tab (form1earth.cpp).
     void createEarthTab(QWidget* page);
@@ -213,11 +227,15 @@ private:
     // The new table on show: its point-blank range (if any), the columns, the card and the status.
     void showTable(const std::optional<std::string>& pointBlankText);
     void fillRecentRifles();
+    void fillLibraryRifles();
     void applyRifle(const engine::Rifle& rifle);
     void SSTab1_Click();
     ReportHeading reportHeading() const;
     void printReport();
     void keepTableInputs();
+    // The click value of a card that may be exported; nullopt, with the message shown, otherwise.
+    std::optional<engine::ClickValue> cardToExport();
+    void exportCardSheet(const ExportSpec& kind);
     bool haveTableToExport(const QString& what);
     void CalcGraphLine(int PlotKind);
     void writeBack(const engine::TrajectoryInputs& inputs);
@@ -226,10 +244,12 @@ private:
 
     QHash<QString, QAction*> m_actions;
     QMenu* m_mnuOpenRecent = nullptr;
+    QMenu* m_mnuUseRifle = nullptr;
     std::array<QLineEdit*, BoxCount> m_boxes{};
     std::array<QLabel*, BoxCount> m_labels{};
     toolkit::UpDown* m_UpDnDist = nullptr;
     QLabel* m_lblPBR = nullptr;
+    HitTab* m_hitTab = nullptr;
     QTabWidget* m_SSTab1 = nullptr;
     QTableView* m_GridMain = nullptr;
     TrajectoryTableModel* m_model = nullptr;
@@ -253,6 +273,8 @@ private:
     QCheckBox* m_chkAirAtMuzzle = nullptr;
     QLabel* m_lblSpin = nullptr;
     QCheckBox* m_chkUseBands = nullptr;
+    QCheckBox* m_chkCurveOwnReference = nullptr;
+    engine::CurveInUse m_curve; // the loaded curve, offered in the choice list once there is one
     QLabel* m_lblModelNote = nullptr;
     QLabel* m_lblModelBullet = nullptr;
     QLabel* m_lblG1Coef = nullptr;

@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include "form1.h"
+#include "riflelibrary.h"
 #include "toolkit/program.h"
 
 namespace trajectorywindow {
@@ -8,6 +9,7 @@ namespace trajectorywindow {
 void registerWindows()
 {
     toolkit::registerWindow(QStringLiteral("Form1"), [] { return new Form1; });
+    toolkit::registerWindow(QStringLiteral("frmRifleLibrary"), [] { return new frmRifleLibrary; });
 }
 
 } // namespace trajectorywindow

@@ -1,7 +1,7 @@
 // The table models: the G1 and G7 drag functions, the air, the zero, wind and incline, velocity
 // bands, the integration's convergence, and the trajectory against a fine-step integrator written
 // here that shares nothing with the engine but the published tables' numbers.
-#include "straightlinedrag.h"
+#include "tablereference.h"
 
 #include "engine/flight/air.h"
 #include "engine/flight/atmosphere.h"
@@ -20,27 +20,14 @@
 #include <cstring>
 
 using namespace engine;
+using tablereference::fly;
+using tablereference::longRange;
+using tablereference::ReferenceShot;
 
 Q_DECLARE_METATYPE(engine::TrajectoryInputs)
 Q_DECLARE_METATYPE(engine::DragModel)
 
 namespace {
-
-// A .308 168 gr match bullet, 2700 ft/s, zeroed at 100 yd, to 1000 yd in 100-yard rows, in the
-// coefficients' own standard air.
-TrajectoryInputs longRange(const char* model, const char* coefficient)
-{
-    TrajectoryInputs in;
-    in.DragModel = model;
-    in.MuzzleVel = "2700";
-    in.BallCoef = coefficient;
-    in.BulWt = "168";
-    in.FinDist = "1000";
-    in.DistInt = "100";
-    in.SiteIn = "100";
-    in.AtmPress = "29.92";
-    return in;
-}
 
 TrajectoryInputs with(TrajectoryInputs in, std::string TrajectoryInputs::*field, const char* text)
 {
@@ -60,8 +47,7 @@ TrajectoryResult table(const TrajectoryInputs& in, double tolerance = DefaultTol
 }
 
 // ---- the independent reference ------------------------------------------------------------
-// Classic fourth-order Runge-Kutta in time, 0.1 ms steps, over the published points joined by
-// straight lines, in level standard air; the zero found by bisection on the bore angle.
+// tablereference::fly, zeroed here by bisection on the bore angle.
 
 struct Published {
     double mach, cd;
@@ -81,45 +67,6 @@ const Published G7Published[] = {
     {1.90, 0.3042},  {2.00, 0.2980}, {2.10, 0.2922},  {2.20, 0.2864}, {2.30, 0.2807}, {2.40, 0.2752},
     {2.50, 0.2697},  {2.60, 0.2643}, {2.70, 0.2588},  {2.80, 0.2533}, {2.90, 0.2479}, {3.00, 0.2424},
     {4.00, 0.1935},  {5.00, 0.1618}};
-
-struct ReferenceShot {
-    double velocity = 0; // ft/s at the range
-    double height = 0;   // in above the level line of sight
-};
-
-// The full tables joined by straight lines need more points than the spot values: the reference
-// reads the engine's published points (the numbers only) and interpolates them its own way
-// (reference::straightLineCd).
-ReferenceShot fly(DragModel model, double bc, double mv, double boreAngle, double sightHeightIn,
-                  double rangeFt)
-{
-    const double g = 32.174, sound = 49.0223 * std::sqrt(518.67);
-    const double k = 0.0764742 * M_PI / 8 / 144 / bc;
-    double x = 0, y = -sightHeightIn / 12, vx = mv * std::cos(boreAngle), vy = mv * std::sin(boreAngle);
-    const double dt = 1e-4;
-    auto acc = [&](double ux, double uy, double& ax, double& ay) {
-        const double v = std::hypot(ux, uy);
-        const double d = k * reference::straightLineCd(model, v / sound) * v;
-        ax = -d * ux;
-        ay = -d * uy - g;
-    };
-    while (true) {
-        double a1x, a1y, a2x, a2y, a3x, a3y, a4x, a4y;
-        acc(vx, vy, a1x, a1y);
-        acc(vx + dt / 2 * a1x, vy + dt / 2 * a1y, a2x, a2y);
-        acc(vx + dt / 2 * a2x, vy + dt / 2 * a2y, a3x, a3y);
-        acc(vx + dt * a3x, vy + dt * a3y, a4x, a4y);
-        const double nx = x + dt * (vx + dt / 6 * (a1x + a2x + a3x));
-        const double ny = y + dt * (vy + dt / 6 * (a1y + a2y + a3y));
-        const double nvx = vx + dt / 6 * (a1x + 2 * a2x + 2 * a3x + a4x);
-        const double nvy = vy + dt / 6 * (a1y + 2 * a2y + 2 * a3y + a4y);
-        if (nx >= rangeFt) {
-            const double f = (rangeFt - x) / (nx - x);
-            return {std::hypot(vx + f * (nvx - vx), vy + f * (nvy - vy)), (y + f * (ny - y)) * 12};
-        }
-        x = nx, y = ny, vx = nvx, vy = nvy;
-    }
-}
 
 ReferenceShot referenceShot(DragModel model, double bc, double mv, double sightHeightIn, double zeroFt,
                             double rangeFt)
@@ -235,8 +182,9 @@ void TestDragModels::modelTexts()
     QCOMPARE(parseDragModel("G7"), DragModel::G7);
     QCOMPARE(parseDragModel("G7 "), std::nullopt);
     QCOMPARE(parseDragModel("G8"), std::nullopt);
-    for (DragModel m : {DragModel::ClosedForm, DragModel::G1, DragModel::G7})
-        QCOMPARE(parseDragModel(dragModelKey(m)), m);
+    QCOMPARE(parseDragModel("Curve"), DragModel::Measured);
+    for (const DragModelSpec& m : DragModels)
+        QCOMPARE(parseDragModel(dragModelKey(m.id)), m.id);
 }
 
 // A curve is read by cell index: a point off the 1/40 Mach grid, or past Mach 5, would put Mach

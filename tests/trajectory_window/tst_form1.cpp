@@ -13,8 +13,10 @@
 #include "toolkit/translations.h"
 #include "toolkit/twips.h"
 #include "toolkit/updown.h"
+#include "trajectory_window/cardmodel.h"
 #include "trajectory_window/form1.h"
 #include "trajectory_window/gridmodel.h"
+#include "trajectory_window/hittab.h"
 #include "trajectory_window/windows.h"
 
 #include "../i18n/shown.h"
@@ -28,6 +30,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -80,6 +84,7 @@ private slots:
     void cleanup();
 
     void windowAsLoaded();
+    void hitTabDrawsOnAWorker();
     void boxesLabelsTooltipsAndDefaults_data();
     void boxesLabelsTooltipsAndDefaults();
     void tabOrderFollowsTheInputs();
@@ -225,6 +230,54 @@ int TestForm1::gridRows() const
 
 // --- What the window shows when it opens ----------------------------------------------------------
 
+void TestForm1::hitTabDrawsOnAWorker()
+{
+    fillStandardCase();
+    type(QStringLiteral("txtFinDist"), QStringLiteral("1000"));
+    trigger(QStringLiteral("mnuCalculateTrajectory"));
+    auto* tab = m_form->findChild<trajectorywindow::HitTab*>(QStringLiteral("tabHitProbability"));
+    QVERIFY(tab);
+    auto* draw = tab->findChild<QPushButton*>(QStringLiteral("cmdDrawShots"));
+    auto* cancel = tab->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    auto* progress = tab->findChild<QProgressBar*>(QStringLiteral("prgHit"));
+    auto* shots = tab->findChild<QLineEdit*>(QStringLiteral("txtHitShots"));
+    QVERIFY(draw && cancel && progress && shots);
+    m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentWidget(tab);
+
+    // A long run leaves the window live: the bar shows after a fifth of a second, Cancel ends it.
+    shots->setText(QStringLiteral("1000000"));
+    draw->click();
+    QVERIFY(tab->running());
+    QVERIFY(!progress->isVisible());
+    QTRY_VERIFY(progress->isVisible());
+    QVERIFY(!draw->isEnabled());
+    cancel->click();
+    QVERIFY(!tab->running());
+    QVERIFY(!tab->result());
+    QVERIFY(m_messages->messages().isEmpty());
+
+    // A run to its end: the chances fall with range and the card gains their column.
+    shots->setText(QStringLiteral("4000"));
+    draw->click();
+    QTRY_VERIFY(!tab->running());
+    QVERIFY(tab->result());
+    QVERIFY(tab->result()->chance.front() > tab->result()->chance.back());
+    const trajectorywindow::RangeCardModel* card = m_form->rangeCardModel();
+    const int last = card->columnCount() - 1;
+    QCOMPARE(card->headerData(last, Qt::Horizontal).toString().simplified(), QStringLiteral("Hit chance, %"));
+    QCOMPARE(card->cellText(0, last), QString());
+    QCOMPARE(card->cellText(1, last).toStdString(),
+             engine::hitChanceText(tab->result()->chance.front(), toolkit::userNumberFormat()));
+
+    // A box that does not read: its one message, and no run.
+    tab->findChild<QLineEdit*>(QStringLiteral("txtHitWindSD"))->setText(QStringLiteral("-2"));
+    draw->click();
+    QVERIFY(!tab->running());
+    QCOMPARE(m_messages->messages().size(), 1);
+    QCOMPARE(m_messages->messages().front().text,
+             QStringLiteral("\"Wind SD, mph\" must hold a number from 0 to 50 mph."));
+}
+
 void TestForm1::windowAsLoaded()
 {
     QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
@@ -232,12 +285,13 @@ void TestForm1::windowAsLoaded()
              shown("trajectorywindow::Form1", "External Ballistics ......Press F1 for help"));
     auto* tabs = m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     QVERIFY(tabs);
-    QCOMPARE(tabs->count(), 5);
+    QCOMPARE(tabs->count(), 6);
     QCOMPARE(tabs->tabText(0), shown("trajectorywindow::Form1", "Bullet Data"));
     QCOMPARE(tabs->tabText(1), shown("trajectorywindow::Form1", "Trajectory Table"));
     QCOMPARE(tabs->tabText(2), shown("trajectorywindow::Form1", "Range Card"));
     QCOMPARE(tabs->tabText(3), shown("trajectorywindow::Form1", "Ballistics Model"));
     QCOMPARE(tabs->tabText(4), shown("trajectorywindow::Form1", "Rifle and Earth"));
+    QCOMPARE(tabs->tabText(5), shown("trajectorywindow::Form1", "Hit probability"));
     QCOMPARE(tabs->currentIndex(), 0);
 
     QLineEdit* pbr = box(QStringLiteral("txtPBR"));
@@ -385,8 +439,9 @@ void TestForm1::menus()
     const QList<QPair<QString, QStringList>> expected = {
         {"&File",
          {"&Print Ballistics Table", "-", "E&xit", "-", "Export Table as &CSV...",
-          "Export &Range Card as PDF...", "Print Pre&view...", "-", "&Open Rifle...", "Open Rec&ent",
-          "&Save Rifle As..."}},
+          "Export &Range Card as PDF...", "Export Ran&ge Card as CSV...", "Export Range Card as &JSON...",
+          "Print Pre&view...", "-", "&Open Rifle...", "Open Rec&ent", "&Save Rifle As...",
+          "Rifle &Library...", "&Use Rifle"}},
         {"&Calculate", {"Calculate &Trajectory"}},
         {"&Ballistics Coefficient", {"Calculate", "Look up in Table"}},
         {"&Graph",

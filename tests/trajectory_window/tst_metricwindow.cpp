@@ -490,7 +490,6 @@ void TestMetricWindow::cardReportAndCsvInMetric()
     heading.units = engine::Units::Metric;
     heading[engine::BoxId::MuzzleVel] = QStringLiteral("822.96");
     heading[engine::BoxId::AtmPress] = QStringLiteral("1013.2");
-    heading.barometerLabel = QStringLiteral("Barometer, hPa");
     const auto lines = trajectorywindow::reportLines(heading, m_form->table());
     QCOMPARE(joinedLine(lines[4]).section(QLatin1Char('|'), 0, 0), QStringLiteral("Barometer, hPa: 1013.2"));
     QVERIFY(joinedLine(lines[6]).startsWith(

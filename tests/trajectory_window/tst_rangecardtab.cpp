@@ -1,6 +1,7 @@
 // The Range Card tab and the File menu's exports, driven from the main window: the card follows
 // each computation, the click value changes only the clicks, and the CSV, the PDF and the print
 // preview carry what the window computed.
+#include "engine/output/columns.h"
 #include "engine/output/rangecard.h"
 #include "engine/read/boxes.h"
 #include "toolkit/filedialog.h"
@@ -227,6 +228,7 @@ private slots:
 
     void pdfIsOneReadablePageWithTheCard_data();
     void pdfIsOneReadablePageWithTheCard();
+    void pdfOfALongTableRunsOnWithItsHeadings_data();
     void pdfOfALongTableRunsOnWithItsHeadings();
     void pdfNeedsAClickValue();
     void pdfPageSizes_data();
@@ -242,6 +244,7 @@ private slots:
     void dragTableEndingShortEndsGridAndCard();
     void cardChoicesAreLabelledControls();
     void cardForTheDay();
+    void cardAsCsvAndJson();
     void badCardBoxSaysWhichBox_data();
     void badCardBoxSaysWhichBox();
     void metricListSurvivesAUnitsSwitch();
@@ -786,9 +789,29 @@ void TestRangeCardTab::pdfIsOneReadablePageWithTheCard()
         QVERIFY(text.contains(pdfInput(QStringLiteral("Muzzle Velocity, ft/s: 2700"))));
 }
 
+void TestRangeCardTab::pdfOfALongTableRunsOnWithItsHeadings_data()
+{
+    QTest::addColumn<bool>("spinning");
+    QTest::newRow("closed form") << false;
+    // The stability and jump lines lengthened the report's heading: its pages ran on under them.
+    QTest::newRow("a spinning bullet's drag table") << true;
+}
+
 void TestRangeCardTab::pdfOfALongTableRunsOnWithItsHeadings()
 {
+    QFETCH(bool, spinning);
+    if (spinning) {
+        m_form->findChild<QComboBox*>(QStringLiteral("cboDragModel"))->setCurrentIndex(2);
+        const std::pair<const char*, const char*> texts[] = {{"txtTwist", "10"},
+                                                             {"txtBulDia", "0.308"},
+                                                             {"txtBulLen", "1.215"},
+                                                             {"txtCrossWindVel", "10"},
+                                                             {"txtCrossWindAng", "90"}};
+        for (const auto& [name, text] : texts)
+            box(QLatin1String(name))->setText(toolkit::inUserDecimal(QString::fromLatin1(text)));
+    }
     calculate(QStringLiteral("1000"), QStringLiteral("10"));
+    QCOMPARE(engine::spinLines(*m_form->table()).size(), spinning ? std::size_t(2) : std::size_t(0));
     const QString path = m_dir.filePath(QStringLiteral("long.pdf"));
     toolkit::setSaveFileAnswer(path);
     trigger(QStringLiteral("mnuFileExportCard"));
@@ -806,6 +829,9 @@ void TestRangeCardTab::pdfOfALongTableRunsOnWithItsHeadings()
         QVERIFY2(text.contains(shownEngine("Come-up, clicks").section(QLatin1String(", "), 1)) ||
                      text.contains(shownEngine("Dist From Line")),
                  qPrintable(text));
+        // All three lines of them, down to the rule.
+        if (text.contains(shownEngine("Dist From Line")))
+            QVERIFY2(text.contains(QStringLiteral("========")), qPrintable(text));
     }
     const QString all =
         runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
@@ -1166,6 +1192,43 @@ void TestRangeCardTab::dragTableEndingShortEndsGridAndCard()
 }
 
 // The match's distances with the wind brackets and a walker's lead, on the tab and a pocket card.
+void TestRangeCardTab::cardAsCsvAndJson()
+{
+    calculate(QStringLiteral("1000"), QStringLiteral("25"));
+    QTest::keyClicks(box(QStringLiteral("txtCardRanges")), QStringLiteral("803 327 455 612"));
+    QTest::mouseClick(m_form->findChild<QPushButton*>(QStringLiteral("cmdWalking")), Qt::LeftButton);
+    const QString jsonPath = m_dir.filePath(QStringLiteral("card.json"));
+    toolkit::setSaveFileAnswer(jsonPath);
+    trigger(QStringLiteral("mnuFileExportCardJSON"));
+    QFile file(jsonPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonArray headers = o["headers"].toArray(), rows = o["rows"].toArray();
+    QCOMPARE(headers.size(), card()->columnCount());
+    QCOMPARE(headers.last().toString(), QStringLiteral("Lead 3 mph, MOA"));
+    QCOMPARE(rows.size(), 4);
+    for (int r = 0; r < card()->rowCount(); ++r)
+        for (int c = 0; c < card()->columnCount(); ++c)
+            QCOMPARE(rows[r].toArray()[c].toString(), card()->cellText(r, c));
+    QStringList labels;
+    for (const QJsonValue& input : o["inputs"].toArray())
+        labels << input.toObject()["label"].toString();
+    QVERIFY(labels.contains(QStringLiteral("Card ranges, yds")));
+    QCOMPARE(o["assumptions"].toArray().size(), 2);
+
+    const QString csvPath = m_dir.filePath(QStringLiteral("card.csv"));
+    toolkit::setSaveFileAnswer(csvPath);
+    trigger(QStringLiteral("mnuFileExportCardCSV"));
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
+    QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^327,"))).size() == 1);
+    QVERIFY(lines.contains(
+        QStringLiteral("\"Lead: a target crossing at right angles at 3 mph, over the whole time "
+                       "of flight, in MOA.\"")));
+    QVERIFY(m_messages->messages().isEmpty());
+}
+
 void TestRangeCardTab::cardForTheDay()
 {
     calculate(QStringLiteral("1000"), QStringLiteral("25"));

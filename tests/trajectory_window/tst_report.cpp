@@ -241,9 +241,6 @@ void TestReport::headingLines()
     h[engine::BoxId::MuzzleVel] = "2700";
     h[engine::BoxId::BallCoef] = "0.4";
     h[engine::BoxId::BulWt] = "150";
-    // As the window hands them over: its boxes' labels.
-    h.temperatureLabel = testsupport::shownEngine("Temperature, °F");
-    h.barometerLabel = testsupport::shownEngine("Barometer, in Hg");
     const auto lines = trajectorywindow::reportLines(h, nullptr);
     QCOMPARE(lines.size(), size_t(12));
 

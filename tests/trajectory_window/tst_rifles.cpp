@@ -149,9 +149,11 @@ void TestRifles::menuCommands()
     // The rifle commands follow the program's own, which keep their places.
     QCOMPARE(captions.mid(0, 3),
              (QStringList{shown("Form1", "&Print Ballistics Table"), "-", shown("Form1", "E&xit")}));
-    QCOMPARE(captions.mid(captions.size() - 4), (QStringList{"-", shown("Form1", "&Open Rifle..."),
-                                                             shown("trajectorywindow::Form1", "Open Rec&ent"),
-                                                             shown("Form1", "&Save Rifle As...")}));
+    QCOMPARE(
+        captions.mid(captions.size() - 6),
+        (QStringList{"-", shown("Form1", "&Open Rifle..."), shown("trajectorywindow::Form1", "Open Rec&ent"),
+                     shown("Form1", "&Save Rifle As..."), shown("Form1", "Rifle &Library..."),
+                     shown("trajectorywindow::Form1", "&Use Rifle")}));
     auto* recent = m_form->findChild<QMenu*>(QStringLiteral("mnuFileOpenRecent"));
     QVERIFY(!recent->isEnabled()); // nothing opened or saved yet
     QCOMPARE(m_form->findChild<QAction*>(QStringLiteral("mnuFileOpenRifle"))->shortcut(),

@@ -683,7 +683,9 @@ PointMassFlight FlyPointMass(const PointMassInputs& in, std::span<const double> 
                              const FlightEffects& effects)
 {
     PointMassFlight out;
-    if (in.zeroRange > 0) {
+    if (in.boreAngle) {
+        out.boreAngle = *in.boreAngle;
+    } else if (in.zeroRange > 0) {
         const std::optional<double> angle = solveZero(in, effects);
         if (!angle) {
             out.zeroed = false;

@@ -54,6 +54,9 @@ struct PointMassInputs {
     double pressureInHg = StandardPressureInHg; // inHg, above 0
     double humidity = 0;                        // relative humidity (%), 0 to 100
     double weight = 0;                          // grains, above 0 for a spinning bullet
+    // Radians above the line of sight: the bore is laid there and no zero is solved (a rifle
+    // zeroed for another load fires this one so). nullopt: solved from zeroRange.
+    std::optional<double> boreAngle;
 };
 
 // The bullet at one distance along the line of sight.

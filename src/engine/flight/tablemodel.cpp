@@ -30,10 +30,11 @@ namespace {
 struct TableFlight {
     TrajectoryOutcome outcome;
     std::optional<RowWatch> watch;
+    double boreAngle = 0; // radians, as flown
 };
 
 TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double tolerance,
-                     const FlightEffects& effects = {})
+                     const FlightEffects& effects = {}, std::optional<double> boreAngle = std::nullopt)
 {
     TableFlight f;
     // The boxes every model reads, refused as the closed form refuses them, then the table's own.
@@ -58,8 +59,8 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
         T = StdTemp(in.E);
 
     PointMassInputs pm;
-    pm.curve = dragModelSpec(model).curve;
-    pm.BC = shot.ballisticCoefficient;
+    pm.curve = in.curve;
+    pm.BC = in.tableBC;
     pm.bands = *shot.bands;
     pm.muzzleVelocity = MV;
     pm.sightHeight = H;
@@ -79,6 +80,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     // the path is the height from the bore line.
     const bool zeroed = S > 0;
     pm.zeroRange = zeroed ? S * 3 : 0;
+    pm.boreAngle = boreAngle;
 
     // The rows are written, and watched, as the bullet reaches them: the muzzle's once the bore is
     // known, then each point the flight hands over.
@@ -97,8 +99,10 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
             : r(table), watch(w), H(sightHeight), Wt(weight), zeroed(z), cant(c)
         {
         }
+        double angle = 0;
         void bore(double boreAngle) override
         {
+            angle = boreAngle;
             tanBore = std::tan(boreAngle);
             r.TrajPath[0] = zeroed ? -H : 0;
             // A canted bore line turns about the line of sight: the muzzle and the drop's line with
@@ -113,12 +117,13 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
         }
         void points(std::span<const PointMassPoint> some) override
         {
+            const std::size_t first = k + 1;
             for (const PointMassPoint& p : some) {
                 ++k;
                 r.TrajDist[k] = p.range;
                 r.TrajTime[k] = p.time;
                 r.TrajVel[k] = p.velocity;
-                r.TrajEnergy[k] = square(p.velocity) * Wt / 450436;
+                writeVelocityColumns(r, k, p.velocity, Wt);
                 // From the bore line, which starts H below the sight and rises at the bore angle.
                 r.TrajDrop[k] =
                     cant != 0 ? (p.height - p.range * tanBore - atMuzzle.up - p.range * fallPerFoot) * 12 + H
@@ -131,24 +136,25 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
                     r.TrajCoriolisDrift[k] = p.coriolisDrift * 12;
                     r.TrajCoriolisRise[k] = p.coriolisRise * 12;
                 }
-                watch.row(r, k);
             }
+            watch.rows(r, first, k + 1);
         }
     };
     TrajectoryResult r;
     r.model = model;
-    std::vector<std::vector<double>*> columns = {&r.TrajDist, &r.TrajTime, &r.TrajVel,  &r.TrajEnergy,
-                                                 &r.TrajDrop, &r.TrajPath, &r.TrajDrift};
+    // The seven columns, and the parts of the effects that are on.
+    std::vector<std::vector<double>*> parts;
     if (effects.spins())
-        columns.push_back(&r.TrajSpinDrift);
+        parts.push_back(&r.TrajSpinDrift);
     if (effects.latitude) {
-        columns.push_back(&r.TrajCoriolisDrift);
-        columns.push_back(&r.TrajCoriolisRise);
+        parts.push_back(&r.TrajCoriolisDrift);
+        parts.push_back(&r.TrajCoriolisRise);
     }
-    for (std::vector<double>* column : columns)
+    forEachColumn(r, [&ranges](std::vector<double>& column) { column.assign(ranges.size() + 1, 0); });
+    for (std::vector<double>* column : parts)
         column->assign(ranges.size() + 1, 0);
     r.TrajVel[0] = MV;
-    r.TrajEnergy[0] = square(MV) * Wt / 450436;
+    writeVelocityColumns(r, 0, MV, Wt);
     RowWatch& watch = f.watch.emplace(in.D);
     Rows written(r, watch, H, Wt, zeroed, effects.cant);
     const PointMassFlight flight = FlyPointMass(pm, ranges, written, effects);
@@ -156,7 +162,8 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
         return {refuse(refusal::SightInReach), std::nullopt};
     // The rows the bullet reaches, and no more: a row it never gets to has nothing to show.
     const std::size_t rows = written.k + 1;
-    for (std::vector<double>* column : columns)
+    forEachColumn(r, [rows](std::vector<double>& column) { column.resize(rows); });
+    for (std::vector<double>* column : parts)
         column->resize(rows);
     r.NumRows = static_cast<std::int32_t>(rows - 1);
     r.stop = flight.stop;
@@ -164,6 +171,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     if (flight.jump)
         r.JumpMoa = flight.jump->moa;
     f.outcome.table = std::move(r);
+    f.boreAngle = written.angle;
     return f;
 }
 
@@ -191,9 +199,10 @@ TrajectoryOutcome CalcTableColumnsAt(const Shot& shot, const std::vector<double>
     return std::move(f.outcome);
 }
 
-DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& rowFeet)
+DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& rowFeet,
+                                std::optional<double> boreAngle)
 {
-    TableFlight f = flyTable(shot, rowFeet, DefaultTolerance, shotEffects(shot));
+    TableFlight f = flyTable(shot, rowFeet, DefaultTolerance, shotEffects(shot), boreAngle);
     DistanceRowsOutcome outcome;
     outcome.messages = std::move(f.outcome.messages);
     if (!f.outcome.table)
@@ -204,6 +213,7 @@ DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& row
     const PointBlank pbr = f.watch->pointBlank(*f.outcome.table);
     result.pointBlankFeet = pbr.feet;
     result.pointBlankBeyond = pbr.beyond;
+    result.boreAngle = f.boreAngle;
     result.table = std::move(*f.outcome.table);
     outcome.rows = std::move(result);
     return outcome;

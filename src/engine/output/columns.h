@@ -177,6 +177,14 @@ inline constexpr std::size_t EveryTableColumns = 7;
 // numbers are there). The grid hides the others, the CSV and the text leave them out.
 bool columnShown(const TrajectoryResult& table, std::size_t column);
 
+// `f` on the numbers of each column every table has, in the table's order: how a flight sizes its
+// rows. A part's column is sized only by a flight whose effect is on, so it stays empty otherwise.
+template <class F> void forEachColumn(TrajectoryResult& table, F f)
+{
+    for (std::size_t c = 0; c < EveryTableColumns; ++c)
+        f(table.*Columns[c].values);
+}
+
 constexpr bool inColumnOrder()
 {
     for (std::size_t c = 0; c < ColumnCount; ++c)

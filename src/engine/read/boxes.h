@@ -73,6 +73,9 @@ struct BoxRow {
     double (*toMetric)(double);
     bool mayBeOmitted; // from a rifle file: the box keeps the window's default
     bool mainTab;      // one of the main tab's boxes (Form1::Box)
+    // The printed report's words before the box's text, in each system; nullptr: not printed.
+    const char* reportLabel;
+    const char* metricReportLabel;
 };
 
 namespace boxspecs {
@@ -86,80 +89,116 @@ constexpr BoxReading O = BoxReading::Optional;
 } // namespace boxspecs
 
 // clang-format off
-inline constexpr std::array<BoxRow, 31> Boxes = [] {
+inline constexpr auto Boxes = [] {
     using namespace boxspecs;
-    return std::array<BoxRow, 31>{{
+    return std::to_array<BoxRow>({
         {BoxId::FinDist, "FinDist", &T::FinDist, &R::finalDistanceYd, L, "Distance, yds", "300", "Distance, m", "300",
-         0, 0, yardsFromMetres, metresFromYards, false, true},
+         0, 0, yardsFromMetres, metresFromYards, false, true,
+         nullptr, nullptr},
         {BoxId::DistInt, "DistInt", &T::DistInt, &R::intervalYd, L, "Interval, yds", "25", "Interval, m", "25",
-         0, 0, yardsFromMetres, metresFromYards, false, true},
+         0, 0, yardsFromMetres, metresFromYards, false, true,
+         nullptr, nullptr},
         {BoxId::MuzzleVel, "MuzzleVel", &T::MuzzleVel, &R::muzzleVelocityFps, L, "Muzzle Velocity, ft/s", "0", "Muzzle Velocity, m/s", "0",
-         0, 1, feetFromMetres, metresFromFeet, false, true},
+         0, 1, feetFromMetres, metresFromFeet, false, true,
+         "Muzzle Velocity, ft/s", "Muzzle Velocity, m/s"},
         {BoxId::BallCoef, "BallCoef", &T::BallCoef, &R::ballisticCoefficient, L, "Ballistics Coefficient", "0", nullptr, "0",
-         0, 0, nullptr, nullptr, false, true},
+         0, 0, nullptr, nullptr, false, true,
+         "Ballistics Coefficient", "Ballistics Coefficient"},
         {BoxId::BulWt, "BulWt", &T::BulWt, &R::bulletWeightGr, L, "Bullet Weight, grains", "0", "Bullet Weight, g", "0",
-         1, 2, grainsFromGrams, gramsFromGrains, false, true},
+         1, 2, grainsFromGrams, gramsFromGrains, false, true,
+         "Bullet Weight, grains", "Bullet Weight, g"},
         {BoxId::Temp, "Temp", &T::Temp, &R::temperatureF, L, "Temperature, °F", "59", "Temperature, °C", "15",
-         1, 1, fahrenheitFromCelsius, celsiusFromFahrenheit, false, true},
+         1, 1, fahrenheitFromCelsius, celsiusFromFahrenheit, false, true,
+         "Temperature, °F", "Temperature, °C"},
         {BoxId::AtmPress, "AtmPress", &T::AtmPress, &R::pressureInHg, L, "Barometer, in Hg", "29.555", "Barometer, hPa", "1013.2",
-         3, 1, inHgFromHectopascals, hectopascalsFromInHg, false, true},
+         3, 1, inHgFromHectopascals, hectopascalsFromInHg, false, true,
+         "Barometer, in Hg", "Barometer, hPa"},
         {BoxId::Elev, "Elev", &T::Elev, &R::elevationFt, L, "Elevation, ft", "0", "Elevation, m", "0",
-         0, 0, feetFromMetres, metresFromFeet, false, true},
+         0, 0, feetFromMetres, metresFromFeet, false, true,
+         "Elevation Above Sea Level, ft", "Elevation Above Sea Level, m"},
         {BoxId::PBD, "PBD", &T::PBD, &R::pointBlankIn, L, "Point Blank Diam., in", "10", "Point Blank Diam., cm", "25",
-         2, 1, inchesFromCentimetres, centimetresFromInches, false, true},
+         2, 1, inchesFromCentimetres, centimetresFromInches, false, true,
+         "Point Blank Diameter, in", "Point Blank Diameter, cm"},
         {BoxId::SiteIn, "SiteIn", &T::SiteIn, &R::sightInYd, L, "Sight in Dist, yd", "200", "Sight in Dist, m", "100",
-         0, 0, yardsFromMetres, metresFromYards, false, true},
+         0, 0, yardsFromMetres, metresFromYards, false, true,
+         "Sight in Distance, yds", "Sight in Distance, m"},
         {BoxId::ShootAngle, "ShootAngle", &T::ShootAngle, &R::shootingAngleDeg, S, "Shooting Angle,°", "0", nullptr, "0",
-         0, 0, nullptr, nullptr, false, true},
+         0, 0, nullptr, nullptr, false, true,
+         "Shooting Angle, °", "Shooting Angle, °"},
         {BoxId::CrossWindVel, "CrossWindVel", &T::CrossWindVel, &R::windMph, L, "Crosswind, mph", "0", "Crosswind, m/s", "0",
-         1, 1, mphFromMetresPerSecond, metresPerSecondFromMph, false, true},
+         1, 1, mphFromMetresPerSecond, metresPerSecondFromMph, false, true,
+         "Cross Wind Velocity, mph", "Cross Wind Velocity, m/s"},
         {BoxId::CrossWindAng, "CrossWindAng", &T::CrossWindAng, &R::windAngleDeg, L, "Crosswind angle, °", "0", nullptr, "0",
-         0, 0, nullptr, nullptr, false, true},
+         0, 0, nullptr, nullptr, false, true,
+         "Cross Wind Angle, °", "Cross Wind Angle, °"},
         {BoxId::SiteHt, "SiteHt", &T::SiteHt, &R::sightHeightIn, S, "Sight Height, in", "1.5", "Sight Height, cm", "3.8",
-         2, 2, inchesFromCentimetres, centimetresFromInches, false, true},
+         2, 2, inchesFromCentimetres, centimetresFromInches, false, true,
+         "Site Height, in", "Sight Height, cm"},
         // A hand-written rifle file may leave these out: the closed form reads none of them.
         {BoxId::DragModel, "DragModel", &T::DragModel, nullptr, X, "Drag model", "closed-form", nullptr, "closed-form",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         "Drag Model", "Drag Model"},
         {BoxId::Humidity, "Humidity", &T::Humidity, &R::humidityPct, L, "Relative humidity, %", "0", nullptr, "0",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
         {BoxId::BCBands, "BCBands", &T::BCBands, nullptr, X, "G1 velocity bands", "", nullptr, "",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
         // The bullet's spin, the turning Earth, the cant, two more winds and the air along the
         // path: empty leaves each effect off, and a file from before them opens with them empty.
         {BoxId::Twist, "Twist", &T::Twist, &R::twistIn, O, "Twist, in per turn", "", nullptr, "",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
         {BoxId::TwistDir, "TwistDir", &T::TwistDir, nullptr, X, "Twist direction", "right", nullptr, "right",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
         {BoxId::BulDia, "BulDia", &T::BulDia, &R::bulletDiameterIn, O, "Bullet diameter, in", "", nullptr, "",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
         {BoxId::BulLen, "BulLen", &T::BulLen, &R::bulletLengthIn, O, "Bullet length, in", "", nullptr, "",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
         {BoxId::Latitude, "Latitude", &T::Latitude, &R::latitudeDeg, O, "Latitude, °", "", nullptr, "",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
         {BoxId::Azimuth, "Azimuth", &T::Azimuth, &R::azimuthDeg, O, "Direction of fire, °", "", nullptr, "",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
         {BoxId::Cant, "Cant", &T::Cant, &R::cantDeg, O, "Cant, °", "", nullptr, "",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
         {BoxId::Zone2From, "Zone2From", &T::Zone2From, &R::zone2FromYd, O, "Second wind from, yds", "", "Second wind from, m", "",
-         0, 0, yardsFromMetres, metresFromYards, true, false},
+         0, 0, yardsFromMetres, metresFromYards, true, false,
+         nullptr, nullptr},
         {BoxId::Zone2Wind, "Zone2Wind", &T::Zone2Wind, &R::zone2Mph, O, "Second wind, mph", "", "Second wind, m/s", "",
-         1, 1, mphFromMetresPerSecond, metresPerSecondFromMph, true, false},
+         1, 1, mphFromMetresPerSecond, metresPerSecondFromMph, true, false,
+         nullptr, nullptr},
         {BoxId::Zone2Angle, "Zone2Angle", &T::Zone2Angle, &R::zone2AngleDeg, O, "Second wind angle, °", "", nullptr, "",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
         {BoxId::Zone3From, "Zone3From", &T::Zone3From, &R::zone3FromYd, O, "Third wind from, yds", "", "Third wind from, m", "",
-         0, 0, yardsFromMetres, metresFromYards, true, false},
+         0, 0, yardsFromMetres, metresFromYards, true, false,
+         nullptr, nullptr},
         {BoxId::Zone3Wind, "Zone3Wind", &T::Zone3Wind, &R::zone3Mph, O, "Third wind, mph", "", "Third wind, m/s", "",
-         1, 1, mphFromMetresPerSecond, metresPerSecondFromMph, true, false},
+         1, 1, mphFromMetresPerSecond, metresPerSecondFromMph, true, false,
+         nullptr, nullptr},
         {BoxId::Zone3Angle, "Zone3Angle", &T::Zone3Angle, &R::zone3AngleDeg, O, "Third wind angle, °", "", nullptr, "",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
         {BoxId::Air, "Air", &T::Air, nullptr, X, "Air", "along-path", nullptr, "along-path",
-         0, 0, nullptr, nullptr, true, false},
-    }};
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
+    });
 }();
 // clang-format on
 
 // The main tab's boxes come first, in Form1's tab order.
-inline constexpr std::size_t MainBoxCount = 14;
+inline constexpr std::size_t MainBoxCount = [] {
+    std::size_t n = 0;
+    for (const BoxRow& b : Boxes)
+        n += b.mainTab ? 1 : 0;
+    return n;
+}();
 
 // The wind zones' boxes beyond the window's own wind: each zone's from, speed and angle.
 struct ZoneBoxes {
@@ -191,8 +230,8 @@ constexpr bool readStrictly(std::string TrajectoryInputs::*field)
 }
 
 // The order of the kept corpus's columns and of a fuzz input's first lines: fixed by the files that
-// hold them, so it is not the window's.
-inline constexpr std::array<BoxId, MainBoxCount> RecordOrder = {
+// hold them, so it is not the window's, and a box added later is not among them.
+inline constexpr std::array<BoxId, 14> RecordOrder = {
     BoxId::MuzzleVel, BoxId::BallCoef, BoxId::BulWt,      BoxId::FinDist,      BoxId::DistInt,
     BoxId::SiteIn,    BoxId::SiteHt,   BoxId::ShootAngle, BoxId::CrossWindVel, BoxId::CrossWindAng,
     BoxId::Elev,      BoxId::AtmPress, BoxId::Temp,       BoxId::PBD,
