@@ -1,11 +1,13 @@
 // Writes the engine's texts that the windows show (box labels, column and card headers, drag
-// model names) as QT_TRANSLATE_NOOP lines in the "engine" context, for lupdate to read: the
-// engine links no Qt and its tables stay the one place these texts are written.
+// model names, the card's and the hit tab's boxes, target speeds) as QT_TRANSLATE_NOOP lines in
+// the "engine" context, for lupdate to read: the engine links no Qt and its tables stay the one
+// place these texts are written.
 #include "engine/read/boxes.h"
 #include "engine/output/columns.h"
 #include "engine/flight/dragtables.h"
 #include "engine/output/metric.h"
 #include "engine/output/rangecard.h"
+#include "engine/output/hit.h"
 
 #include <iostream>
 #include <set>
@@ -53,5 +55,15 @@ int main()
     for (const auto* headers : {&engine::RangeCardHeaders, &engine::MetricRangeCardHeaders})
         for (const std::string& h : *headers)
             add(h.c_str());
+    for (const engine::CardBoxRow& b : engine::CardBoxes) {
+        add(b.label);
+        add(b.metricLabel);
+    }
+    for (const engine::TargetPreset& p : engine::TargetPresets)
+        add(p.name);
+    for (const engine::HitBoxRow& b : engine::HitBoxes) {
+        add(b.label);
+        add(b.metricLabel);
+    }
     return 0;
 }

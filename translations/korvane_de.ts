@@ -356,23 +356,41 @@ Ihre Eingabe steht noch in der Tabelle: Berichtigen Sie sie, oder versuchen Sie 
     </message>
     <message>
         <location line="+1"/>
+        <location line="+6"/>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Export Range Card as PDF</source>
         <translation>Schusskarte als PDF exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+3"/>
+        <location line="+3"/>
         <source>range card</source>
         <translation>Schusskarte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Range Card as CSV</source>
+        <translation>Schusskarte als CSV exportieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export Range Card as JSON</source>
+        <translation>Schusskarte als JSON exportieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JSON files (*.json);;All files (*)</source>
+        <translation>JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -388,7 +406,7 @@ nicht schreiben: %2
 Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+70"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+73"/>
         <source>Trajectory</source>
         <translation>Flugbahn</translation>
     </message>
@@ -433,7 +451,7 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <translation>Abstand von Laufmitte zu Visiermitte</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -459,6 +477,16 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
     </message>
     <message>
         <location line="+1"/>
+        <source>Export Ran&amp;ge Card as CSV...</source>
+        <translation>Schusska&amp;rte als CSV exportieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Range Card as &amp;JSON...</source>
+        <translation>Schusskarte als &amp;JSON exportieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Print Pre&amp;view...</source>
         <translation>Druck&amp;vorschau...</translation>
     </message>
@@ -471,6 +499,11 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <location line="+1"/>
         <source>&amp;Save Rifle As...</source>
         <translation>Gewehr speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rifle &amp;Library...</source>
+        <translation>Gewehrbib&amp;liothek...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -533,7 +566,7 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <translation>Hilfe zu Korvane</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -583,7 +616,7 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <translation>Ballistischen Koeffizienten berechnen</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="+37"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="+48"/>
         <source>%1 from %2 m/s</source>
         <translation>%1 ab %2 m/s</translation>
     </message>
@@ -593,9 +626,24 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <translation>%1 ab %2 ft/s</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+32"/>
-        <source>Rifle files (*.json);;All files (*)</source>
-        <translation>Gewehrdateien (*.json);;Alle Dateien (*)</translation>
+        <location filename="../src/trajectory_window/riflefiles.cpp" line="+20"/>
+        <source>Rifle files (*.korvane);;Rifle files (*.json);;All files (*)</source>
+        <translation>Gewehrdateien (*.korvane);;Gewehrdateien (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rifle files (*.korvane *.json);;All files (*)</source>
+        <translation>Gewehrdateien (*.korvane *.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>a box holds text that cannot be written</source>
+        <translation>ein Feld enthält Text, der sich nicht schreiben lässt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The rifle could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Das Gewehr konnte nicht unter „%1“ gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -610,7 +658,7 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
     <name>bulletdata</name>
     <message>
         <location filename="../src/bullet_data/findcoeff.cpp" line="+67"/>
-        <location filename="../src/bullet_data/frmballcoef.cpp" line="+53"/>
+        <location filename="../src/bullet_data/frmballcoef.cpp" line="+56"/>
         <location filename="../src/bullet_data/frmcommammo.cpp" line="+52"/>
         <location filename="../src/bullet_data/frmloads.cpp" line="+43"/>
         <source>&amp;File</source>
@@ -979,9 +1027,19 @@ Tragen Sie den G7-Wert des Herstellers in die Spalte G7-BK ein, oder wählen Sie
         <translation>Ballistischer Koeffizient</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+58"/>
         <source>Velocities in ft/s, distance in yards</source>
         <translation>Geschw. in ft/s, Entfernung in Yards</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Computed for: %1</source>
+        <translation>Berechnet für: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The main window now flies the %1: the coefficient was computed again for it. Choose Use again to hand it over.</source>
+        <translation>Das Hauptfenster rechnet jetzt mit: %1; der Koeffizient wurde dafür neu berechnet. Wählen Sie erneut Übern., um ihn zu übergeben.</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1249,16 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     </message>
     <message>
         <location line="+1"/>
+        <source>Elevation Above Sea Level, ft</source>
+        <translation>Höhe über NN, ft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elevation Above Sea Level, m</source>
+        <translation>Höhe über NN, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Point Blank Diam., in</source>
         <translation>Fleckdurchm., in</translation>
     </message>
@@ -1198,6 +1266,16 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
         <location line="+1"/>
         <source>Point Blank Diam., cm</source>
         <translation>Fleckdurchm., cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point Blank Diameter, in</source>
+        <translation>Fleckdurchmesser, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point Blank Diameter, cm</source>
+        <translation>Fleckdurchmesser, cm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1211,7 +1289,22 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     </message>
     <message>
         <location line="+1"/>
+        <source>Sight in Distance, yds</source>
+        <translation>Einschießentfernung, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sight in Distance, m</source>
+        <translation>Einschießentfernung, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Shooting Angle,°</source>
+        <translation>Schusswinkel, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shooting Angle, °</source>
         <translation>Schusswinkel, °</translation>
     </message>
     <message>
@@ -1226,7 +1319,22 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     </message>
     <message>
         <location line="+1"/>
+        <source>Cross Wind Velocity, mph</source>
+        <translation>Seitenwind, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross Wind Velocity, m/s</source>
+        <translation>Seitenwind, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Crosswind angle, °</source>
+        <translation>Windrichtung, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross Wind Angle, °</source>
         <translation>Windrichtung, °</translation>
     </message>
     <message>
@@ -1241,7 +1349,17 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     </message>
     <message>
         <location line="+1"/>
+        <source>Site Height, in</source>
+        <translation>Visierhöhe, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Drag model</source>
+        <translation>Widerstandsmodell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag Model</source>
         <translation>Widerstandsmodell</translation>
     </message>
     <message>
@@ -1451,6 +1569,16 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     </message>
     <message>
         <location line="+1"/>
+        <source>Measured drag curve</source>
+        <translation>Gemessene Widerstandskurve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curve table</source>
+        <translation>Kurventabelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Distance, yards</source>
         <translation>Distanz, yd</translation>
     </message>
@@ -1503,6 +1631,121 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
         <location line="+1"/>
         <source>Wind hold, cm</source>
         <translation>Wind, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Card ranges, yds</source>
+        <translation>Entfernungen, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Card ranges, m</source>
+        <translation>Entfernungen, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind brackets, mph</source>
+        <translation>Windstufen, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind brackets, m/s</source>
+        <translation>Windstufen, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target speed, mph</source>
+        <translation>Zielgeschw., mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target speed, m/s</source>
+        <translation>Zielgeschw., m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walking</source>
+        <translation>Gehend</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Running</source>
+        <translation>Laufend</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5-shot group, MOA</source>
+        <translation>5-Schuss-Gruppe, MOA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity SD, ft/s</source>
+        <translation>SD v0, ft/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity SD, m/s</source>
+        <translation>SD v0, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range SD, yds</source>
+        <translation>SD Entfernung, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range SD, m</source>
+        <translation>SD Entfernung, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind SD, mph</source>
+        <translation>SD Wind, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind SD, m/s</source>
+        <translation>SD Wind, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target width, in</source>
+        <translation>Zielbreite, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target width, cm</source>
+        <translation>Zielbreite, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target height, in</source>
+        <translation>Zielhöhe, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target height, cm</source>
+        <translation>Zielhöhe, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target diameter, in</source>
+        <translation>Zieldurchm., in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target diameter, cm</source>
+        <translation>Zieldurchm., cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shots drawn</source>
+        <translation>Simulierte Schüsse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seed</source>
+        <translation>Startwert</translation>
     </message>
 </context>
 <context>
@@ -1671,7 +1914,7 @@ Wählen Sie im Druckerdialog einen Drucker oder den Druck in eine PDF-Datei.</tr
 <context>
     <name>toolkit::Settings</name>
     <message>
-        <location filename="../src/toolkit/settings.cpp" line="+132"/>
+        <location filename="../src/toolkit/settings.cpp" line="+162"/>
         <source>Korvane&apos;s settings file
 %1
 is left alone: %2.
@@ -1700,12 +1943,12 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
 <context>
     <name>trajectorywindow::Form1</name>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+146"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+156"/>
         <source>External Ballistics ......Press F1 for help</source>
         <translation>Außenballistik ...... F1 für Hilfe</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>Fill in the bullet, then press Enter to calculate.</source>
         <translation>Geschoss eintragen, dann mit der Eingabetaste berechnen.</translation>
     </message>
@@ -1716,12 +1959,12 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
     </message>
     <message>
         <location line="+1"/>
-        <location line="+110"/>
+        <location line="+116"/>
         <source>Trajectory Table</source>
         <translation>Schusstafel</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-109"/>
         <source>Range Card</source>
         <translation>Schusskarte</translation>
     </message>
@@ -1731,12 +1974,12 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Ballistikmodell</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-188"/>
         <source>Point Blank Range, yd</source>
         <translation>Fleckschussentf., yd</translation>
     </message>
     <message>
-        <location line="+409"/>
+        <location line="+422"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>Das Grafikfenster hält diese Entfernung fest, solange es Kurven zeigt. Beenden oder Grafik leeren im Grafikfenster gibt sie frei.</translation>
     </message>
@@ -1761,12 +2004,17 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>&amp;Metrisch (m, m/s, g, cm)</translation>
     </message>
     <message>
-        <location line="-430"/>
+        <location line="-443"/>
         <source>Point Blank Range, m</source>
         <translation>Fleckschussentf., m</translation>
     </message>
     <message>
-        <location line="+669"/>
+        <location line="+193"/>
+        <source>Hit probability</source>
+        <translation>Trefferchance</translation>
+    </message>
+    <message>
+        <location line="+498"/>
         <source>%1 m/s</source>
         <translation>%1 m/s</translation>
     </message>
@@ -1826,12 +2074,22 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Widerstandsmodell</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
+        <source>Load drag curve...</source>
+        <translation>Widerstandskurve laden...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The closed form is Korvane&apos;s own; the drag tables integrate the flight over the standard G1 or G7 drag function, or a bullet&apos;s measured drag curve loaded from a file</source>
+        <translation>Die geschlossene Form ist Korvanes eigene; die Widerstandstabellen integrieren den Flug über die Standard-Widerstandsfunktion G1 oder G7 oder über die gemessene Widerstandskurve eines Geschosses aus einer Datei</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Relative humidity, %</source>
         <translation>Rel. Luftfeuchte, %</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+92"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+85"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation>Es gibt noch nichts zu exportieren (%1).
@@ -1853,7 +2111,7 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Die Klicks der Karte brauchen einen Klickwert: „Klickwert“ muss %1 enthalten.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+74"/>
         <source>A %1 g bullet, ballistic coefficient %2</source>
         <translation>Ein Geschoss von %1 g, ballistischer Koeffizient %2</translation>
     </message>
@@ -1863,19 +2121,24 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Ein Geschoss von %1 grain, ballistischer Koeffizient %2</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="-18"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="-20"/>
         <source>Drag Model</source>
         <translation>Widerstandsmodell</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>The closed form is Korvane&apos;s own; the drag tables integrate the flight over the standard G1 or G7 drag function</source>
-        <translation>Die geschlossene Form ist Korvanes eigene; die Widerstandstabellen integrieren den Flug über die Standard-Widerstandsfunktion G1 oder G7</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>0 to 100; the drag tables read it, the closed form does not</source>
         <translation>0 bis 100; die Widerstandstabellen lesen sie, die geschlossene Form nicht</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Own reference</source>
+        <translation>Eigene Referenz</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fly the measured curve as the bullet&apos;s own: the coefficient is its sectional density, from the weight and the curve&apos;s diameter, and the coefficient box is not read</source>
+        <translation>Die gemessene Kurve als die des Geschosses selbst rechnen: Der Koeffizient ist seine Querschnittsbelastung aus dem Gewicht und dem Durchmesser der Kurve, das Koeffizientenfeld wird nicht gelesen</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1893,7 +2156,22 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Mit der G1-Widerstandstabelle den Koeffizienten des Bereichs, in dem die Geschossgeschwindigkeit liegt, statt des einen Koeffizienten</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+69"/>
+        <source>Measured: %1</source>
+        <translation>Gemessen: %1</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Load Drag Curve</source>
+        <translation>Widerstandskurve laden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Drag curves (*.csv *.txt);;All files (*)</source>
+        <translation>Widerstandskurven (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Look up in Table (the Find button) shows a bullet&apos;s coefficients here.</source>
         <translation>In Tabelle nachschlagen (Schaltfläche Suchen) zeigt hier die Koeffizienten eines Geschosses.</translation>
     </message>
@@ -1918,7 +2196,7 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>G1-Bereiche: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Korvane&apos;s closed form of the G1 drag function: the coefficient is a G1 figure from %1 to 1.</source>
         <translation>Korvanes geschlossene Form der G1-Widerstandsfunktion: Der Koeffizient ist ein G1-Wert von %1 bis 1.</translation>
     </message>
@@ -1938,12 +2216,42 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Der Flug wird über die Standard-G7-Widerstandstabelle integriert; der Koeffizient ist ein G7-Wert.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+9"/>
+        <location line="+8"/>
+        <source>The flight is integrated over the measured curve &quot;%1&quot; with its own reference: the coefficient is the bullet&apos;s sectional density, its weight over %2 in squared.</source>
+        <translation>Der Flug wird über die gemessene Kurve „%1“ mit eigener Referenz integriert: Der Koeffizient ist die Querschnittsbelastung des Geschosses, sein Gewicht durch (%2 in)².</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The flight is integrated over the measured curve &quot;%1&quot;; the coefficient scales it, as a G7 figure scales the G7 table.</source>
+        <translation>Der Flug wird über die gemessene Kurve „%1“ integriert; der Koeffizient skaliert sie, wie ein G7-Wert die G7-Tabelle skaliert.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>sectional density</source>
+        <translation>Querschnittsbelastung</translation>
+    </message>
+    <message>
+        <location filename="../src/trajectory_window/form1rifle.cpp" line="+35"/>
         <source>Open Rec&amp;ent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+10"/>
+        <source>&amp;Use Rifle</source>
+        <translation>Gewehr ver&amp;wenden</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The library holds no rifle yet</source>
+        <translation>Die Bibliothek enthält noch kein Gewehr</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The rifle library is not available.</source>
+        <translation>Die Gewehrbibliothek ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>rifle</source>
         <translation>Gewehr</translation>
     </message>
@@ -1953,22 +2261,12 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Gewehr speichern unter</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>a box holds text that cannot be written</source>
-        <translation>ein Feld enthält Text, der sich nicht schreiben lässt</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The rifle could not be saved to &quot;%1&quot;: %2</source>
-        <translation>Das Gewehr konnte nicht unter „%1“ gespeichert werden: %2</translation>
-    </message>
-    <message>
         <location line="+10"/>
         <source>Open Rifle</source>
         <translation>Gewehr öffnen</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+71"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>„%1“ bleibt %2, solange die Grafik Kurven auf diese Entfernung enthält; die %3 des Gewehrs lassen sich eintragen, sobald die Grafik geleert ist.</translation>
     </message>
@@ -2051,9 +2349,85 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
     </message>
 </context>
 <context>
+    <name>trajectorywindow::HitCurve</name>
+    <message>
+        <location filename="../src/trajectory_window/hittab.cpp" line="+71"/>
+        <source>Distance, %1</source>
+        <translation>Entfernung, %1</translation>
+    </message>
+</context>
+<context>
+    <name>trajectorywindow::HitTab</name>
+    <message>
+        <location line="+31"/>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Draw Shots</source>
+        <translation>Schüsse simulieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Calculate Trajectory (the Path button) first: the chances are drawn at the rows of its table.</source>
+        <translation>Zuerst Flugbahn berechnen (Schaltfläche Bahn): Die Trefferchancen werden für die Zeilen ihrer Tabelle simuliert.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Drawing %1 shots...</source>
+        <translation>%1 Schüsse werden simuliert...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Cancelled: no chances drawn.</source>
+        <translation>Abgebrochen: keine Trefferchancen simuliert.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>yards</source>
+        <translation>yd</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draw Shots: the chance at every row.</source>
+        <translation>Schüsse simulieren: die Trefferchance auf jeder Zeile.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculate Trajectory, then Draw Shots.</source>
+        <translation>Flugbahn berechnen, dann Schüsse simulieren.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 shots drawn, seed %2, sigma %3 MOA</source>
+        <translation>%1 Schüsse, Startwert %2, σ %3 MOA</translation>
+    </message>
+</context>
+<context>
     <name>trajectorywindow::RangeCardPdf</name>
     <message>
-        <location filename="../src/trajectory_window/cardpdf.cpp" line="+79"/>
+        <location filename="../src/trajectory_window/cardpdf.cpp" line="+91"/>
         <source>Velocity, m/s</source>
         <translation>Geschw., m/s</translation>
     </message>
@@ -2063,13 +2437,13 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Geschw., ft/s</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <location line="+260"/>
+        <location line="+97"/>
+        <location line="+274"/>
         <source>Range Card</source>
         <translation>Schusskarte</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-267"/>
         <source>Computed %1</source>
         <translation>Berechnet %1</translation>
     </message>
@@ -2084,7 +2458,22 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Ein Klick: %1.   Höhe: U hoch, D tief.   Wind: R rechts, L links.</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+120"/>
+        <source>Left out to fit the card: the come-up and wind hold in %1, and the velocity.</source>
+        <translation>Aus Platzgründen weggelassen: Höhe und Wind in %1 sowie die Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Trajectory table</source>
         <translation>Flugbahntabelle</translation>
     </message>
@@ -2112,7 +2501,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
 <context>
     <name>trajectorywindow::RangeCardTab</name>
     <message>
-        <location filename="../src/trajectory_window/cardtab.cpp" line="+46"/>
+        <location filename="../src/trajectory_window/cardtab.cpp" line="+58"/>
         <source>MOA</source>
         <translation>MOA</translation>
     </message>
@@ -2122,7 +2511,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>MIL</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+1"/>
         <source>Every row</source>
         <translation>Jede Zeile</translation>
@@ -2148,7 +2537,43 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Alle 100 m</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Listed ranges</source>
+        <translation>Nach Liste</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The day&apos;s distances in yards, up to 30 in any order, such as 327, 455, 612, 803: each row flown to exactly</source>
+        <translation>Die Entfernungen des Tages in Yards, bis zu 30 in beliebiger Reihenfolge, etwa 327; 455; 612; 803: jede Zeile genau auf ihre Entfernung gerechnet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The day&apos;s distances in metres, up to 30 in any order, such as 300, 450, 600: each row flown to exactly</source>
+        <translation>Die Entfernungen des Tages in Metern, bis zu 30 in beliebiger Reihenfolge, etwa 300; 450; 600: jede Zeile genau auf ihre Entfernung gerechnet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Up to 3 wind speeds in mph: a column of hold for each, for a full-value wind from the right</source>
+        <translation>Bis zu 3 Windgeschwindigkeiten in mph: je eine Spalte Wind, für vollen Seitenwind von rechts</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Up to 3 wind speeds in m/s: a column of hold for each, for a full-value wind from the right</source>
+        <translation>Bis zu 3 Windgeschwindigkeiten in m/s: je eine Spalte Wind, für vollen Seitenwind von rechts</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A target crossing at right angles, in mph: a column of the lead over the whole time of flight; empty for none</source>
+        <translation>Ein Ziel, das im rechten Winkel quert, in mph: eine Spalte Vorhalt über die ganze Flugzeit; leer für keines</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A target crossing at right angles, in m/s: a column of the lead over the whole time of flight; empty for none</source>
+        <translation>Ein Ziel, das im rechten Winkel quert, in m/s: eine Spalte Vorhalt über die ganze Flugzeit; leer für keines</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>A4</source>
         <translation>A4</translation>
     </message>
@@ -2188,18 +2613,23 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Schusskarte</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+67"/>
+        <source>A %1 target: %2 mph, %3 m/s</source>
+        <translation>Ziel, %1: %2 mph, %3 m/s</translation>
+    </message>
+    <message>
+        <location line="+102"/>
         <source>Card rows</source>
         <translation>Zeilen</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+87"/>
+        <location line="+119"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 yards whatever the table&apos;s interval</source>
         <translation>Die Zeilen der Karte: jede Zeile der Tabelle, oder alle 50 oder 100 Yards, gleich welche Schrittweite die Tabelle hat</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-115"/>
         <source>PDF page</source>
         <translation>PDF-Seite</translation>
     </message>
@@ -2209,12 +2639,12 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Die Seite für Schusskarte als PDF exportieren: ein Blatt mit der Flugbahntabelle oder eine Karte für die Tasche</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+104"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 metres whatever the table&apos;s interval</source>
         <translation>Die Zeilen der Karte: jede Zeile der Tabelle, oder alle 50 oder 100 Meter, gleich welche Schrittweite die Tabelle hat</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>a number from %1 to %2, such as 1/4 or %3</source>
         <translation>eine Zahl von %1 bis %2, etwa 1/4 oder %3</translation>
     </message>
@@ -2224,7 +2654,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Flugbahn berechnen (Schaltfläche Bahn) füllt die Karte aus der Tabelle.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+41"/>
         <source>%1 a click; %2</source>
         <translation>%1 je Klick; %2</translation>
     </message>
@@ -2239,13 +2669,39 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Der Klickwert muss %1 sein.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+33"/>
+        <location line="+20"/>
+        <source>Rows at the listed ranges: %1 yds</source>
+        <translation>Zeilen der Entfernungsliste: %1 yd</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the ranges beyond %1 yds are not reached</source>
+        <translation>die Entfernungen über %1 yd werden nicht erreicht</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rows: every row of the table (listed ranges need the sight-in on a row)</source>
+        <translation>Zeilen: jede Zeile der Tabelle (die Entfernungsliste braucht die Einschießentfernung auf einer Zeile)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>every row shown: %1</source>
+        <translation>jede Zeile gezeigt: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+53"/>
         <source>Rows: every row of the table</source>
         <translation>Zeilen: jede Zeile der Tabelle</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-51"/>
+        <location line="+55"/>
+        <source>type the ranges to list them</source>
+        <translation>Entfernungen eintragen, um sie aufzulisten</translation>
+    </message>
+    <message>
+        <location line="-47"/>
         <source>Rows: every row of the table (rows every %1 yds need a whole sight-in distance)</source>
         <translation>Zeilen: jede Zeile der Tabelle (Zeilen alle %1 yd brauchen eine ganze Einschießentfernung)</translation>
     </message>
@@ -2270,7 +2726,12 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Zeilen alle %1 yd, in Schritten von %2 yd berechnet</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
+        <source>Rows at the listed ranges: %1 m</source>
+        <translation>Zeilen der Entfernungsliste: %1 m</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Rows every %1 m</source>
         <translation>Zeilen alle %1 m</translation>
     </message>
@@ -2279,108 +2740,23 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <source>every row shown: the rows every %1 m could not be computed</source>
         <translation>jede Zeile gezeigt: Die Zeilen alle %1 m ließen sich nicht berechnen</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>every row shown: the listed ranges could not be computed</source>
+        <translation>jede Zeile gezeigt: Die Entfernungsliste ließ sich nicht berechnen</translation>
+    </message>
 </context>
 <context>
     <name>trajectorywindow::Report</name>
     <message>
-        <location filename="../src/trajectory_window/report.cpp" line="+47"/>
-        <source>Sight in Distance, yds: </source>
-        <translation>Einschießentfernung, yd: </translation>
+        <location filename="../src/trajectory_window/report.cpp" line="+37"/>
+        <source>Point Blank Range, yds</source>
+        <translation>Fleckschussentfernung, yd</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cross Wind Velocity, mph: </source>
-        <translation>Seitenwind, mph: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Site Height, in: </source>
-        <translation>Visierhöhe, in: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elevation Above Sea Level, ft: </source>
-        <translation>Höhe über NN, ft: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Diameter, in: </source>
-        <translation>Fleckdurchmesser, in: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Range, yds: </source>
-        <translation>Fleckschussentfernung, yd: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Muzzle Velocity, ft/s: </source>
-        <translation>Mündungsgeschw. (v0), ft/s: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bullet Weight, grains: </source>
-        <translation>Geschossgewicht, grain: </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Sight in Distance, m: </source>
-        <translation>Einschießentfernung, m: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cross Wind Velocity, m/s: </source>
-        <translation>Seitenwind, m/s: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sight Height, cm: </source>
-        <translation>Visierhöhe, cm: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elevation Above Sea Level, m: </source>
-        <translation>Höhe über NN, m: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Diameter, cm: </source>
-        <translation>Fleckdurchmesser, cm: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Range, m: </source>
-        <translation>Fleckschussentfernung, m: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Muzzle Velocity, m/s: </source>
-        <translation>Mündungsgeschw. (v0), m/s: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bullet Weight, g: </source>
-        <translation>Geschossgewicht, g: </translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Shooting Angle, °: </source>
-        <translation>Schusswinkel, °: </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cross Wind Angle, °: </source>
-        <translation>Windrichtung, °: </translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Ballistics Coefficient: </source>
-        <translation>Ballistischer Koeffizient (BK): </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Drag Model: </source>
-        <translation>Widerstandsmodell: </translation>
+        <source>Point Blank Range, m</source>
+        <translation>Fleckschussentfernung, m</translation>
     </message>
 </context>
 <context>
@@ -2404,6 +2780,179 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <location line="+18"/>
         <source>Version</source>
         <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>trajectorywindow::frmRifleLibrary</name>
+    <message>
+        <location filename="../src/trajectory_window/riflelibrary.cpp" line="+43"/>
+        <source>Rifle Library</source>
+        <translation>Gewehrbibliothek</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rifle / load</source>
+        <translation>Gewehr / Ladung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bullet</source>
+        <translation>Geschoss</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Muzzle velocity</source>
+        <translation>Mündungsgeschw. (v0)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Use</source>
+        <translation>&amp;Verwenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New Rifle</source>
+        <translation>Neues &amp;Gewehr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New &amp;Load</source>
+        <translation>Neue &amp;Ladung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D&amp;uplicate</source>
+        <translation>&amp;Duplizieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delete</source>
+        <translation>Lö&amp;schen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>Load</source>
+        <translation>Ladung</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>New rifle</source>
+        <translation>Neues Gewehr</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>A name is a line of text of at most %1 bytes.</source>
+        <translation>Ein Name ist eine Textzeile von höchstens %1 Bytes.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; already has a load called &quot;%2&quot;.</source>
+        <translation>„%1“ hat schon eine Ladung namens „%2“.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The library already holds a rifle called &quot;%1&quot;.</source>
+        <translation>Die Bibliothek enthält schon ein Gewehr namens „%1“.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Delete the load &quot;%1&quot; of &quot;%2&quot;?</source>
+        <translation>Die Ladung „%1“ von „%2“ löschen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is the only load of &quot;%2&quot;. Delete the rifle &quot;%2&quot;?</source>
+        <translation>„%1“ ist die einzige Ladung von „%2“. Das Gewehr „%2“ löschen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete the rifle &quot;%1&quot; and its loads?</source>
+        <translation>Das Gewehr „%1“ und seine Ladungen löschen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Import Rifle</source>
+        <translation>Gewehr importieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Imported rifle</source>
+        <translation>Importiertes Gewehr</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>rifle</source>
+        <translation>Gewehr</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export Rifle</source>
+        <translation>Gewehr exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/trajectory_window/librarystore.cpp" line="+39"/>
+        <source>The rifle library &quot;%1&quot; cannot be read: %2. It was kept as &quot;%3&quot;, and the library starts empty.</source>
+        <translation>Die Gewehrbibliothek „%1“ kann nicht gelesen werden: %2. Sie wurde als „%3“ aufbewahrt, und die Bibliothek beginnt leer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rifle library &quot;%1&quot; cannot be read: %2. It is left as it stands, and nothing is saved over it until Korvane is started again.</source>
+        <translation>Die Gewehrbibliothek „%1“ kann nicht gelesen werden: %2. Sie bleibt, wie sie ist, und bis zum nächsten Start von Korvane wird nichts über sie gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>it cannot be read</source>
+        <translation>sie lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>a name holds text that cannot be written</source>
+        <translation>ein Name enthält Text, der sich nicht schreiben lässt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the library that stands there could not be read</source>
+        <translation>die dort vorhandene Bibliothek ließ sich nicht lesen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its folder cannot be made</source>
+        <translation>ihr Ordner lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The rifle library could not be saved to &quot;%1&quot;: %2. It stays as it was.</source>
+        <translation>Die Gewehrbibliothek konnte nicht unter „%1“ gespeichert werden: %2. Sie bleibt, wie sie war.</translation>
     </message>
 </context>
 </TS>

@@ -356,23 +356,41 @@ Votre saisie est toujours dans la grille&#xa0;: corrigez-la, ou réessayez en qu
     </message>
     <message>
         <location line="+1"/>
+        <location line="+6"/>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Export Range Card as PDF</source>
         <translation>Exporter la fiche de tir en PDF</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+3"/>
+        <location line="+3"/>
         <source>range card</source>
         <translation>fiche de tir</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Range Card as CSV</source>
+        <translation>Exporter la fiche de tir en CSV</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export Range Card as JSON</source>
+        <translation>Exporter la fiche de tir en JSON</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JSON files (*.json);;All files (*)</source>
+        <translation>Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -388,7 +406,7 @@ Nothing was saved. Choose another folder or file name.</source>
 Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fichier.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+70"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+73"/>
         <source>Trajectory</source>
         <translation>Trajectoire</translation>
     </message>
@@ -433,7 +451,7 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <translation>Distance de l’axe du canon à l’axe de la lunette</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -459,6 +477,16 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
     </message>
     <message>
         <location line="+1"/>
+        <source>Export Ran&amp;ge Card as CSV...</source>
+        <translation>Exporter la fiche de tir en CS&amp;V...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Range Card as &amp;JSON...</source>
+        <translation>Exporter la fiche de tir en &amp;JSON...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Print Pre&amp;view...</source>
         <translation>&amp;Aperçu avant impression...</translation>
     </message>
@@ -471,6 +499,11 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <location line="+1"/>
         <source>&amp;Save Rifle As...</source>
         <translation>&amp;Enregistrer l’arme sous...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rifle &amp;Library...</source>
+        <translation>&amp;Bibliothèque d’armes...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -533,7 +566,7 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <translation>Aide de Korvane</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -583,7 +616,7 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <translation>Calculer le coefficient balistique</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="+37"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="+48"/>
         <source>%1 from %2 m/s</source>
         <translation>%1 dès %2 m/s</translation>
     </message>
@@ -593,9 +626,24 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <translation>%1 dès %2 ft/s</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+32"/>
-        <source>Rifle files (*.json);;All files (*)</source>
-        <translation>Fichiers d’arme (*.json);;Tous les fichiers (*)</translation>
+        <location filename="../src/trajectory_window/riflefiles.cpp" line="+20"/>
+        <source>Rifle files (*.korvane);;Rifle files (*.json);;All files (*)</source>
+        <translation>Fichiers d’arme (*.korvane);;Fichiers d’arme (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rifle files (*.korvane *.json);;All files (*)</source>
+        <translation>Fichiers d’arme (*.korvane *.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>a box holds text that cannot be written</source>
+        <translation>une case contient du texte qui ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The rifle could not be saved to &quot;%1&quot;: %2</source>
+        <translation>L’arme n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -610,7 +658,7 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
     <name>bulletdata</name>
     <message>
         <location filename="../src/bullet_data/findcoeff.cpp" line="+67"/>
-        <location filename="../src/bullet_data/frmballcoef.cpp" line="+53"/>
+        <location filename="../src/bullet_data/frmballcoef.cpp" line="+56"/>
         <location filename="../src/bullet_data/frmcommammo.cpp" line="+52"/>
         <location filename="../src/bullet_data/frmloads.cpp" line="+43"/>
         <source>&amp;File</source>
@@ -979,9 +1027,19 @@ Saisissez la valeur G7 du fabricant dans la colonne CB G7, ou choisissez un autr
         <translation>Coefficient balistique</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+58"/>
         <source>Velocities in ft/s, distance in yards</source>
         <translation>Vitesses en ft/s, distance en yards</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Computed for: %1</source>
+        <translation>Calculé pour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The main window now flies the %1: the coefficient was computed again for it. Choose Use again to hand it over.</source>
+        <translation>La fenêtre principale utilise maintenant&#xa0;: %1&#xa0;; le coefficient a été recalculé pour elle. Choisissez de nouveau Utiliser pour le transmettre.</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1249,16 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     </message>
     <message>
         <location line="+1"/>
+        <source>Elevation Above Sea Level, ft</source>
+        <translation>Altitude, ft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elevation Above Sea Level, m</source>
+        <translation>Altitude, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Point Blank Diam., in</source>
         <translation>Diam. but en blanc, in</translation>
     </message>
@@ -1198,6 +1266,16 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
         <location line="+1"/>
         <source>Point Blank Diam., cm</source>
         <translation>Diam. but en blanc, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point Blank Diameter, in</source>
+        <translation>Diamètre de but en blanc, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point Blank Diameter, cm</source>
+        <translation>Diamètre de but en blanc, cm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1211,7 +1289,22 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     </message>
     <message>
         <location line="+1"/>
+        <source>Sight in Distance, yds</source>
+        <translation>Distance de zéro, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sight in Distance, m</source>
+        <translation>Distance de zéro, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Shooting Angle,°</source>
+        <translation>Angle de tir, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shooting Angle, °</source>
         <translation>Angle de tir, °</translation>
     </message>
     <message>
@@ -1226,7 +1319,22 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     </message>
     <message>
         <location line="+1"/>
+        <source>Cross Wind Velocity, mph</source>
+        <translation>Vent latéral, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross Wind Velocity, m/s</source>
+        <translation>Vent latéral, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Crosswind angle, °</source>
+        <translation>Angle du vent, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross Wind Angle, °</source>
         <translation>Angle du vent, °</translation>
     </message>
     <message>
@@ -1241,7 +1349,17 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     </message>
     <message>
         <location line="+1"/>
+        <source>Site Height, in</source>
+        <translation>Hauteur de visée, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Drag model</source>
+        <translation>Modèle de traînée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag Model</source>
         <translation>Modèle de traînée</translation>
     </message>
     <message>
@@ -1451,6 +1569,16 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     </message>
     <message>
         <location line="+1"/>
+        <source>Measured drag curve</source>
+        <translation>Courbe de traînée mesurée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curve table</source>
+        <translation>Table de courbe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Distance, yards</source>
         <translation>Distance, yd</translation>
     </message>
@@ -1503,6 +1631,121 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
         <location line="+1"/>
         <source>Wind hold, cm</source>
         <translation>Dérive, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Card ranges, yds</source>
+        <translation>Distances, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Card ranges, m</source>
+        <translation>Distances, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind brackets, mph</source>
+        <translation>Paliers de vent, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind brackets, m/s</source>
+        <translation>Paliers de vent, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target speed, mph</source>
+        <translation>Vitesse cible, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target speed, m/s</source>
+        <translation>Vitesse cible, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walking</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Running</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5-shot group, MOA</source>
+        <translation>Groupement 5 coups, MOA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity SD, ft/s</source>
+        <translation>Écart-type V0, ft/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity SD, m/s</source>
+        <translation>Écart-type V0, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range SD, yds</source>
+        <translation>Écart-type distance, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range SD, m</source>
+        <translation>Écart-type distance, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind SD, mph</source>
+        <translation>Écart-type vent, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind SD, m/s</source>
+        <translation>Écart-type vent, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target width, in</source>
+        <translation>Largeur cible, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target width, cm</source>
+        <translation>Largeur cible, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target height, in</source>
+        <translation>Hauteur cible, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target height, cm</source>
+        <translation>Hauteur cible, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target diameter, in</source>
+        <translation>Diamètre cible, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target diameter, cm</source>
+        <translation>Diamètre cible, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shots drawn</source>
+        <translation>Tirs simulés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seed</source>
+        <translation>Graine</translation>
     </message>
 </context>
 <context>
@@ -1671,7 +1914,7 @@ Choisissez une imprimante, ou l’impression dans un fichier PDF, dans la boîte
 <context>
     <name>toolkit::Settings</name>
     <message>
-        <location filename="../src/toolkit/settings.cpp" line="+132"/>
+        <location filename="../src/toolkit/settings.cpp" line="+162"/>
         <source>Korvane&apos;s settings file
 %1
 is left alone: %2.
@@ -1700,12 +1943,12 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
 <context>
     <name>trajectorywindow::Form1</name>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+146"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+156"/>
         <source>External Ballistics ......Press F1 for help</source>
         <translation>Balistique extérieure ...... F1 pour l’aide</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>Fill in the bullet, then press Enter to calculate.</source>
         <translation>Renseignez la balle, puis appuyez sur Entrée pour calculer.</translation>
     </message>
@@ -1716,12 +1959,12 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
     </message>
     <message>
         <location line="+1"/>
-        <location line="+110"/>
+        <location line="+116"/>
         <source>Trajectory Table</source>
         <translation>Table de tir</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-109"/>
         <source>Range Card</source>
         <translation>Fiche de tir</translation>
     </message>
@@ -1731,12 +1974,12 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>Modèle</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-188"/>
         <source>Point Blank Range, yd</source>
         <translation>But en blanc, yd</translation>
     </message>
     <message>
-        <location line="+409"/>
+        <location line="+422"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>La fenêtre du graphique garde cette distance tant qu’elle montre ses courbes. Quitter ou Effacer le graphique dans la fenêtre du graphique la libère.</translation>
     </message>
@@ -1761,12 +2004,17 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>&amp;Métriques (m, m/s, g, cm)</translation>
     </message>
     <message>
-        <location line="-430"/>
+        <location line="-443"/>
         <source>Point Blank Range, m</source>
         <translation>But en blanc, m</translation>
     </message>
     <message>
-        <location line="+669"/>
+        <location line="+193"/>
+        <source>Hit probability</source>
+        <translation>Probabilité de toucher</translation>
+    </message>
+    <message>
+        <location line="+498"/>
         <source>%1 m/s</source>
         <translation>%1 m/s</translation>
     </message>
@@ -1826,12 +2074,22 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>Modèle de traînée</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
+        <source>Load drag curve...</source>
+        <translation>Charger une courbe de traînée...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The closed form is Korvane&apos;s own; the drag tables integrate the flight over the standard G1 or G7 drag function, or a bullet&apos;s measured drag curve loaded from a file</source>
+        <translation>La forme fermée est propre à Korvane&#xa0;; les tables de traînée intègrent le vol sur la fonction de traînée standard G1 ou G7, ou sur la courbe de traînée mesurée d’une balle, chargée depuis un fichier</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Relative humidity, %</source>
         <translation>Humidité relative, %</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+92"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+85"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation>Il n’y a pas encore de %1 à exporter.
@@ -1853,7 +2111,7 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Les clics de la fiche demandent une valeur de clic&#xa0;: «&#xa0;Valeur du clic&#xa0;» doit contenir %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+74"/>
         <source>A %1 g bullet, ballistic coefficient %2</source>
         <translation>Une balle de %1 g, coefficient balistique %2</translation>
     </message>
@@ -1863,19 +2121,24 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Une balle de %1 grains, coefficient balistique %2</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="-18"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="-20"/>
         <source>Drag Model</source>
         <translation>Modèle de traînée</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>The closed form is Korvane&apos;s own; the drag tables integrate the flight over the standard G1 or G7 drag function</source>
-        <translation>La forme fermée est propre à Korvane&#xa0;; les tables de traînée intègrent le vol sur la fonction de traînée standard G1 ou G7</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>0 to 100; the drag tables read it, the closed form does not</source>
         <translation>0 à 100&#xa0;; les tables de traînée la lisent, la forme fermée non</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Own reference</source>
+        <translation>Référence propre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fly the measured curve as the bullet&apos;s own: the coefficient is its sectional density, from the weight and the curve&apos;s diameter, and the coefficient box is not read</source>
+        <translation>Utiliser la courbe mesurée comme celle de la balle elle-même&#xa0;: le coefficient est sa densité sectionnelle, tirée du poids et du diamètre de la courbe, et la case du coefficient n’est pas lue</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1893,7 +2156,22 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Avec la table de traînée G1, le coefficient de la plage où se trouve la vitesse de la balle au lieu du coefficient unique</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+69"/>
+        <source>Measured: %1</source>
+        <translation>Mesurée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Load Drag Curve</source>
+        <translation>Charger une courbe de traînée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Drag curves (*.csv *.txt);;All files (*)</source>
+        <translation>Courbes de traînée (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Look up in Table (the Find button) shows a bullet&apos;s coefficients here.</source>
         <translation>Chercher dans la table (le bouton Chercher) montre ici les coefficients d’une balle.</translation>
     </message>
@@ -1918,7 +2196,7 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Plages de vitesse G1&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Korvane&apos;s closed form of the G1 drag function: the coefficient is a G1 figure from %1 to 1.</source>
         <translation>La forme fermée de Korvane de la fonction de traînée G1&#xa0;: le coefficient est une valeur G1 de %1 à 1.</translation>
     </message>
@@ -1938,12 +2216,42 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Le vol est intégré sur la table de traînée standard G7&#xa0;; le coefficient est une valeur G7.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+9"/>
+        <location line="+8"/>
+        <source>The flight is integrated over the measured curve &quot;%1&quot; with its own reference: the coefficient is the bullet&apos;s sectional density, its weight over %2 in squared.</source>
+        <translation>Le vol est intégré sur la courbe mesurée «&#xa0;%1&#xa0;» avec sa propre référence&#xa0;: le coefficient est la densité sectionnelle de la balle, son poids divisé par (%2 in)².</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The flight is integrated over the measured curve &quot;%1&quot;; the coefficient scales it, as a G7 figure scales the G7 table.</source>
+        <translation>Le vol est intégré sur la courbe mesurée «&#xa0;%1&#xa0;»&#xa0;; le coefficient la met à l’échelle, comme une valeur G7 la table G7.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>sectional density</source>
+        <translation>densité sectionnelle</translation>
+    </message>
+    <message>
+        <location filename="../src/trajectory_window/form1rifle.cpp" line="+35"/>
         <source>Open Rec&amp;ent</source>
         <translation>Ouvrir &amp;récent</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+10"/>
+        <source>&amp;Use Rifle</source>
+        <translation>&amp;Utiliser une arme</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The library holds no rifle yet</source>
+        <translation>La bibliothèque ne contient encore aucune arme</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The rifle library is not available.</source>
+        <translation>La bibliothèque d’armes n’est pas disponible.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>rifle</source>
         <translation>arme</translation>
     </message>
@@ -1953,22 +2261,12 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Enregistrer l’arme sous</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>a box holds text that cannot be written</source>
-        <translation>une case contient du texte qui ne peut pas être écrit</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The rifle could not be saved to &quot;%1&quot;: %2</source>
-        <translation>L’arme n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
         <location line="+10"/>
         <source>Open Rifle</source>
         <translation>Ouvrir une arme</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+71"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>«&#xa0;%1&#xa0;» reste %2 tant que le graphique contient des courbes à cette distance&#xa0;; la valeur %3 de l’arme pourra être saisie une fois le graphique effacé.</translation>
     </message>
@@ -2051,9 +2349,85 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     </message>
 </context>
 <context>
+    <name>trajectorywindow::HitCurve</name>
+    <message>
+        <location filename="../src/trajectory_window/hittab.cpp" line="+71"/>
+        <source>Distance, %1</source>
+        <translation>Distance, %1</translation>
+    </message>
+</context>
+<context>
+    <name>trajectorywindow::HitTab</name>
+    <message>
+        <location line="+31"/>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Draw Shots</source>
+        <translation>Simuler les tirs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Calculate Trajectory (the Path button) first: the chances are drawn at the rows of its table.</source>
+        <translation>Calculez d’abord la trajectoire (le bouton Trajet)&#xa0;: les probabilités sont simulées aux lignes de sa table.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Drawing %1 shots...</source>
+        <translation>Simulation de %1 tirs...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Cancelled: no chances drawn.</source>
+        <translation>Annulé&#xa0;: aucune probabilité simulée.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>yards</source>
+        <translation>yards</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draw Shots: the chance at every row.</source>
+        <translation>Simuler les tirs&#xa0;: la probabilité à chaque ligne.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculate Trajectory, then Draw Shots.</source>
+        <translation>Calculer la trajectoire, puis Simuler les tirs.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 shots drawn, seed %2, sigma %3 MOA</source>
+        <translation>%1 tirs simulés, graine %2, sigma %3 MOA</translation>
+    </message>
+</context>
+<context>
     <name>trajectorywindow::RangeCardPdf</name>
     <message>
-        <location filename="../src/trajectory_window/cardpdf.cpp" line="+79"/>
+        <location filename="../src/trajectory_window/cardpdf.cpp" line="+91"/>
         <source>Velocity, m/s</source>
         <translation>Vitesse, m/s</translation>
     </message>
@@ -2063,13 +2437,13 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Vitesse, ft/s</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <location line="+260"/>
+        <location line="+97"/>
+        <location line="+274"/>
         <source>Range Card</source>
         <translation>Fiche de tir</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-267"/>
         <source>Computed %1</source>
         <translation>Calculée le %1</translation>
     </message>
@@ -2084,7 +2458,22 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Un clic&#xa0;: %1.   Hausse&#xa0;: U haut, D bas.   Dérive&#xa0;: R droite, L gauche.</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+120"/>
+        <source>Left out to fit the card: the come-up and wind hold in %1, and the velocity.</source>
+        <translation>Omis faute de place&#xa0;: la hausse et la dérive en %1, et la vitesse.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inches</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Trajectory table</source>
         <translation>Table de tir</translation>
     </message>
@@ -2112,7 +2501,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
 <context>
     <name>trajectorywindow::RangeCardTab</name>
     <message>
-        <location filename="../src/trajectory_window/cardtab.cpp" line="+46"/>
+        <location filename="../src/trajectory_window/cardtab.cpp" line="+58"/>
         <source>MOA</source>
         <translation>MOA</translation>
     </message>
@@ -2122,7 +2511,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>MIL</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+1"/>
         <source>Every row</source>
         <translation>Chaque ligne</translation>
@@ -2148,7 +2537,43 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Tous les 100 m</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Listed ranges</source>
+        <translation>Distances</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The day&apos;s distances in yards, up to 30 in any order, such as 327, 455, 612, 803: each row flown to exactly</source>
+        <translation>Les distances du jour en yards, jusqu’à 30 dans n’importe quel ordre, par exemple 327; 455; 612; 803&#xa0;: chaque ligne calculée exactement à sa distance</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The day&apos;s distances in metres, up to 30 in any order, such as 300, 450, 600: each row flown to exactly</source>
+        <translation>Les distances du jour en mètres, jusqu’à 30 dans n’importe quel ordre, par exemple 300; 450; 600&#xa0;: chaque ligne calculée exactement à sa distance</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Up to 3 wind speeds in mph: a column of hold for each, for a full-value wind from the right</source>
+        <translation>Jusqu’à 3 vitesses de vent en mph&#xa0;: une colonne de dérive pour chacune, pour un vent plein travers venant de la droite</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Up to 3 wind speeds in m/s: a column of hold for each, for a full-value wind from the right</source>
+        <translation>Jusqu’à 3 vitesses de vent en m/s&#xa0;: une colonne de dérive pour chacune, pour un vent plein travers venant de la droite</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A target crossing at right angles, in mph: a column of the lead over the whole time of flight; empty for none</source>
+        <translation>Une cible qui traverse à angle droit, en mph&#xa0;: une colonne d’avance sur tout le temps de vol&#xa0;; vide pour aucune</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A target crossing at right angles, in m/s: a column of the lead over the whole time of flight; empty for none</source>
+        <translation>Une cible qui traverse à angle droit, en m/s&#xa0;: une colonne d’avance sur tout le temps de vol&#xa0;; vide pour aucune</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>A4</source>
         <translation>A4</translation>
     </message>
@@ -2188,18 +2613,23 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Fiche de tir</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+67"/>
+        <source>A %1 target: %2 mph, %3 m/s</source>
+        <translation>Cible, %1&#xa0;: %2 mph, %3 m/s</translation>
+    </message>
+    <message>
+        <location line="+102"/>
         <source>Card rows</source>
         <translation>Lignes</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+87"/>
+        <location line="+119"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 yards whatever the table&apos;s interval</source>
         <translation>Les lignes de la fiche&#xa0;: chaque ligne de la table, ou tous les 50 ou 100 yards quel que soit le pas de la table</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-115"/>
         <source>PDF page</source>
         <translation>Page PDF</translation>
     </message>
@@ -2209,12 +2639,12 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>La page d’Exporter la fiche de tir en PDF&#xa0;: une feuille avec la table de tir, ou une fiche de poche</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+104"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 metres whatever the table&apos;s interval</source>
         <translation>Les lignes de la fiche&#xa0;: chaque ligne de la table, ou tous les 50 ou 100 mètres quel que soit le pas de la table</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>a number from %1 to %2, such as 1/4 or %3</source>
         <translation>un nombre de %1 à %2, par exemple 1/4 ou %3</translation>
     </message>
@@ -2224,7 +2654,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Calculer la trajectoire (le bouton Trajet) remplit la fiche à partir de la table.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+41"/>
         <source>%1 a click; %2</source>
         <translation>%1 par clic&#xa0;; %2</translation>
     </message>
@@ -2239,13 +2669,39 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>La valeur du clic doit être %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+33"/>
+        <location line="+20"/>
+        <source>Rows at the listed ranges: %1 yds</source>
+        <translation>Lignes aux distances listées&#xa0;: %1 yd</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the ranges beyond %1 yds are not reached</source>
+        <translation>les distances au-delà de %1 yd ne sont pas atteintes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rows: every row of the table (listed ranges need the sight-in on a row)</source>
+        <translation>Lignes&#xa0;: chaque ligne de la table (les distances listées demandent la distance de zéro sur une ligne)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>every row shown: %1</source>
+        <translation>chaque ligne affichée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+53"/>
         <source>Rows: every row of the table</source>
         <translation>Lignes&#xa0;: chaque ligne de la table</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-51"/>
+        <location line="+55"/>
+        <source>type the ranges to list them</source>
+        <translation>saisissez les distances pour les lister</translation>
+    </message>
+    <message>
+        <location line="-47"/>
         <source>Rows: every row of the table (rows every %1 yds need a whole sight-in distance)</source>
         <translation>Lignes&#xa0;: chaque ligne de la table (des lignes tous les %1 yd demandent une distance de zéro entière)</translation>
     </message>
@@ -2270,7 +2726,12 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>lignes tous les %1 yd calculées par pas de %2 yd</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
+        <source>Rows at the listed ranges: %1 m</source>
+        <translation>Lignes aux distances listées&#xa0;: %1 m</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Rows every %1 m</source>
         <translation>Lignes tous les %1 m</translation>
     </message>
@@ -2279,108 +2740,23 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <source>every row shown: the rows every %1 m could not be computed</source>
         <translation>chaque ligne affichée&#xa0;: les lignes tous les %1 m n’ont pas pu être calculées</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>every row shown: the listed ranges could not be computed</source>
+        <translation>chaque ligne affichée&#xa0;: les distances listées n’ont pas pu être calculées</translation>
+    </message>
 </context>
 <context>
     <name>trajectorywindow::Report</name>
     <message>
-        <location filename="../src/trajectory_window/report.cpp" line="+47"/>
-        <source>Sight in Distance, yds: </source>
-        <translation>Distance de zéro, yd&#xa0;: </translation>
+        <location filename="../src/trajectory_window/report.cpp" line="+37"/>
+        <source>Point Blank Range, yds</source>
+        <translation>Portée de but en blanc, yd</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cross Wind Velocity, mph: </source>
-        <translation>Vent latéral, mph&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Site Height, in: </source>
-        <translation>Hauteur de visée, in&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elevation Above Sea Level, ft: </source>
-        <translation>Altitude, ft&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Diameter, in: </source>
-        <translation>Diamètre de but en blanc, in&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Range, yds: </source>
-        <translation>Portée de but en blanc, yd&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Muzzle Velocity, ft/s: </source>
-        <translation>Vitesse initiale (V0), ft/s&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bullet Weight, grains: </source>
-        <translation>Poids de la balle, grains&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Sight in Distance, m: </source>
-        <translation>Distance de zéro, m&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cross Wind Velocity, m/s: </source>
-        <translation>Vent latéral, m/s&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sight Height, cm: </source>
-        <translation>Hauteur de visée, cm&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elevation Above Sea Level, m: </source>
-        <translation>Altitude, m&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Diameter, cm: </source>
-        <translation>Diamètre de but en blanc, cm&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Range, m: </source>
-        <translation>Portée de but en blanc, m&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Muzzle Velocity, m/s: </source>
-        <translation>Vitesse initiale (V0), m/s&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bullet Weight, g: </source>
-        <translation>Poids de la balle, g&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Shooting Angle, °: </source>
-        <translation>Angle de tir, °&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cross Wind Angle, °: </source>
-        <translation>Angle du vent, °&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Ballistics Coefficient: </source>
-        <translation>Coefficient balistique&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Drag Model: </source>
-        <translation>Modèle de traînée&#xa0;: </translation>
+        <source>Point Blank Range, m</source>
+        <translation>Portée de but en blanc, m</translation>
     </message>
 </context>
 <context>
@@ -2404,6 +2780,179 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <location line="+18"/>
         <source>Version</source>
         <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>trajectorywindow::frmRifleLibrary</name>
+    <message>
+        <location filename="../src/trajectory_window/riflelibrary.cpp" line="+43"/>
+        <source>Rifle Library</source>
+        <translation>Bibliothèque d’armes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rifle / load</source>
+        <translation>Arme / charge</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bullet</source>
+        <translation>Balle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Muzzle velocity</source>
+        <translation>Vitesse initiale (V0)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Use</source>
+        <translation>&amp;Utiliser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New Rifle</source>
+        <translation>&amp;Nouvelle arme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New &amp;Load</source>
+        <translation>Nouvelle &amp;charge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D&amp;uplicate</source>
+        <translation>&amp;Dupliquer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>Load</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>New rifle</source>
+        <translation>Nouvelle arme</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>A name is a line of text of at most %1 bytes.</source>
+        <translation>Un nom est une ligne de texte d’au plus %1 octets.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; already has a load called &quot;%2&quot;.</source>
+        <translation>«&#xa0;%1&#xa0;» a déjà une charge nommée «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The library already holds a rifle called &quot;%1&quot;.</source>
+        <translation>La bibliothèque contient déjà une arme nommée «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Delete the load &quot;%1&quot; of &quot;%2&quot;?</source>
+        <translation>Supprimer la charge «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is the only load of &quot;%2&quot;. Delete the rifle &quot;%2&quot;?</source>
+        <translation>«&#xa0;%1&#xa0;» est la seule charge de «&#xa0;%2&#xa0;». Supprimer l’arme «&#xa0;%2&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete the rifle &quot;%1&quot; and its loads?</source>
+        <translation>Supprimer l’arme «&#xa0;%1&#xa0;» et ses charges&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Import Rifle</source>
+        <translation>Importer une arme</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Imported rifle</source>
+        <translation>Arme importée</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>rifle</source>
+        <translation>arme</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export Rifle</source>
+        <translation>Exporter une arme</translation>
+    </message>
+    <message>
+        <location filename="../src/trajectory_window/librarystore.cpp" line="+39"/>
+        <source>The rifle library &quot;%1&quot; cannot be read: %2. It was kept as &quot;%3&quot;, and the library starts empty.</source>
+        <translation>La bibliothèque d’armes «&#xa0;%1&#xa0;» ne peut pas être lue&#xa0;: %2. Elle a été conservée sous «&#xa0;%3&#xa0;», et la bibliothèque repart vide.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rifle library &quot;%1&quot; cannot be read: %2. It is left as it stands, and nothing is saved over it until Korvane is started again.</source>
+        <translation>La bibliothèque d’armes «&#xa0;%1&#xa0;» ne peut pas être lue&#xa0;: %2. Elle reste telle quelle, et rien n’est enregistré par-dessus jusqu’au prochain démarrage de Korvane.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>it cannot be read</source>
+        <translation>elle ne peut pas être lue</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>a name holds text that cannot be written</source>
+        <translation>un nom contient du texte qui ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the library that stands there could not be read</source>
+        <translation>la bibliothèque qui s’y trouve n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The rifle library could not be saved to &quot;%1&quot;: %2. It stays as it was.</source>
+        <translation>La bibliothèque d’armes n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2. Elle reste telle qu’elle était.</translation>
     </message>
 </context>
 </TS>

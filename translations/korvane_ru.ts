@@ -357,23 +357,41 @@ Your entry is still in the grid: correct it, or try again by leaving the row.</s
     </message>
     <message>
         <location line="+1"/>
+        <location line="+6"/>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Файлы CSV (*.csv);;Все файлы (*)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Export Range Card as PDF</source>
         <translation>Экспорт карточки стрельбы в PDF</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+3"/>
+        <location line="+3"/>
         <source>range card</source>
         <translation>карточка стрельбы</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>Файлы PDF (*.pdf);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Range Card as CSV</source>
+        <translation>Экспорт карточки стрельбы в CSV</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export Range Card as JSON</source>
+        <translation>Экспорт карточки стрельбы в JSON</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JSON files (*.json);;All files (*)</source>
+        <translation>Файлы JSON (*.json);;Все файлы (*)</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -389,7 +407,7 @@ Nothing was saved. Choose another folder or file name.</source>
 Ничего не сохранено. Выберите другую папку или другое имя файла.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+70"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+73"/>
         <source>Trajectory</source>
         <translation>Траектория</translation>
     </message>
@@ -434,7 +452,7 @@ Nothing was saved. Choose another folder or file name.</source>
         <translation>Расстояние от оси ствола до оси прицела</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -460,6 +478,16 @@ Nothing was saved. Choose another folder or file name.</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Export Ran&amp;ge Card as CSV...</source>
+        <translation>Экспо&amp;рт карточки стрельбы в CSV...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Range Card as &amp;JSON...</source>
+        <translation>Экспор&amp;т карточки стрельбы в JSON...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Print Pre&amp;view...</source>
         <translation>Пред&amp;варительный просмотр...</translation>
     </message>
@@ -472,6 +500,11 @@ Nothing was saved. Choose another folder or file name.</source>
         <location line="+1"/>
         <source>&amp;Save Rifle As...</source>
         <translation>&amp;Сохранить винтовку как...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rifle &amp;Library...</source>
+        <translation>&amp;Библиотека винтовок...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -534,7 +567,7 @@ Nothing was saved. Choose another folder or file name.</source>
         <translation>Справка по Korvane</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Exit</source>
         <translation>Выход</translation>
     </message>
@@ -584,7 +617,7 @@ Nothing was saved. Choose another folder or file name.</source>
         <translation>Рассчитать баллистический коэффициент</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="+37"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="+48"/>
         <source>%1 from %2 m/s</source>
         <translation>%1 от %2 м/с</translation>
     </message>
@@ -594,9 +627,24 @@ Nothing was saved. Choose another folder or file name.</source>
         <translation>%1 от %2 фут/с</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+32"/>
-        <source>Rifle files (*.json);;All files (*)</source>
-        <translation>Файлы винтовок (*.json);;Все файлы (*)</translation>
+        <location filename="../src/trajectory_window/riflefiles.cpp" line="+20"/>
+        <source>Rifle files (*.korvane);;Rifle files (*.json);;All files (*)</source>
+        <translation>Файлы винтовок (*.korvane);;Файлы винтовок (*.json);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rifle files (*.korvane *.json);;All files (*)</source>
+        <translation>Файлы винтовок (*.korvane *.json);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>a box holds text that cannot be written</source>
+        <translation>в поле текст, который нельзя записать</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The rifle could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Не удалось сохранить винтовку в «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -611,7 +659,7 @@ Nothing was saved. Choose another folder or file name.</source>
     <name>bulletdata</name>
     <message>
         <location filename="../src/bullet_data/findcoeff.cpp" line="+67"/>
-        <location filename="../src/bullet_data/frmballcoef.cpp" line="+53"/>
+        <location filename="../src/bullet_data/frmballcoef.cpp" line="+56"/>
         <location filename="../src/bullet_data/frmcommammo.cpp" line="+52"/>
         <location filename="../src/bullet_data/frmloads.cpp" line="+43"/>
         <source>&amp;File</source>
@@ -980,9 +1028,19 @@ Type its maker&apos;s G7 figure into the G7 Coef column, or choose another drag 
         <translation>Баллистический коэфф.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+58"/>
         <source>Velocities in ft/s, distance in yards</source>
         <translation>Скорости в фут/с, дистанция в ярдах</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Computed for: %1</source>
+        <translation>Рассчитано для: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The main window now flies the %1: the coefficient was computed again for it. Choose Use again to hand it over.</source>
+        <translation>Главное окно теперь считает по модели: %1; коэффициент пересчитан для неё. Нажмите «Взять» ещё раз, чтобы передать его.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1250,16 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     </message>
     <message>
         <location line="+1"/>
+        <source>Elevation Above Sea Level, ft</source>
+        <translation>Высота над уровнем моря, фут</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elevation Above Sea Level, m</source>
+        <translation>Высота над уровнем моря, м</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Point Blank Diam., in</source>
         <translation>Диам. прямого выстр., дюйм</translation>
     </message>
@@ -1199,6 +1267,16 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
         <location line="+1"/>
         <source>Point Blank Diam., cm</source>
         <translation>Диам. прямого выстр., см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point Blank Diameter, in</source>
+        <translation>Диаметр прямого выстрела, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point Blank Diameter, cm</source>
+        <translation>Диаметр прямого выстрела, см</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1212,7 +1290,22 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     </message>
     <message>
         <location line="+1"/>
+        <source>Sight in Distance, yds</source>
+        <translation>Дистанция пристрелки, ярд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sight in Distance, m</source>
+        <translation>Дистанция пристрелки, м</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Shooting Angle,°</source>
+        <translation>Угол стрельбы, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shooting Angle, °</source>
         <translation>Угол стрельбы, °</translation>
     </message>
     <message>
@@ -1227,7 +1320,22 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     </message>
     <message>
         <location line="+1"/>
+        <source>Cross Wind Velocity, mph</source>
+        <translation>Боковой ветер, миль/ч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross Wind Velocity, m/s</source>
+        <translation>Боковой ветер, м/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Crosswind angle, °</source>
+        <translation>Направление ветра, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross Wind Angle, °</source>
         <translation>Направление ветра, °</translation>
     </message>
     <message>
@@ -1242,8 +1350,18 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     </message>
     <message>
         <location line="+1"/>
+        <source>Site Height, in</source>
+        <translation>Высота прицела, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Drag model</source>
         <translation>Модель</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag Model</source>
+        <translation>Модель сопротивления</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1452,6 +1570,16 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     </message>
     <message>
         <location line="+1"/>
+        <source>Measured drag curve</source>
+        <translation>Измеренная кривая сопротивления</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curve table</source>
+        <translation>Таблица кривой</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Distance, yards</source>
         <translation>Дист., ярд</translation>
     </message>
@@ -1504,6 +1632,121 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
         <location line="+1"/>
         <source>Wind hold, cm</source>
         <translation>Ветер, см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Card ranges, yds</source>
+        <translation>Дистанции, ярд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Card ranges, m</source>
+        <translation>Дистанции, м</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind brackets, mph</source>
+        <translation>Ветер, миль/ч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind brackets, m/s</source>
+        <translation>Ветер, м/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target speed, mph</source>
+        <translation>Скор. цели, миль/ч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target speed, m/s</source>
+        <translation>Скор. цели, м/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walking</source>
+        <translation>Шагом</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Running</source>
+        <translation>Бегом</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5-shot group, MOA</source>
+        <translation>Группа 5 выстр., MOA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity SD, ft/s</source>
+        <translation>СКО скорости, фут/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity SD, m/s</source>
+        <translation>СКО скорости, м/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range SD, yds</source>
+        <translation>СКО дистанции, ярд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range SD, m</source>
+        <translation>СКО дистанции, м</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind SD, mph</source>
+        <translation>СКО ветра, миль/ч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind SD, m/s</source>
+        <translation>СКО ветра, м/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target width, in</source>
+        <translation>Ширина цели, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target width, cm</source>
+        <translation>Ширина цели, см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target height, in</source>
+        <translation>Высота цели, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target height, cm</source>
+        <translation>Высота цели, см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target diameter, in</source>
+        <translation>Диаметр цели, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target diameter, cm</source>
+        <translation>Диаметр цели, см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shots drawn</source>
+        <translation>Число выстрелов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seed</source>
+        <translation>Зерно</translation>
     </message>
 </context>
 <context>
@@ -1672,7 +1915,7 @@ Choose a printer, or printing into a PDF file, in the printer set-up dialog.</so
 <context>
     <name>toolkit::Settings</name>
     <message>
-        <location filename="../src/toolkit/settings.cpp" line="+132"/>
+        <location filename="../src/toolkit/settings.cpp" line="+162"/>
         <source>Korvane&apos;s settings file
 %1
 is left alone: %2.
@@ -1701,12 +1944,12 @@ This run starts with the defaults, and what it remembers is forgotten when it en
 <context>
     <name>trajectorywindow::Form1</name>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+146"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+156"/>
         <source>External Ballistics ......Press F1 for help</source>
         <translation>Внешняя баллистика ...... F1 — справка</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>Fill in the bullet, then press Enter to calculate.</source>
         <translation>Заполните данные пули и нажмите Enter для расчёта.</translation>
     </message>
@@ -1717,12 +1960,12 @@ This run starts with the defaults, and what it remembers is forgotten when it en
     </message>
     <message>
         <location line="+1"/>
-        <location line="+110"/>
+        <location line="+116"/>
         <source>Trajectory Table</source>
         <translation>Таблица</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-109"/>
         <source>Range Card</source>
         <translation>Карточка</translation>
     </message>
@@ -1732,12 +1975,12 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Модель</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-188"/>
         <source>Point Blank Range, yd</source>
         <translation>Прям. выстрел, ярд</translation>
     </message>
     <message>
-        <location line="+409"/>
+        <location line="+422"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>Окно графика удерживает эту дистанцию, пока показывает свои кривые. «Выход» или «Очистить график» в окне графика освобождают её.</translation>
     </message>
@@ -1762,12 +2005,17 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>&amp;Метрические (м, м/с, г, см)</translation>
     </message>
     <message>
-        <location line="-430"/>
+        <location line="-443"/>
         <source>Point Blank Range, m</source>
         <translation>Прям. выстрел, м</translation>
     </message>
     <message>
-        <location line="+669"/>
+        <location line="+193"/>
+        <source>Hit probability</source>
+        <translation>Вероятность попадания</translation>
+    </message>
+    <message>
+        <location line="+498"/>
         <source>%1 m/s</source>
         <translation>%1 м/с</translation>
     </message>
@@ -1827,12 +2075,22 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Модель</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
+        <source>Load drag curve...</source>
+        <translation>Загрузить кривую...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The closed form is Korvane&apos;s own; the drag tables integrate the flight over the standard G1 or G7 drag function, or a bullet&apos;s measured drag curve loaded from a file</source>
+        <translation>Замкнутая форма — собственная формула Korvane; таблицы сопротивления интегрируют полёт по стандартной функции сопротивления G1 или G7 или по измеренной кривой сопротивления пули, загруженной из файла</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Relative humidity, %</source>
         <translation>Влажность, %</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+92"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+85"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation>Экспортировать пока нечего (%1).
@@ -1854,7 +2112,7 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Для кликов карточки нужна цена клика: «Цена клика» должна содержать %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+74"/>
         <source>A %1 g bullet, ballistic coefficient %2</source>
         <translation>Пуля %1 г, баллистический коэффициент %2</translation>
     </message>
@@ -1864,19 +2122,24 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Пуля %1 гран, баллистический коэффициент %2</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="-18"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="-20"/>
         <source>Drag Model</source>
         <translation>Модель сопротивления</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>The closed form is Korvane&apos;s own; the drag tables integrate the flight over the standard G1 or G7 drag function</source>
-        <translation>Замкнутая форма — собственная модель Korvane; таблицы сопротивления интегрируют полёт по стандартной функции сопротивления G1 или G7</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>0 to 100; the drag tables read it, the closed form does not</source>
         <translation>0–100; таблицы сопротивления её учитывают, замкнутая форма — нет</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Own reference</source>
+        <translation>Собственный эталон</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fly the measured curve as the bullet&apos;s own: the coefficient is its sectional density, from the weight and the curve&apos;s diameter, and the coefficient box is not read</source>
+        <translation>Считать измеренную кривую собственной кривой пули: коэффициент — её поперечная нагрузка по массе и диаметру кривой, поле коэффициента не читается</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1894,7 +2157,22 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>С таблицей G1 — коэффициент диапазона, в который попадает скорость пули, вместо одного коэффициента</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+69"/>
+        <source>Measured: %1</source>
+        <translation>Измеренная: %1</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Load Drag Curve</source>
+        <translation>Загрузка кривой сопротивления</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Drag curves (*.csv *.txt);;All files (*)</source>
+        <translation>Кривые сопротивления (*.csv *.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Look up in Table (the Find button) shows a bullet&apos;s coefficients here.</source>
         <translation>«Найти в таблице» (кнопка «Найти») показывает здесь коэффициенты пули.</translation>
     </message>
@@ -1919,7 +2197,7 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Диапазоны скорости G1: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Korvane&apos;s closed form of the G1 drag function: the coefficient is a G1 figure from %1 to 1.</source>
         <translation>Замкнутая форма Korvane для функции сопротивления G1: коэффициент — значение G1 от %1 до 1.</translation>
     </message>
@@ -1939,12 +2217,42 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Полёт интегрируется по стандартной таблице сопротивления G7; коэффициент — значение G7.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1rifle.cpp" line="+9"/>
+        <location line="+8"/>
+        <source>The flight is integrated over the measured curve &quot;%1&quot; with its own reference: the coefficient is the bullet&apos;s sectional density, its weight over %2 in squared.</source>
+        <translation>Полёт интегрируется по измеренной кривой «%1» с собственным эталоном: коэффициент — поперечная нагрузка пули, её масса, делённая на (%2 дюйма)².</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The flight is integrated over the measured curve &quot;%1&quot;; the coefficient scales it, as a G7 figure scales the G7 table.</source>
+        <translation>Полёт интегрируется по измеренной кривой «%1»; коэффициент масштабирует её, как значение G7 — таблицу G7.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>sectional density</source>
+        <translation>поперечная нагрузка</translation>
+    </message>
+    <message>
+        <location filename="../src/trajectory_window/form1rifle.cpp" line="+35"/>
         <source>Open Rec&amp;ent</source>
         <translation>&amp;Недавние</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+10"/>
+        <source>&amp;Use Rifle</source>
+        <translation>&amp;Использовать винтовку</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The library holds no rifle yet</source>
+        <translation>В библиотеке пока нет винтовок</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The rifle library is not available.</source>
+        <translation>Библиотека винтовок недоступна.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>rifle</source>
         <translation>винтовка</translation>
     </message>
@@ -1954,22 +2262,12 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Сохранить винтовку как</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>a box holds text that cannot be written</source>
-        <translation>в поле текст, который нельзя записать</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The rifle could not be saved to &quot;%1&quot;: %2</source>
-        <translation>Не удалось сохранить винтовку в «%1»: %2</translation>
-    </message>
-    <message>
         <location line="+10"/>
         <source>Open Rifle</source>
         <translation>Открыть винтовку</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+71"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>«%1» остаётся %2, пока на графике есть кривые на эту дистанцию; значение винтовки %3 можно будет ввести после очистки графика.</translation>
     </message>
@@ -2052,9 +2350,85 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
     </message>
 </context>
 <context>
+    <name>trajectorywindow::HitCurve</name>
+    <message>
+        <location filename="../src/trajectory_window/hittab.cpp" line="+71"/>
+        <source>Distance, %1</source>
+        <translation>Дистанция, %1</translation>
+    </message>
+</context>
+<context>
+    <name>trajectorywindow::HitTab</name>
+    <message>
+        <location line="+31"/>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Circle</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Draw Shots</source>
+        <translation>Смоделировать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Calculate Trajectory (the Path button) first: the chances are drawn at the rows of its table.</source>
+        <translation>Сначала рассчитайте траекторию (кнопка «Путь»): вероятности моделируются для строк её таблицы.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Drawing %1 shots...</source>
+        <translation>Моделирование выстрелов: %1...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Cancelled: no chances drawn.</source>
+        <translation>Отменено: вероятности не рассчитаны.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>yards</source>
+        <translation>ярд</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draw Shots: the chance at every row.</source>
+        <translation>«Смоделировать»: вероятность на каждой строке.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculate Trajectory, then Draw Shots.</source>
+        <translation>Рассчитайте траекторию, затем нажмите «Смоделировать».</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 shots drawn, seed %2, sigma %3 MOA</source>
+        <translation>Выстрелов: %1, зерно %2, σ %3 MOA</translation>
+    </message>
+</context>
+<context>
     <name>trajectorywindow::RangeCardPdf</name>
     <message>
-        <location filename="../src/trajectory_window/cardpdf.cpp" line="+79"/>
+        <location filename="../src/trajectory_window/cardpdf.cpp" line="+91"/>
         <source>Velocity, m/s</source>
         <translation>Скорость, м/с</translation>
     </message>
@@ -2064,13 +2438,13 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Скорость, фут/с</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <location line="+260"/>
+        <location line="+97"/>
+        <location line="+274"/>
         <source>Range Card</source>
         <translation>Карточка стрельбы</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-267"/>
         <source>Computed %1</source>
         <translation>Рассчитано %1</translation>
     </message>
@@ -2085,7 +2459,22 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Один клик: %1.   Поправка: U вверх, D вниз.   Ветер: R вправо, L влево.</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+120"/>
+        <source>Left out to fit the card: the come-up and wind hold in %1, and the velocity.</source>
+        <translation>Не поместились на карточку: поправка и ветер в %1, а также скорость.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cm</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>inches</source>
+        <translation>дюймах</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Trajectory table</source>
         <translation>Таблица стрельбы</translation>
     </message>
@@ -2113,7 +2502,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
 <context>
     <name>trajectorywindow::RangeCardTab</name>
     <message>
-        <location filename="../src/trajectory_window/cardtab.cpp" line="+46"/>
+        <location filename="../src/trajectory_window/cardtab.cpp" line="+58"/>
         <source>MOA</source>
         <translation>MOA</translation>
     </message>
@@ -2123,7 +2512,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>MIL</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+1"/>
         <source>Every row</source>
         <translation>Каждая строка</translation>
@@ -2149,7 +2538,43 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Каждые 100 м</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Listed ranges</source>
+        <translation>По списку</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The day&apos;s distances in yards, up to 30 in any order, such as 327, 455, 612, 803: each row flown to exactly</source>
+        <translation>Дистанции на сегодня в ярдах, до 30 в любом порядке, например 327; 455; 612; 803: каждая строка рассчитана точно на свою дистанцию</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The day&apos;s distances in metres, up to 30 in any order, such as 300, 450, 600: each row flown to exactly</source>
+        <translation>Дистанции на сегодня в метрах, до 30 в любом порядке, например 300; 450; 600: каждая строка рассчитана точно на свою дистанцию</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Up to 3 wind speeds in mph: a column of hold for each, for a full-value wind from the right</source>
+        <translation>До 3 скоростей ветра в миль/ч: для каждой свой столбец поправки на ветер, при полном боковом ветре справа</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Up to 3 wind speeds in m/s: a column of hold for each, for a full-value wind from the right</source>
+        <translation>До 3 скоростей ветра в м/с: для каждой свой столбец поправки на ветер, при полном боковом ветре справа</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A target crossing at right angles, in mph: a column of the lead over the whole time of flight; empty for none</source>
+        <translation>Цель, движущаяся под прямым углом, в миль/ч: столбец упреждения на всё время полёта; пусто — без цели</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A target crossing at right angles, in m/s: a column of the lead over the whole time of flight; empty for none</source>
+        <translation>Цель, движущаяся под прямым углом, в м/с: столбец упреждения на всё время полёта; пусто — без цели</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>A4</source>
         <translation>A4</translation>
     </message>
@@ -2189,18 +2614,23 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Карточка</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+67"/>
+        <source>A %1 target: %2 mph, %3 m/s</source>
+        <translation>Цель %1: %2 миль/ч, %3 м/с</translation>
+    </message>
+    <message>
+        <location line="+102"/>
         <source>Card rows</source>
         <translation>Строки</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+87"/>
+        <location line="+119"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 yards whatever the table&apos;s interval</source>
         <translation>Строки карточки: каждая строка таблицы или каждые 50 или 100 ярдов при любом шаге таблицы</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-115"/>
         <source>PDF page</source>
         <translation>Лист PDF</translation>
     </message>
@@ -2210,12 +2640,12 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Страница для «Экспорт карточки стрельбы в PDF»: лист с таблицей стрельбы или карточка для кармана</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+104"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 metres whatever the table&apos;s interval</source>
         <translation>Строки карточки: каждая строка таблицы или каждые 50 или 100 метров при любом шаге таблицы</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>a number from %1 to %2, such as 1/4 or %3</source>
         <translation>число от %1 до %2, например 1/4 или %3</translation>
     </message>
@@ -2225,7 +2655,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>«Рассчитать траекторию» (кнопка «Путь») заполняет карточку по таблице.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+41"/>
         <source>%1 a click; %2</source>
         <translation>%1 на клик; %2</translation>
     </message>
@@ -2240,13 +2670,39 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Цена клика должна быть %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+33"/>
+        <location line="+20"/>
+        <source>Rows at the listed ranges: %1 yds</source>
+        <translation>Строки на заданных дистанциях: %1 ярд</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the ranges beyond %1 yds are not reached</source>
+        <translation>дистанции дальше %1 ярд не достигаются</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rows: every row of the table (listed ranges need the sight-in on a row)</source>
+        <translation>Строки: каждая строка таблицы (для заданных дистанций дистанция пристрелки должна приходиться на строку)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>every row shown: %1</source>
+        <translation>показана каждая строка: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+53"/>
         <source>Rows: every row of the table</source>
         <translation>Строки: каждая строка таблицы</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-51"/>
+        <location line="+55"/>
+        <source>type the ranges to list them</source>
+        <translation>введите дистанции для списка</translation>
+    </message>
+    <message>
+        <location line="-47"/>
         <source>Rows: every row of the table (rows every %1 yds need a whole sight-in distance)</source>
         <translation>Строки: каждая строка таблицы (для строк через %1 ярд нужна целая дистанция пристрелки)</translation>
     </message>
@@ -2271,7 +2727,12 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>строки через %1 ярд рассчитаны с шагом %2 ярд</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
+        <source>Rows at the listed ranges: %1 m</source>
+        <translation>Строки на заданных дистанциях: %1 м</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Rows every %1 m</source>
         <translation>Строки через %1 м</translation>
     </message>
@@ -2280,108 +2741,23 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <source>every row shown: the rows every %1 m could not be computed</source>
         <translation>показана каждая строка: строки через %1 м рассчитать не удалось</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>every row shown: the listed ranges could not be computed</source>
+        <translation>показана каждая строка: заданные дистанции рассчитать не удалось</translation>
+    </message>
 </context>
 <context>
     <name>trajectorywindow::Report</name>
     <message>
-        <location filename="../src/trajectory_window/report.cpp" line="+47"/>
-        <source>Sight in Distance, yds: </source>
-        <translation>Дистанция пристрелки, ярд: </translation>
+        <location filename="../src/trajectory_window/report.cpp" line="+37"/>
+        <source>Point Blank Range, yds</source>
+        <translation>Дальность прямого выстрела, ярд</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cross Wind Velocity, mph: </source>
-        <translation>Боковой ветер, миль/ч: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Site Height, in: </source>
-        <translation>Высота прицела, дюйм: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elevation Above Sea Level, ft: </source>
-        <translation>Высота над уровнем моря, фут: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Diameter, in: </source>
-        <translation>Диаметр прямого выстрела, дюйм: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Range, yds: </source>
-        <translation>Дальность прямого выстрела, ярд: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Muzzle Velocity, ft/s: </source>
-        <translation>Начальная скорость (V0), фут/с: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bullet Weight, grains: </source>
-        <translation>Вес пули, гран: </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Sight in Distance, m: </source>
-        <translation>Дистанция пристрелки, м: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cross Wind Velocity, m/s: </source>
-        <translation>Боковой ветер, м/с: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sight Height, cm: </source>
-        <translation>Высота прицела, см: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Elevation Above Sea Level, m: </source>
-        <translation>Высота над уровнем моря, м: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Diameter, cm: </source>
-        <translation>Диаметр прямого выстрела, см: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Point Blank Range, m: </source>
-        <translation>Дальность прямого выстрела, м: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Muzzle Velocity, m/s: </source>
-        <translation>Начальная скорость (V0), м/с: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bullet Weight, g: </source>
-        <translation>Вес пули, г: </translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Shooting Angle, °: </source>
-        <translation>Угол стрельбы, °: </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cross Wind Angle, °: </source>
-        <translation>Направление ветра, °: </translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Ballistics Coefficient: </source>
-        <translation>Баллистический коэффициент: </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Drag Model: </source>
-        <translation>Модель сопротивления: </translation>
+        <source>Point Blank Range, m</source>
+        <translation>Дальность прямого выстрела, м</translation>
     </message>
 </context>
 <context>
@@ -2405,6 +2781,179 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <location line="+18"/>
         <source>Version</source>
         <translation>Версия</translation>
+    </message>
+</context>
+<context>
+    <name>trajectorywindow::frmRifleLibrary</name>
+    <message>
+        <location filename="../src/trajectory_window/riflelibrary.cpp" line="+43"/>
+        <source>Rifle Library</source>
+        <translation>Библиотека винтовок</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rifle / load</source>
+        <translation>Винтовка / навеска</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bullet</source>
+        <translation>Пуля</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Muzzle velocity</source>
+        <translation>Начальная скорость (V0)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Use</source>
+        <translation>&amp;Использовать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New Rifle</source>
+        <translation>&amp;Новая винтовка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New &amp;Load</source>
+        <translation>Новая на&amp;веска</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D&amp;uplicate</source>
+        <translation>&amp;Дублировать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rename</source>
+        <translation>&amp;Переименовать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation>Импо&amp;рт...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>Load</source>
+        <translation>Навеска</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>New rifle</source>
+        <translation>Новая винтовка</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>A name is a line of text of at most %1 bytes.</source>
+        <translation>Имя — это одна строка текста не длиннее %1 байт.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; already has a load called &quot;%2&quot;.</source>
+        <translation>У «%1» уже есть навеска «%2».</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The library already holds a rifle called &quot;%1&quot;.</source>
+        <translation>В библиотеке уже есть винтовка «%1».</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Delete the load &quot;%1&quot; of &quot;%2&quot;?</source>
+        <translation>Удалить навеску «%1» винтовки «%2»?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is the only load of &quot;%2&quot;. Delete the rifle &quot;%2&quot;?</source>
+        <translation>«%1» — единственная навеска винтовки «%2». Удалить винтовку «%2»?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete the rifle &quot;%1&quot; and its loads?</source>
+        <translation>Удалить винтовку «%1» и её навески?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep</source>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Import Rifle</source>
+        <translation>Импорт винтовки</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Imported rifle</source>
+        <translation>Импортированная винтовка</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>rifle</source>
+        <translation>винтовка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export Rifle</source>
+        <translation>Экспорт винтовки</translation>
+    </message>
+    <message>
+        <location filename="../src/trajectory_window/librarystore.cpp" line="+39"/>
+        <source>The rifle library &quot;%1&quot; cannot be read: %2. It was kept as &quot;%3&quot;, and the library starts empty.</source>
+        <translation>Библиотеку винтовок «%1» прочитать нельзя: %2. Она сохранена как «%3», а библиотека начинается пустой.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rifle library &quot;%1&quot; cannot be read: %2. It is left as it stands, and nothing is saved over it until Korvane is started again.</source>
+        <translation>Библиотеку винтовок «%1» прочитать нельзя: %2. Она остаётся как есть, и до следующего запуска Korvane поверх неё ничего не сохраняется.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>it cannot be read</source>
+        <translation>её нельзя прочитать</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>a name holds text that cannot be written</source>
+        <translation>в имени текст, который нельзя записать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the library that stands there could not be read</source>
+        <translation>лежащую там библиотеку не удалось прочитать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its folder cannot be made</source>
+        <translation>её папку нельзя создать</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The rifle library could not be saved to &quot;%1&quot;: %2. It stays as it was.</source>
+        <translation>Не удалось сохранить библиотеку винтовок в «%1»: %2. Она остаётся прежней.</translation>
     </message>
 </context>
 </TS>

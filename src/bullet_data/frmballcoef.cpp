@@ -12,6 +12,7 @@
 #include "toolkit/numberinput.h"
 #include "toolkit/program.h"
 #include "toolkit/settings.h"
+#include "toolkit/translations.h"
 #include "toolkit/twips.h"
 
 #include <QAction>
@@ -214,7 +215,7 @@ void frmBallCoef::CalcBallCoef()
     m_txtBallCoef->setText(outcome.ran ? toolkit::inUserDecimal(QString::fromStdString(outcome.txtBallCoef))
                                        : QString());
     m_computedFor = outcome.ran ? std::optional<ModelInUse>(in) : std::nullopt;
-    QString title = tr(engine::dragModelTitle(in.model));
+    QString title = toolkit::engineText(engine::dragModelTitle(in.model));
     if (in.model == engine::DragModel::Measured && in.curve.measured)
         title += QStringLiteral(" \"%1\"").arg(QString::fromStdString(in.curve.measured->name()));
     m_lblCoefModel->setText(outcome.ran ? tr("Computed for: %1").arg(title) : QString());
@@ -231,7 +232,7 @@ void frmBallCoef::mnuUse_Click()
             toolkit::showMessage(this,
                                  tr("The main window now flies the %1: the coefficient was computed again "
                                     "for it. Choose Use again to hand it over.")
-                                     .arg(tr(engine::dragModelTitle(m_computedFor->model))),
+                                     .arg(toolkit::engineText(engine::dragModelTitle(m_computedFor->model))),
                                  toolkit::MsgIcon::Information);
         return;
     }

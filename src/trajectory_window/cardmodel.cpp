@@ -1,5 +1,7 @@
 #include "cardmodel.h"
 
+#include "gridmodel.h"
+
 #include "engine/output/metric.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/translations.h"
@@ -155,11 +157,12 @@ QVariant RangeCardModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == FileTextRole) {
         if (section >= int(engine::RangeCardHeaders.size()))
             return QString::fromStdString(
                 m_extraHeaders[std::size_t(section) - engine::RangeCardHeaders.size()]);
-        return toolkit::engineText(headerText(section, units()).c_str());
+        const std::string english = headerText(section, units());
+        return role == FileTextRole ? QString::fromStdString(english) : toolkit::engineText(english.c_str());
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include "engine/read/shot.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/settings.h"
+#include "toolkit/translations.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -263,10 +264,10 @@ void RangeCardTab::createCardBoxes()
             });
     int left = 3240;
     for (const engine::TargetPreset& preset : engine::TargetPresets) {
-        auto* button = new QPushButton(cardText(preset.name), this);
+        auto* button = new QPushButton(toolkit::engineText(preset.name), this);
         button->setObjectName(QStringLiteral("cmd") + QLatin1String(preset.name));
         button->setToolTip(tr("A %1 target: %2 mph, %3 m/s")
-                               .arg(cardText(preset.name).toLower())
+                               .arg(toolkit::engineText(preset.name).toLower())
                                .arg(preset.mph)
                                .arg(toolkit::inUserDecimal(QString::number(preset.metresPerSecond))));
         m_placements.push_back({button, QRect(left, 2145, 1155, 315)});
@@ -477,7 +478,7 @@ void RangeCardTab::nameCardBoxes()
     for (const engine::CardBoxRow& row : engine::CardBoxes) {
         const CardBoxSpec& spec = cardBoxSpecs[std::size_t(row.id)];
         auto* label = findChild<QLabel*>(QStringLiteral("lbl") + QLatin1String(spec.name));
-        label->setText(cardText(engine::cardBoxLabel(row, m_cardBoxUnits)));
+        label->setText(toolkit::engineText(engine::cardBoxLabel(row, m_cardBoxUnits)));
         cardBox(row.id)->setToolTip(cardText(metric ? spec.metricToolTip : spec.toolTip));
         cardBox(row.id)->setAccessibleName(label->text());
     }

@@ -1322,25 +1322,27 @@ void Form1::exportCardSheet(const ExportSpec& kind)
     const std::optional<engine::ClickValue> click = cardToExport();
     if (!click)
         return;
+    // The sheet is a file, English in every language as the table's CSV is.
     engine::CardSheet sheet;
     const QString model = tableModelText();
-    sheet.title = tr("Korvane %1.%2.%3 range card, click value %4")
+    sheet.title = QStringLiteral("Korvane %1.%2.%3 range card, click value %4")
                       .arg(korvane::versionMajor)
                       .arg(korvane::versionMinor)
                       .arg(korvane::versionRevision)
                       .arg(QString::fromStdString(engine::clickValueText(*click)))
                       .toStdString();
     if (!m_tableHeading.CurBulletName.isEmpty())
-        sheet.inputs.emplace_back(tr("Bullet").toStdString(), m_tableHeading.CurBulletName.toStdString());
+        sheet.inputs.emplace_back("Bullet", m_tableHeading.CurBulletName.toStdString());
     for (const LabelledInput& input : m_tableInputs)
-        sheet.inputs.emplace_back(input.label.toStdString(), input.text.toStdString());
+        sheet.inputs.emplace_back((input.fileLabel.isEmpty() ? input.label : input.fileLabel).toStdString(),
+                                  (input.fileText.isEmpty() ? input.text : input.fileText).toStdString());
     const engine::CardInputs boxes = m_cardTab->cardInputs();
     for (const engine::CardBoxRow& box : engine::CardBoxes)
         sheet.inputs.emplace_back(engine::cardBoxLabel(box, m_cardTab->cardUnits()), boxes.*box.field);
     const RangeCardModel& card = *m_cardTab->model();
     for (int c = 0; c < card.columnCount(); ++c)
         sheet.headers.push_back(
-            engine::csvHeader(card.headerData(c, Qt::Horizontal).toString().toStdString()));
+            engine::csvHeader(card.headerData(c, Qt::Horizontal, FileTextRole).toString().toStdString()));
     for (int r = 0; r < card.rowCount(); ++r) {
         std::vector<std::string> cells;
         for (int c = 0; c < card.columnCount(); ++c)

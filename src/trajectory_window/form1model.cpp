@@ -186,8 +186,9 @@ bool Form1::loadDragCurve(const QString& path)
     const toolkit::FileFault fault =
         toolkit::readRegularFile(path, qint64(engine::MaxDragCurveFileBytes) + 1, &bytes);
     if (fault != toolkit::FileFault::None)
+        // A reason inside the engine's refusal, which is English in every language.
         return refuse(fault == toolkit::FileFault::NotRegular ? std::string(engine::NotRegularReason)
-                                                              : tr("it cannot be read").toStdString());
+                                                              : std::string("it cannot be read"));
     const engine::DragCurveReading reading =
         engine::readDragCurve(std::string_view(bytes.constData(), std::size_t(bytes.size())),
                               QFileInfo(path).fileName().toStdString());

@@ -2,6 +2,7 @@
 
 #include "engine/read/numbers.h"
 #include "toolkit/numberinput.h"
+#include "toolkit/translations.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -182,7 +183,7 @@ void HitTab::nameBoxes()
 {
     for (const engine::HitBoxRow& box : engine::HitBoxes)
         m_labels[std::size_t(box.id)]->setText(
-            QString::fromLatin1(m_units == engine::Units::Metric ? box.metricLabel : box.label));
+            toolkit::engineText(m_units == engine::Units::Metric ? box.metricLabel : box.label));
 }
 
 void HitTab::setUnits(engine::Units units)

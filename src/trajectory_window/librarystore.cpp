@@ -13,10 +13,10 @@ namespace trajectorywindow {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("frmRifleLibrary", text);
-}
+// lupdate files a free function's tr() under the namespace, where nothing looks it up.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(trajectorywindow::frmRifleLibrary)
+};
 
 // A library that could not be set aside stays where it is, and nothing is saved over it this run.
 QString& blockedPath()
@@ -35,13 +35,20 @@ void setAside(QWidget* parent, const QString& path, const QString& reason)
         blockedPath() = path;
     toolkit::showMessage(
         parent,
-        moved ? tr("The rifle library \"%1\" cannot be read: %2. It was kept as \"%3\", and the library "
-                   "starts empty.")
-                    .arg(QDir::toNativeSeparators(path), reason, QDir::toNativeSeparators(aside))
-              : tr("The rifle library \"%1\" cannot be read: %2. It is left as it stands, and nothing is "
-                   "saved over it until Korvane is started again.")
-                    .arg(QDir::toNativeSeparators(path), reason),
+        moved
+            ? Text::tr("The rifle library \"%1\" cannot be read: %2. It was kept as \"%3\", and the library "
+                       "starts empty.")
+                  .arg(QDir::toNativeSeparators(path), reason, QDir::toNativeSeparators(aside))
+            : Text::tr("The rifle library \"%1\" cannot be read: %2. It is left as it stands, and nothing is "
+                       "saved over it until Korvane is started again.")
+                  .arg(QDir::toNativeSeparators(path), reason),
         toolkit::MsgIcon::Warning);
+}
+
+// Out of loadRifleLibrary's call, where lupdate filed it under a context nothing looks up.
+QString unreadable()
+{
+    return Text::tr("it cannot be read");
 }
 
 } // namespace
@@ -62,7 +69,7 @@ engine::RifleLibrary loadRifleLibrary(QWidget* parent)
     if (fault != toolkit::FileFault::None) {
         setAside(parent, path,
                  fault == toolkit::FileFault::NotRegular ? QString::fromLatin1(engine::NotRegularReason)
-                                                         : tr("it cannot be read"));
+                                                         : unreadable());
         return {};
     }
     engine::LibraryReading reading =
@@ -78,15 +85,15 @@ bool saveRifleLibrary(QWidget* parent, const engine::RifleLibrary& library)
 {
     const QString path = rifleLibraryPath();
     const std::string text = engine::writeRifleLibrary(library);
-    QString why = tr("a name holds text that cannot be written");
+    QString why = Text::tr("a name holds text that cannot be written");
     if (blockedPath() == path)
-        why = tr("the library that stands there could not be read");
+        why = Text::tr("the library that stands there could not be read");
     else if (!text.empty() && !QDir().mkpath(toolkit::userDataFolder()))
-        why = tr("its folder cannot be made");
+        why = Text::tr("its folder cannot be made");
     else if (!text.empty() && toolkit::writeWholeFile(path, QByteArray::fromStdString(text), &why))
         return true;
     toolkit::showMessage(parent,
-                         tr("The rifle library could not be saved to \"%1\": %2. It stays as it was.")
+                         Text::tr("The rifle library could not be saved to \"%1\": %2. It stays as it was.")
                              .arg(QDir::toNativeSeparators(path), why),
                          toolkit::MsgIcon::Warning);
     return false;

@@ -324,13 +324,13 @@ private slots:
     void computesInTheMainWindowsModel_data()
     {
         QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("named"); // the model's title, in the engine's table
         QTest::newRow("closed form") << "closed-form"
-                                     << "Computed for: Closed form, G1 power law";
+                                     << "Closed form, G1 power law";
         QTest::newRow("G1 table") << "G1"
-                                  << "Computed for: G1 drag table";
+                                  << "G1 drag table";
         QTest::newRow("G7 table") << "G7"
-                                  << "Computed for: G7 drag table";
+                                  << "G7 drag table";
     }
 
     void computesInTheMainWindowsModel()
@@ -352,7 +352,9 @@ private slots:
         const engine::BallCoefOutcome expected =
             engine::CalcBallCoefFor(*engine::parseDragModel(model.toStdString()), {}, "2700", "1500", "1000");
         QCOMPARE(box(w, "txtBallCoef")->text(), shown(expected.txtBallCoef.c_str()));
-        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblCoefModel"))->text(), named);
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblCoefModel"))->text(),
+                 testsupport::shown("bulletdata::frmBallCoef", "Computed for: %1")
+                     .arg(testsupport::shownEngine(named.toUtf8().constData())));
     }
 
     void useNeverHandsAnotherModelsCoefficient()
@@ -373,14 +375,18 @@ private slots:
         QCOMPARE(handOvers(), QStringList{});
         QVERIFY(w->isVisible());
         QCOMPARE(recorder.messages().size(), 1);
-        QCOMPARE(recorder.messages()[0].text,
-                 QStringLiteral("The main window now flies the G7 drag table: the coefficient was computed "
-                                "again for it. Choose Use again to hand it over."));
+        QCOMPARE(
+            recorder.messages()[0].text,
+            testsupport::shown("bulletdata::frmBallCoef",
+                               "The main window now flies the %1: the coefficient was computed again for "
+                               "it. Choose Use again to hand it over.")
+                .arg(testsupport::shownEngine("G7 drag table")));
         QCOMPARE(recorder.messages()[0].icon, toolkit::MsgIcon::Information);
         const QString g7 = box(w, "txtBallCoef")->text();
         QVERIFY(g7 != closedForm);
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblCoefModel"))->text(),
-                 QStringLiteral("Computed for: G7 drag table"));
+                 testsupport::shown("bulletdata::frmBallCoef", "Computed for: %1")
+                     .arg(testsupport::shownEngine("G7 drag table")));
         QVERIFY(toolkit::clickToolbarButton(w, QStringLiteral("Use")));
         QCOMPARE(handOvers(), (QStringList{"Form1.BallCoeff=" + toolkit::toCFormat(g7, true),
                                            "Form1.MuzzleVelocity=2700"}));

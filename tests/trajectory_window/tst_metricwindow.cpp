@@ -491,10 +491,10 @@ void TestMetricWindow::cardReportAndCsvInMetric()
     heading[engine::BoxId::MuzzleVel] = QStringLiteral("822.96");
     heading[engine::BoxId::AtmPress] = QStringLiteral("1013.2");
     const auto lines = trajectorywindow::reportLines(heading, m_form->table());
-    QCOMPARE(joinedLine(lines[4]).section(QLatin1Char('|'), 0, 0), QStringLiteral("Barometer, hPa: 1013.2"));
-    QVERIFY(joinedLine(lines[6]).startsWith(
-        testsupport::shown("trajectorywindow::Report", "Muzzle Velocity, m/s: ") +
-        QStringLiteral("822.96|")));
+    QCOMPARE(joinedLine(lines[4]).section(QLatin1Char('|'), 0, 0),
+             shownEngine("Barometer, hPa") + QStringLiteral(": 1013.2"));
+    QVERIFY(
+        joinedLine(lines[6]).startsWith(shownEngine("Muzzle Velocity, m/s") + QStringLiteral(": 822.96|")));
     QStringList units;
     for (const char* unit : {"m", "sec", "J", "cm", "of Sight, cm", "cm"})
         units << shownEngine(unit);

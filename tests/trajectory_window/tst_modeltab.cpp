@@ -246,7 +246,7 @@ void TestModelTab::g7TableIsNamedWhereverItIsShown()
     bool named = false;
     for (const trajectorywindow::ReportLine& line : trajectorywindow::reportLines(heading, m_form->table()))
         for (const toolkit::PrintItem& item : line)
-            named = named || item.string == shown("trajectorywindow::Report", "Drag Model: ") +
+            named = named || item.string == shownEngine("Drag Model") + QStringLiteral(": ") +
                                                 shownEngine("G7 drag table");
     QVERIFY(named);
 

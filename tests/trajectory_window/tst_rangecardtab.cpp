@@ -1215,6 +1215,10 @@ void TestRangeCardTab::cardAsCsvAndJson()
         labels << input.toObject()["label"].toString();
     QVERIFY(labels.contains(QStringLiteral("Card ranges, yds")));
     QCOMPARE(o["assumptions"].toArray().size(), 2);
+    // The German run wrote the title, the labels and the headers in German.
+    QVERIFY(o["title"].toString().contains(QLatin1String(" range card, click value ")));
+    QVERIFY(labels.contains(QStringLiteral("Muzzle Velocity, ft/s")));
+    QCOMPARE(headers.first().toString(), QStringLiteral("Distance, yards"));
 
     const QString csvPath = m_dir.filePath(QStringLiteral("card.csv"));
     toolkit::setSaveFileAnswer(csvPath);
@@ -1235,7 +1239,7 @@ void TestRangeCardTab::cardForTheDay()
     QCOMPARE(box(QStringLiteral("txtWindBrackets"))->text(),
              QString::fromStdString(engine::cardListText({5, 10, 15}, toolkit::userNumberFormat())));
     QTest::keyClicks(box(QStringLiteral("txtCardRanges")), QStringLiteral("803 327 455 612"));
-    QCOMPARE(combo("cboCardRows")->currentText(), QStringLiteral("Listed ranges"));
+    QCOMPARE(combo("cboCardRows")->currentText(), shown("trajectorywindow::RangeCardTab", "Listed ranges"));
     QTest::mouseClick(m_form->findChild<QPushButton*>(QStringLiteral("cmdWalking")), Qt::LeftButton);
     QCOMPARE(box(QStringLiteral("txtTargetSpeed"))->text(), QStringLiteral("3"));
     QStringList headers;
@@ -1263,16 +1267,21 @@ void TestRangeCardTab::cardForTheDay()
         for (int c = 9; c < card()->columnCount(); ++c)
             QCOMPARE(card()->cellText(r, c), QString::fromStdString(extra[std::size_t(c - 9)]));
     }
-    combo("cboCardPage")->setCurrentIndex(combo("cboCardPage")->findText(QStringLiteral("4 × 6 in card")));
+    combo("cboCardPage")
+        ->setCurrentIndex(
+            combo("cboCardPage")->findText(shown("trajectorywindow::RangeCardTab", "4 × 6 in card")));
     const QString path = exportCard(QStringLiteral("pocket.pdf"));
     QVERIFY(!path.isEmpty());
     QCOMPARE(pdfPages(path), 1);
     const QString text = pdfText(path);
+    const char* pdf = "trajectorywindow::RangeCardPdf";
     for (const QString& said :
-         {QStringLiteral("Rows at the listed ranges"),
+         {shown("trajectorywindow::RangeCardTab", "Rows at the listed ranges: %1 yds")
+              .section(QLatin1Char('%'), 0, 0),
           QStringLiteral("Wind brackets: a full-value wind from the right at 5, 10 and 15 mph"),
           QStringLiteral("Lead: a target crossing at right angles at 3 mph"),
-          QStringLiteral("Left out to fit the card: the come-up and wind hold in inches")})
+          shown(pdf, "Left out to fit the card: the come-up and wind hold in %1, and the velocity.")
+              .arg(shown(pdf, "inches"))})
         QVERIFY2(text.simplified().contains(said), qPrintable(text));
     const QRegularExpression row803(QStringLiteral(R"(\n\s*803\s+-?\d+\.\d\d\s+\d+ U\s)"));
     QVERIFY2(row803.match(text).hasMatch(), qPrintable(text));
@@ -1320,7 +1329,7 @@ void TestRangeCardTab::metricListSurvivesAUnitsSwitch()
 {
     trigger(QStringLiteral("mnuViewUnitsMetric"));
     QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("lblCardRanges"))->text(),
-             QStringLiteral("Card ranges, m"));
+             shownEngine("Card ranges, m"));
     const QString metres = QStringLiteral("300; 457 800");
     box(QStringLiteral("txtCardRanges"))->setText(metres);
     trigger(QStringLiteral("mnuViewUnitsImperial"));
@@ -1328,7 +1337,7 @@ void TestRangeCardTab::metricListSurvivesAUnitsSwitch()
     QCOMPARE(box(QStringLiteral("txtCardRanges"))->text(),
              comma ? QStringLiteral("328; 500; 875") : QStringLiteral("328, 500, 875"));
     QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("lblCardRanges"))->text(),
-             QStringLiteral("Card ranges, yds"));
+             shownEngine("Card ranges, yds"));
     trigger(QStringLiteral("mnuViewUnitsMetric"));
     QCOMPARE(box(QStringLiteral("txtCardRanges"))->text(), metres); // as typed, to the character
 }

@@ -33,13 +33,12 @@ QString printed(const QString& english)
     if (colon < 0)
         return english.startsWith(QLatin1Char('@')) ? english
                                                     : testsupport::shownEngine(english.toUtf8().constData());
-    const QByteArray label = english.left(colon + 2).toUtf8();
+    // The point blank range is the report's own words; every other label is the box table's.
+    const QByteArray label = english.left(colon).toUtf8();
     const QString report = testsupport::shown("trajectorywindow::Report", label.constData());
-    const QString value = english.mid(colon + 2);
-    if (report != english.left(colon + 2))
-        return report + value;
-    // The temperature and barometer are named as the window's boxes are.
-    return testsupport::shownEngine(english.left(colon).toUtf8().constData()) + QStringLiteral(": ") + value;
+    const QString words =
+        report != english.left(colon) ? report : testsupport::shownEngine(label.constData());
+    return words + english.mid(colon);
 }
 
 QStringList printed(const QStringList& english)

@@ -31,12 +31,20 @@
 #include <csignal>
 #include <memory>
 
+#include "../i18n/shown.h"
 #include "../plantedfiles.h"
 
+using testsupport::shown;
 using trajectorywindow::Form1;
 using trajectorywindow::frmRifleLibrary;
 
 namespace {
+
+// The library window's words as the run shows them.
+QString libraryText(const char* english)
+{
+    return shown("trajectorywindow::frmRifleLibrary", english);
+}
 
 engine::Rifle rifle(const char* bullet, const char* velocity, const char* weight)
 {
@@ -258,16 +266,19 @@ void TestRifleLibrary::unreadableLibraryIsSetAside()
     toolkit::showWindow(libraryWindow());
     QCOMPARE(m_messages->messages().size(), 1);
     const QString text = m_messages->messages()[0].text;
-    const QString start = QStringLiteral("The rifle library \"%1\" cannot be read: %2. It was kept as \"")
-                              .arg(QDir::toNativeSeparators(path), reason);
+    // The library's messages were looked up in a context no translation was filed under.
+    const QString said = libraryText(
+        "The rifle library \"%1\" cannot be read: %2. It was kept as \"%3\", and the library starts empty.");
+    const QString start = said.section(QLatin1String("%3"), 0, 0).arg(QDir::toNativeSeparators(path), reason);
+    const QString end = said.section(QLatin1String("%3"), 1);
     QVERIFY2(text.startsWith(start), qPrintable(text));
-    QVERIFY(text.endsWith(QLatin1String(".refused\", and the library starts empty.")));
+    QVERIFY(text.endsWith(QLatin1String(".refused") + end));
     QVERIFY(tree().isEmpty());
     // What the user kept is kept where the message says, and the library goes on without it.
-    const QString aside = text.mid(start.size()).section(QLatin1Char('"'), 0, 0);
+    const QString aside = text.mid(start.size()).chopped(end.size());
     QCOMPARE(planted::bytesOf(aside), bytes);
     click("cmdNewRifle");
-    QCOMPARE(tree(), (QStringList{"New rifle", "  Load"}));
+    QCOMPARE(tree(), (QStringList{libraryText("New rifle"), "  " + libraryText("Load")}));
     QCOMPARE(planted::bytesOf(aside), bytes);
 }
 
@@ -335,30 +346,42 @@ void TestRifleLibrary::commands_data()
                                    << QStringList{"Tikka", "  168 SMK, cold bore", "  175 SMK", "Bergara",
                                                   "  143 ELD-X"}
                                    << QString();
-    QTest::newRow("rename to a rifle's name taken") << "cmdRename" << 1 << -1 << "Tikka" << before
-                                                    << "The library already holds a rifle called \"Tikka\".";
+    QTest::newRow("rename to a rifle's name taken")
+        << "cmdRename" << 1 << -1 << "Tikka" << before
+        << libraryText("The library already holds a rifle called \"%1\".").arg("Tikka");
     QTest::newRow("rename a load to its sibling's name")
-        << "cmdRename" << 0 << 1 << "168 SMK" << before << "\"Tikka\" already has a load called \"168 SMK\".";
+        << "cmdRename" << 0 << 1 << "168 SMK" << before
+        << libraryText("\"%1\" already has a load called \"%2\".").arg("Tikka", "168 SMK");
     QTest::newRow("rename to nothing")
-        << "cmdRename" << 0 << -1 << "  " << before << "A name is a line of text of at most 1000 bytes.";
-    QTest::newRow("delete a load") << "cmdDelete" << 0 << 0 << "Delete"
-                                   << QStringList{"Tikka", "  175 SMK", "Bergara", "  143 ELD-X"}
-                                   << "Delete the load \"168 SMK\" of \"Tikka\"?";
+        << "cmdRename" << 0 << -1 << "  " << before
+        << libraryText("A name is a line of text of at most %1 bytes.").arg(1000);
+    QTest::newRow("delete a load")
+        << "cmdDelete" << 0 << 0 << "Delete" << QStringList{"Tikka", "  175 SMK", "Bergara", "  143 ELD-X"}
+        << libraryText("Delete the load \"%1\" of \"%2\"?").arg("168 SMK", "Tikka");
     QTest::newRow("delete a rifle, kept")
-        << "cmdDelete" << 0 << -1 << "Keep" << before << "Delete the rifle \"Tikka\" and its loads?";
+        << "cmdDelete" << 0 << -1 << "Keep" << before
+        << libraryText("Delete the rifle \"%1\" and its loads?").arg("Tikka");
     QTest::newRow("delete a rifle") << "cmdDelete" << 0 << -1 << "Delete"
                                     << QStringList{"Bergara", "  143 ELD-X"}
-                                    << "Delete the rifle \"Tikka\" and its loads?";
+                                    << libraryText("Delete the rifle \"%1\" and its loads?").arg("Tikka");
     QTest::newRow("delete a rifle's only load")
         << "cmdDelete" << 1 << 0 << "Delete" << QStringList{"Tikka", "  168 SMK", "  175 SMK"}
-        << "\"143 ELD-X\" is the only load of \"Bergara\". Delete the rifle \"Bergara\"?";
-    QTest::newRow("new rifle from the main window")
-        << "cmdNewRifle" << 0 << -1 << QString()
-        << QStringList{"Tikka", "  168 SMK", "  175 SMK", "Bergara", "  143 ELD-X", "New rifle", "  Load"}
-        << QString();
+        << libraryText("\"%1\" is the only load of \"%2\". Delete the rifle \"%2\"?")
+               .arg("143 ELD-X", "Bergara");
+    QTest::newRow("new rifle from the main window") << "cmdNewRifle" << 0 << -1 << QString()
+                                                    << QStringList{"Tikka",
+                                                                   "  168 SMK",
+                                                                   "  175 SMK",
+                                                                   "Bergara",
+                                                                   "  143 ELD-X",
+                                                                   libraryText("New rifle"),
+                                                                   "  " + libraryText("Load")}
+                                                    << QString();
     QTest::newRow("new load from the main window")
         << "cmdNewLoad" << 1 << 0 << QString()
-        << QStringList{"Tikka", "  168 SMK", "  175 SMK", "Bergara", "  143 ELD-X", "  Load"} << QString();
+        << QStringList{"Tikka",   "  168 SMK",   "  175 SMK",
+                       "Bergara", "  143 ELD-X", "  " + libraryText("Load")}
+        << QString();
     QTest::newRow("import a rifle file")
         << "cmdImport" << 0 << -1 << QString()
         << QStringList{"Tikka",       "  168 SMK", "  175 SMK",          "Bergara",
@@ -431,7 +454,7 @@ void TestRifleLibrary::keyboard()
     // Delete asks, and the safe answer keeps it.
     QTest::keyClick(view, Qt::Key_Delete);
     QCOMPARE(m_messages->messages().size(), 1);
-    QCOMPARE(m_messages->messages()[0].answers, (QStringList{"Delete", "Keep"}));
+    QCOMPARE(m_messages->messages()[0].answers, (QStringList{libraryText("Delete"), libraryText("Keep")}));
     QCOMPARE(libraryWindow()->library() == twoRifles(), true);
     // F2 edits the name in place, Return keeps it.
     QTest::keyClick(view, Qt::Key_F2);

@@ -435,7 +435,7 @@ void TestRifles::saveFailureIsTold()
     toolkit::setSaveFileAnswer(path);
     m_form->mnuFileSaveRifle_Click();
     QCOMPARE(m_messages->messages().size(), 1);
-    const QString saved = shown("trajectorywindow::Form1", "The rifle could not be saved to \"%1\": %2");
+    const QString saved = shown("Form1", "The rifle could not be saved to \"%1\": %2");
     QVERIFY(m_messages->texts().front().startsWith(
         saved.section(QLatin1String("%2"), 0, 0).arg(QDir::toNativeSeparators(path))));
     QVERIFY(trajectorywindow::recentRifles().isEmpty());
@@ -468,7 +468,7 @@ void TestRifles::saveRefusesLinksAndSpecialFiles()
     toolkit::setSaveFileAnswer(path);
     m_form->mnuFileSaveRifle_Click();
     QCOMPARE(m_messages->texts(),
-             QStringList{shown("trajectorywindow::Form1", "The rifle could not be saved to \"%1\": %2")
+             QStringList{shown("Form1", "The rifle could not be saved to \"%1\": %2")
                              .arg(QDir::toNativeSeparators(path),
                                   shown("toolkit::SafeFile", reason.toUtf8().constData()))});
     QCOMPARE(QFileInfo(path).isSymLink(), standing != QLatin1String("a pipe"));
