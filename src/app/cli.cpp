@@ -35,9 +35,18 @@ namespace {
 using engine::TrajectoryInputs;
 
 // One option per input box, named by its key; --model sets the drag model by its own words.
+// The wind zones' boxes are given three at a time, by --WindZone.
+constexpr bool isZoneBox(const engine::BoxRow& box)
+{
+    for (const engine::ZoneBoxes& z : engine::ZoneBoxIds)
+        if (box.id == z.from || box.id == z.wind || box.id == z.angle)
+            return true;
+    return false;
+}
+
 constexpr bool isOption(const engine::BoxRow& box)
 {
-    return box.id != engine::BoxId::DragModel;
+    return box.id != engine::BoxId::DragModel && !isZoneBox(box);
 }
 
 struct CoefficientTexts {
@@ -284,23 +293,42 @@ void writeTrailer(const TableOut& c, const TrajectoryInputs& before, std::ostrea
     out << '\n' << words.pointBlankRange << c.pointBlankText.value_or("") << '\n';
     if (c.table->model != engine::DragModel::ClosedForm)
         out << "Drag model: " << engine::dragModelTitle(c.table->model) << '\n';
+    for (const std::string& line : engine::spinLines(*c.table))
+        out << line << '\n';
     if (c.inputs->AtmPress != before.AtmPress)
         out << words.barometer << c.inputs->AtmPress << '\n';
     if (c.inputs->Temp != before.Temp)
         out << words.temperature << c.inputs->Temp << '\n';
 }
 
-std::vector<engine::GridRow> gridRows(const TableOut& c)
+using Cells = std::vector<std::string>;
+
+// The columns the table shows: a part only while its effect is on.
+Cells shownCells(const TableOut& c, const engine::GridRow& all)
 {
-    std::vector<engine::GridRow> rows;
+    Cells cells;
+    for (std::size_t k = 0; k < all.size(); ++k)
+        if (engine::columnShown(*c.table, k))
+            cells.push_back(all[k]);
+    return cells;
+}
+
+Cells gridHeaders(const TableOut& c)
+{
+    return shownCells(c, engine::gridHeaders(c.units));
+}
+
+std::vector<Cells> gridRows(const TableOut& c)
+{
+    std::vector<Cells> rows;
     for (std::size_t r = 0; r < engine::gridRowCount(*c.table); ++r)
-        rows.push_back(engine::gridRow(*c.table, r, c.units));
+        rows.push_back(shownCells(c, engine::gridRow(*c.table, r, c.units)));
     return rows;
 }
 
 void writeText(const TableOut& c, const TrajectoryInputs& before, std::ostream& out)
 {
-    writeAligned(engine::gridHeaders(c.units), gridRows(c), out);
+    writeAligned(gridHeaders(c), gridRows(c), out);
     writeTrailer(c, before, out);
 }
 
@@ -322,16 +350,16 @@ void writeCard(const TableOut& c, const engine::ClickValue& click, const Traject
 // The grid's headers and cells, as the window's CSV export writes them.
 void writeCsv(const TableOut& c, std::ostream& out)
 {
-    auto line = [&](const engine::GridRow& cells) {
+    auto line = [&](const Cells& cells) {
         for (std::size_t k = 0; k < cells.size(); ++k)
             out << (k ? "," : "") << engine::csvField(cells[k]);
         out << engine::CsvLineEnd;
     };
-    engine::GridRow headers;
-    std::transform(engine::gridHeaders(c.units).begin(), engine::gridHeaders(c.units).end(), headers.begin(),
+    Cells headers = gridHeaders(c);
+    std::transform(headers.begin(), headers.end(), headers.begin(),
                    [](const std::string& h) { return engine::csvHeader(h); });
     line(headers);
-    for (const engine::GridRow& row : gridRows(c))
+    for (const Cells& row : gridRows(c))
         line(row);
 }
 
@@ -345,8 +373,9 @@ void writeJson(const TableOut& c, std::ostream& out)
     std::string grid = "[";
     for (std::size_t r = 0; r < engine::gridRowCount(t); ++r) {
         grid += r ? ",[" : "[";
-        for (std::size_t k = 0; k < engine::ColumnCount; ++k)
-            grid += (k ? "," : "") + jsonString(engine::gridText(t, r, k, c.units));
+        for (std::size_t k = 0, n = 0; k < engine::ColumnCount; ++k)
+            if (engine::columnShown(t, k))
+                grid += (n++ ? "," : "") + jsonString(engine::gridText(t, r, k, c.units));
         grid += "]";
     }
     grid += "]";
@@ -368,6 +397,14 @@ void writeJson(const TableOut& c, std::ostream& out)
             std::transform(values.begin(), values.end(), values.begin(), column.metric.shown);
         out << ',' << jsonString(column.key) << ':' << jsonNumbers(values);
     }
+    const auto optionalNumber = [](const std::optional<double>& x) {
+        return x ? jsonNumber(*x) : std::string("null");
+    };
+    out << ",\"StabilityFactor\":" << optionalNumber(t.StabilityFactor) << ",\"Stability\":"
+        << (t.StabilityFactor
+                ? jsonString(std::string(engine::stabilityWord(engine::StabilityOf(*t.StabilityFactor))))
+                : std::string("null"))
+        << ",\"JumpMoa\":" << optionalNumber(t.JumpMoa);
     out << ",\"grid\":" << grid
         << ",\"txtPBR\":" << (c.pointBlankText ? jsonString(*c.pointBlankText) : std::string("null"))
         << ",\"AtmPress\":" << jsonString(c.inputs->AtmPress) << ",\"Temp\":" << jsonString(c.inputs->Temp)
@@ -553,6 +590,32 @@ int computeTrajectory(TrajectoryInputs inputs, engine::Units units, Format forma
     return writeComputed(c, format, click, inputs, out, err);
 }
 
+// --WindZone FROM:SPEED:ANGLE into the next zone's three boxes, as typed.
+void takeWindZone(const std::string& value, std::size_t& zones, TrajectoryInputs& inputs)
+{
+    std::vector<std::string> parts(1);
+    for (const char ch : value) {
+        if (ch == ':')
+            parts.emplace_back();
+        else
+            parts.back() += ch;
+    }
+    if (parts.size() != 3 || parts[0].empty())
+        throw UsageFault{"--WindZone takes FROM:SPEED:ANGLE, as in 500:12:270, not " + inQuotes(value)};
+    if (zones == engine::ZoneBoxIds.size())
+        throw UsageFault{"--WindZone is given at most " + std::to_string(engine::ZoneBoxIds.size()) +
+                         " times: the wind of --CrossWindVel and --CrossWindAng blows from the muzzle"};
+    // The first zone given replaces a rifle file's.
+    if (zones == 0)
+        for (const engine::ZoneBoxes& z : engine::ZoneBoxIds)
+            for (const engine::BoxId id : {z.from, z.wind, z.angle})
+                inputs.*engine::box(id).field = std::string();
+    const engine::ZoneBoxes& z = engine::ZoneBoxIds[zones++];
+    inputs.*engine::box(z.from).field = parts[0];
+    inputs.*engine::box(z.wind).field = parts[1];
+    inputs.*engine::box(z.angle).field = parts[2];
+}
+
 // ---- commands ------------------------------------------------------------------------------
 
 // The rifle file at `path`, read no further than a rifle file can reach.
@@ -587,7 +650,9 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
     Format format = Format::Text;
     std::optional<engine::ClickValue> click;
     std::optional<engine::ClickValue> rifleClick; // a rifle's click that does not read gives no clicks
-    bool humidityGiven = false;
+    // A box only the drag tables read, given to the closed form, would change nothing, unseen.
+    std::optional<std::string> tableOnly;
+    std::size_t zones = 0;
     // Without a box given the card has the nine columns of every row, as it always had: a script
     // reading them must not find columns it never asked for.
     engine::CardInputs cardBoxes;
@@ -637,6 +702,11 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
                                                                      : engine::AngleUnit::MOA};
             continue;
         }
+        if (o.name == "WindZone") {
+            takeWindZone(o.value, zones, inputs);
+            tableOnly = "WindZone";
+            continue;
+        }
         if (o.name == "model") {
             inputs.DragModel = dragModelOption(o.value);
             continue;
@@ -647,7 +717,8 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
         if (box == engine::Boxes.end())
             throw UsageFault{"unknown option --" + engine::printableText(o.name)};
         inputs.*(box->field) = o.value;
-        humidityGiven = humidityGiven || box->id == engine::BoxId::Humidity;
+        if (box->id == engine::BoxId::Humidity || box->id >= engine::BoxId::Twist)
+            tableOnly = box->key;
     }
     // A click given to a table that has none is more likely a slip than a wish.
     if (click && !isCard(format))
@@ -658,9 +729,10 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
     // The bands are G1 figures; the closed form would pass over them without a word.
     if (!inputs.BCBands.empty() && closedForm)
         throw UsageFault{"--BCBands applies to --model G1 only"};
-    // The closed form reads no humidity: a figure given to it would change nothing, unseen.
-    if (humidityGiven && closedForm)
-        throw UsageFault{"--Humidity applies to --model G1 or G7 only"};
+    // The closed form reads neither the humidity nor the "Rifle and Earth" tab: a figure given to it
+    // would change nothing, unseen.
+    if (tableOnly && closedForm)
+        throw UsageFault{"--" + *tableOnly + " applies to --model G1 or G7 only"};
 
     std::optional<engine::HitSpread> hit;
     if (hitGiven) {
@@ -868,6 +940,20 @@ std::string usage()
            "or G7 (the standard drag table; --BallCoef is then that table's coefficient). Humidity (%) is\n"
            "read by the tables only; BCBands gives G1 velocity bands as [[bc, from ft/s, to ft/s or null],\n"
            "...] and needs --model G1.\n"
+           "\n"
+           "The drag tables also fly what the closed form leaves out (each empty or left out: off):\n"
+           "--Twist (inches per turn, 3 or more; 0: no spin), --TwistDir right|left, --BulDia and --BulLen\n"
+           "(the bullet's diameter and length in inches, both needed with a twist) for the stability "
+           "factor,\n"
+           "the spin drift and the aerodynamic jump; --Latitude (degrees, north positive) and --Azimuth "
+           "(the\n"
+           "direction of fire, degrees from true north, 90 = east) for the turning Earth; --Cant (degrees,\n"
+           "to the right positive); --WindZone FROM:SPEED:ANGLE (up to twice: a wind from FROM yards at\n"
+           "SPEED mph, metres and m/s with --units metric, at ANGLE as --CrossWindAng, until the next);\n"
+           "--Air along-path (default: the air thins as the bullet climbs) or muzzle. The text and the JSON\n"
+           "then give the stability factor (\"StabilityFactor\", its word in \"Stability\") and the jump\n"
+           "(\"JumpMoa\"); TrajPath and TrajDrift hold the whole flight, and each part has its own array\n"
+           "and column while its effect is on: TrajSpinDrift, TrajCoriolisDrift, TrajCoriolisRise (in).\n"
            "\n"
            "--format card prints the range card: for every row the come-up and the wind hold in inches,\n"
            "true minutes of angle (MOA), milliradians (MIL) and whole clicks (U/D, L/R) of the turret.\n"

@@ -388,6 +388,7 @@ void FindCoeff::mnuExitandUse_Click()
         main->setBallCoeff(g7 ? m_txtG7->text() : m_txtBC->text());
         main->setBulWeight(m_txtWt->text());
         main->setBulletName(m_txtBrand->text() + QLatin1Char(' ') + m_txtName->text());
+        main->setBulletDiameter(m_txtCal->text());
         main->askForMuzzleVelocity();
     }
     hide();

@@ -104,7 +104,8 @@ GraphSeriesOutcome tableModelLine(const engine::TrajectoryInputs& inputs, const 
         rows.finalDistanceYd = *points * 5;
         rows.finalDistanceText = std::to_string(*points * 5);
     }
-    engine::TrajectoryOutcome table = engine::CalcTableTrajectory(rows);
+    engine::TrajectoryOutcome table =
+        engine::CalcTableTrajectory(rows, engine::DefaultTolerance, engine::shotEffects(rows));
     if (!table.table) {
         GraphSeriesOutcome out = refuse(inputs, {});
         out.messages = std::move(table.messages);

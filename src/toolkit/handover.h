@@ -33,6 +33,9 @@ public:
     virtual void setBulletCoefficients(const QString& /*G1*/, const QString& /*G7*/, const QString& /*bands*/)
     {
     }
+    // The looked-up bullet's diameter (inches, in the C format) for the spin's boxes; empty where
+    // the table has none.
+    virtual void setBulletDiameter(const QString& /*inches*/) {}
     // The drag model chosen on that tab: "closed-form", "G1", "G7" or "curve", so a lookup hands the
     // coefficient that model reads.
     virtual QString dragModelInUse() const { return QStringLiteral("closed-form"); }

@@ -371,7 +371,8 @@ private:
 
     void reportTable()
     {
-        if (m_doc.report.size() <= ReportHeadingLines)
+        const std::size_t headingLines = m_doc.reportHeadingLines;
+        if (m_doc.report.size() <= headingLines)
             return;
         const QFont sub = font(m_style.subtitle, true);
         const double hs = metrics(sub).height();
@@ -379,10 +380,9 @@ private:
         need(hs + (ReportTableHeadingLines + 3) * line);
         text(QRectF(0, m_y, m_width, hs), sub, Text::tr("Trajectory table"), Qt::AlignLeft);
         m_y += hs;
-        const auto headingBegin = m_doc.report.begin() + std::ptrdiff_t(ReportHeadingLines);
-        const auto headingEnd =
-            headingBegin +
-            std::ptrdiff_t(std::min(ReportTableHeadingLines, m_doc.report.size() - ReportHeadingLines));
+        const auto headingBegin = m_doc.report.begin() + std::ptrdiff_t(headingLines);
+        const auto headingEnd = headingBegin + std::ptrdiff_t(std::min(ReportTableHeadingLines,
+                                                                       m_doc.report.size() - headingLines));
         for (auto it = headingBegin; it != headingEnd; ++it)
             reportLine(*it);
         for (auto it = headingEnd; it != m_doc.report.end(); ++it) {

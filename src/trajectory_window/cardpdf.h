@@ -25,6 +25,7 @@ struct RangeCardDocument {
     std::vector<LabelledInput> inputs; // what the table was computed from, as the window showed it
     QString rowsText;                  // how the card's rows were chosen; empty: not shown
     std::vector<ReportLine> report;    // reportLines() of the computed table; full pages only
+    std::size_t reportHeadingLines = ReportHeadingLines; // reportHeadingLines() of that table
     std::vector<engine::RangeCardCells> card;
     // The columns after the nine (wind brackets, the lead): headers, each row's texts, and what
     // they assume, a line each under the card.

@@ -363,6 +363,11 @@ std::vector<QString> RangeCardTab::assumptions() const
         for (const std::string& line :
              engine::rangeCardAssumptions(*m_extras, m_cardModel->extraUnit(), toolkit::userNumberFormat()))
             lines.push_back(QString::fromStdString(line));
+    // A spinning bullet's stability goes with the card, a tumbling one's warning above all.
+    const engine::TrajectoryResult* table = m_metric ? &m_metric->rows.table : m_table;
+    if (table)
+        for (const std::string& line : engine::spinLines(*table))
+            lines.push_back(QString::fromStdString(line));
     return lines;
 }
 

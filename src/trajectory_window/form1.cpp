@@ -9,6 +9,7 @@
 #include "report.h"
 #include "resultgrid.h"
 
+#include "engine/flight/effects.h"
 #include "engine/flight/tablemodel.h"
 #include "engine/output/cardsheet.h"
 #include "engine/output/csv.h"
@@ -528,6 +529,10 @@ void Form1::createTabs()
     modelTab->setObjectName(QStringLiteral("tabBallisticsModel"));
     m_SSTab1->addTab(modelTab, tr("Ballistics Model"));
     createModelTab(modelTab);
+    auto* earthTab = new QWidget;
+    earthTab->setObjectName(QStringLiteral("tabRifleAndEarth"));
+    m_SSTab1->addTab(earthTab, tr("Rifle and Earth"));
+    createEarthTab(earthTab);
     m_hitTab = new HitTab;
     m_hitTab->setObjectName(QStringLiteral("tabHitProbability"));
     m_SSTab1->addTab(m_hitTab, tr("Hit probability"));
@@ -638,7 +643,39 @@ void Form1::createTableTab(QWidget* page)
     setUpResultGrid(m_GridMain, m_model, gridFont);
     m_GridMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_GridMain->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    m_tabPlacements.append({m_GridMain, QRect(120, 720, 5775, 3615), Qt::Horizontal | Qt::Vertical});
+    m_tabPlacements.append({m_GridMain, GridPlace, Qt::Horizontal | Qt::Vertical});
+    // A spinning bullet's stability and jump, beside the point-blank range: the grid makes room.
+    m_lblSpin = new QLabel(page);
+    m_lblSpin->setObjectName(QStringLiteral("lblSpin"));
+    m_lblSpin->hide();
+    m_tabPlacements.append({m_lblSpin, QRect(240, 750, 5655, 255), Qt::Horizontal});
+}
+
+void Form1::showSpin()
+{
+    const engine::TrajectoryResult& shown = *table();
+    QString text;
+    if (shown.StabilityFactor) {
+        const double sg = *shown.StabilityFactor;
+        QString word = tr("stable");
+        if (engine::StabilityOf(sg) == engine::Stability::Marginal)
+            word = tr("marginal");
+        else if (engine::StabilityOf(sg) == engine::Stability::Unstable)
+            word = tr("unstable: the bullet will tumble");
+        const auto figure = [](double x) {
+            return toolkit::inUserDecimal(QString::fromStdString(engine::formatNumber(x, "0.00")));
+        };
+        text = tr("Stability factor: %1, %2").arg(figure(sg), word);
+        if (shown.JumpMoa)
+            text +=
+                QStringLiteral("  \u00b7  ") + tr("Aerodynamic jump, MOA: %1").arg(figure(*shown.JumpMoa));
+    }
+    m_lblSpin->setText(text);
+    m_lblSpin->setVisible(!text.isEmpty());
+    for (TabPlacement& p : m_tabPlacements)
+        if (p.widget == m_GridMain)
+            p.twips = text.isEmpty() ? GridPlace : GridPlace.adjusted(0, SpinLineTwips, 0, 0);
+    placeOnTabs();
 }
 
 void Form1::placeOnTabs()
@@ -676,7 +713,8 @@ void Form1::Form_Load()
 {
     toolkit::centreOnScreen(this);
     // Alignment of the data cells is the model's; widths and the header row are the view's.
-    (new ColumnSpreader(m_GridMain, m_GridMain->width()))->setBaseWidths(designWidths(gridColumns));
+    (new ColumnSpreader(m_GridMain, m_GridMain->width()))
+        ->setBaseWidths(designWidths(std::span(gridColumns).first(engine::EveryTableColumns)));
     m_cardTab->spreadColumns();
     m_GridMain->horizontalHeader()->setFixedHeight(toolkit::twipsToPixelsY(headerRowHeight));
     m_SSTab1->setCurrentIndex(0);
@@ -706,6 +744,7 @@ engine::TrajectoryInputs Form1::trajectoryInputs() const
     for (const InputSpec& in : inputSpecs)
         inputs.*field(in) = box(boxOf(in))->text().toStdString();
     modelInputs(inputs);
+    earthInputs(inputs);
     return inputs;
 }
 
@@ -844,6 +883,7 @@ void Form1::setUnits(engine::Units units)
     m_units = units;
     m_switchingUnits = true;
     writeBack(after);
+    writeEarthBack(after);
     m_switchingUnits = false;
     m_readingMarks->checkAll();
     // The table on show keeps its own units until the next Calculate; an empty grid speaks the new.
@@ -852,6 +892,7 @@ void Form1::setUnits(engine::Units units)
     m_cardTab->setUnits(units);
     m_hitTab->setUnits(units);
     nameBoxesInUnits();
+    nameEarthBoxesInUnits();
     showBulletCoefficients(); // the bands' edges in the new units
     toolkit::settings()->setValue(QStringLiteral("View/units"),
                                   QString::fromLatin1(engine::unitsName(units)));
@@ -994,6 +1035,7 @@ void Form1::showTable(const std::optional<std::string>& pointBlankText)
 {
     if (pointBlankText)
         m_txtPBR->setText(QString::fromStdString(*pointBlankText));
+    showSpin();
     fitColumns();
     showTableModel();
     nameBoxesInUnits(); // the point-blank range's label follows the table
@@ -1041,9 +1083,18 @@ void Form1::fitColumns()
 {
     const engine::TrajectoryResult& shown = *table();
     const engine::Units units = tableUnits();
+    // The grid's columns are the table's: its parts only while their effects are on.
+    const std::vector<std::size_t>& columns = m_model->columns();
+    const std::array<engine::ExtremeRows, engine::ColumnCount> all = engine::gridExtremeRows(shown, units);
+    std::vector<int> widths;
+    std::vector<engine::ExtremeRows> extremes;
+    for (const std::size_t c : columns) {
+        widths.push_back(gridColumns[c]);
+        extremes.push_back(all[c]);
+    }
     widenColumnsToFit(
-        m_GridMain, gridColumns, engine::gridExtremeRows(shown, units),
-        [&shown, units](std::size_t r, std::size_t c) { return engine::gridText(shown, r, c, units); },
+        m_GridMain, widths, extremes,
+        [&](std::size_t r, std::size_t k) { return engine::gridText(shown, r, columns[k], units); },
         *m_model);
 }
 
@@ -1337,6 +1388,7 @@ void Form1::mnuFileExportCard_Click()
     document.inputs = m_tableInputs;
     document.rowsText = m_cardTab->rowsText();
     document.report = reportLines(m_tableHeading, table());
+    document.reportHeadingLines = reportHeadingLines(table());
     const RangeCardModel& card = *m_cardTab->model();
     for (const engine::RangeCardRow& row : card.rows()) {
         engine::RangeCardCells cells = engine::rangeCardCells(row);

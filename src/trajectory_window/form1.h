@@ -27,7 +27,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -106,6 +108,7 @@ public:
     void askForMuzzleVelocity() override;
     void setFinalDistanceEnabled(bool enabled) override;
     void setBulletCoefficients(const QString& G1, const QString& G7, const QString& bands) override;
+    void setBulletDiameter(const QString& inches) override;
     QString dragModelInUse() const override;
     engine::Rifle currentRifle() const override;
     void takeRifle(const engine::Rifle& rifle, bool keepDay) override;
@@ -194,6 +197,16 @@ private:
     // The coefficient box's text, or what stands for it when a curve flies with its own reference.
     QString coefficientFlown() const;
     QString tableModelText() const; // "G7 drag table"; empty for the closed form or no table
+    // The "Rifle and Earth" tab (form1earth.cpp).
+    void createEarthTab(QWidget* page);
+    void showEarthTabForModel();
+    void earthInputs(engine::TrajectoryInputs& inputs) const;
+    void writeEarthBack(const engine::TrajectoryInputs& inputs);
+    void nameEarthBoxesInUnits();
+    // The table's parts shown, and its stability and jump beside the point-blank range.
+    void showSpin();
+    static constexpr QRect GridPlace{120, 720, 5775, 3615}; // twips
+    static constexpr int SpinLineTwips = 285;
     void showTableModel();
     void placeOnTabs();
     void txtfindist_Change();
@@ -253,6 +266,12 @@ private:
     RangeCardTab* m_cardTab = nullptr;
     QComboBox* m_cboDragModel = nullptr;
     QLineEdit* m_txtHumidity = nullptr;
+    std::map<engine::BoxId, QLineEdit*> m_earthBoxes;
+    std::map<engine::BoxId, QLabel*> m_earthLabels;
+    std::vector<QGroupBox*> m_earthFrames;
+    QComboBox* m_cboTwistDir = nullptr;
+    QCheckBox* m_chkAirAtMuzzle = nullptr;
+    QLabel* m_lblSpin = nullptr;
     QCheckBox* m_chkUseBands = nullptr;
     QCheckBox* m_chkCurveOwnReference = nullptr;
     engine::CurveInUse m_curve; // the loaded curve, offered in the choice list once there is one

@@ -269,6 +269,7 @@ void Form1::cboDragModel_Click()
         coefficient->setText(after);
     m_shownModel = dragModel();
     showBulletCoefficients();
+    showEarthTabForModel();
 }
 
 void Form1::showBulletCoefficients()

@@ -194,6 +194,7 @@ void Form1::applyRifle(const engine::Rifle& r)
     if (locked)
         inputs.FinDist = finDist->text().toStdString();
     writeBack(inputs);
+    writeEarthBack(inputs);
     if (locked)
         toolkit::showMessage(
             this,

@@ -9,6 +9,10 @@ void TrajectoryTableModel::setTable(const engine::TrajectoryResult* table, engin
     beginResetModel();
     m_table = table;
     m_units = units;
+    m_columns.clear();
+    for (std::size_t c = 0; c < engine::ColumnCount; ++c)
+        if (engine::columnShown(table ? *table : engine::TrajectoryResult{}, c))
+            m_columns.push_back(c);
     endResetModel();
 }
 
@@ -21,7 +25,7 @@ int TrajectoryTableModel::rowCount(const QModelIndex& parent) const
 
 int TrajectoryTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(engine::ColumnCount);
+    return parent.isValid() ? 0 : int(m_columns.size());
 }
 
 QVariant TrajectoryTableModel::data(const QModelIndex& index, int role) const
@@ -34,7 +38,7 @@ QVariant TrajectoryTableModel::data(const QModelIndex& index, int role) const
         if (!m_table)
             return QString();
         return QString::fromStdString(
-            engine::gridText(*m_table, size_t(index.row()), size_t(index.column()), m_units));
+            engine::gridText(*m_table, size_t(index.row()), m_columns[size_t(index.column())], m_units));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     default:
@@ -44,12 +48,13 @@ QVariant TrajectoryTableModel::data(const QModelIndex& index, int role) const
 
 QVariant TrajectoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= int(engine::ColumnCount))
+    if (orientation != Qt::Horizontal || section < 0 || section >= int(m_columns.size()))
         return QAbstractTableModel::headerData(section, orientation, role);
+    const engine::Column& column = engine::Columns[m_columns[size_t(section)]];
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return toolkit::engineText(engine::Columns[size_t(section)].in(m_units).header);
+        return toolkit::engineText(column.in(m_units).header);
     if (role == FileTextRole)
-        return QString::fromUtf8(engine::Columns[size_t(section)].in(m_units).header);
+        return QString::fromUtf8(column.in(m_units).header);
     return {};
 }
 

@@ -6,6 +6,10 @@
 
 #include <QAbstractTableModel>
 
+#include <cstddef>
+#include <numeric>
+#include <vector>
+
 namespace trajectorywindow {
 
 // A header as files write it: in English, whatever language the window shows it in.
@@ -20,6 +24,9 @@ public:
     // cells and headers written in `units`.
     void setTable(const engine::TrajectoryResult* table, engine::Units units = engine::Units::Imperial);
     engine::Units units() const { return m_units; }
+    // The engine's columns the grid shows, left to right: every table's, and a part of the path
+    // or drift only while its effect is on.
+    const std::vector<std::size_t>& columns() const { return m_columns; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,6 +36,11 @@ public:
 private:
     const engine::TrajectoryResult* m_table = nullptr;
     engine::Units m_units = engine::Units::Imperial;
+    std::vector<std::size_t> m_columns = [] {
+        std::vector<std::size_t> every(engine::EveryTableColumns);
+        std::iota(every.begin(), every.end(), std::size_t{0});
+        return every;
+    }();
 };
 
 } // namespace trajectorywindow

@@ -78,12 +78,21 @@ std::vector<RowText> reportRow(const engine::TrajectoryResult& table, std::size_
     return texts;
 }
 
+std::size_t reportHeadingLines(const engine::TrajectoryResult* table)
+{
+    return ReportHeadingLines + (table ? engine::spinLines(*table).size() : 0);
+}
+
 std::vector<ReportLine> reportLines(const ReportHeading& h, const engine::TrajectoryResult* table)
 {
     std::vector<ReportLine> lines;
     lines.push_back(pair(h.CurBulletName));
     for (const auto& [left, right] : HeadingLayout)
         lines.push_back(pair(headingText(h, left, table), headingText(h, right, table)));
+    // A spinning bullet's stability factor and jump, in the words the table shows beside it.
+    if (table)
+        for (const std::string& line : engine::spinLines(*table))
+            lines.push_back(pair(QString::fromStdString(line)));
     lines.push_back(pair(QString()));
 
     static_assert(std::extent_v<decltype(engine::ColumnUnits::reportHeading)> == ReportTableHeadingLines);

@@ -70,6 +70,9 @@ static_assert(headingPlacesEachReportedBoxOnce(), "HeadingLayout places every bo
 inline constexpr std::size_t ReportHeadingLines = HeadingLayout.size() + 2;
 inline constexpr std::size_t ReportTableHeadingLines = 3;
 std::vector<ReportLine> reportLines(const ReportHeading& heading, const engine::TrajectoryResult* table);
+// Where the table's headings begin in reportLines(…, table): a spinning bullet's stability and jump
+// lengthen the heading.
+std::size_t reportHeadingLines(const engine::TrajectoryResult* table);
 
 // The texts of one row's printed columns (all but the velocity) and the print column each ends in,
 // left to right. A metric row is written in metres, joules and centimetres from the table's

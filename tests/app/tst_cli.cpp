@@ -7,6 +7,9 @@
 #include "engine/output/metric.h"
 #include "engine/read/checks.h"
 
+#include "../the308.h"
+
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,6 +50,17 @@ const QStringList plate = {"hit", "--MuzzleVel", "2700", "--BallCoef", "0.263", 
 const QStringList example = {"trajectory", "--MuzzleVel",    "2700", "--BallCoef",     "0.4", "--BulWt",
                              "150",        "--CrossWindVel", "10",   "--CrossWindAng", "90"};
 
+// The worked case of the308.h, fired at `azimuth` degrees.
+QStringList the308Args(const QString& azimuth)
+{
+    return {"trajectory", "--model",        "G7",    "--BallCoef",     "0.223", "--BulWt",
+            "168",        "--MuzzleVel",    "2650",  "--BulDia",       ".308",  "--BulLen",
+            "1.215",      "--Twist",        "10",    "--TwistDir",     "right", "--SiteIn",
+            "100",        "--CrossWindVel", "10",    "--CrossWindAng", "270",   "--Latitude",
+            "45",         "--Azimuth",      azimuth, "--FinDist",      "1000",  "--DistInt",
+            "100",        "--format",       "json"};
+}
+
 QJsonObject json(const std::string& text)
 {
     QJsonParseError error{};
@@ -73,6 +87,9 @@ bool sameDoubles(const QJsonArray& array, const std::vector<double>& values)
 class TestCli : public QObject {
     Q_OBJECT
 private slots:
+    void wholeFlightOfThe308();
+    void wholeFlightRefusals_data();
+    void wholeFlightRefusals();
     void exitCodes_data();
     void exitCodes();
     void textTable();
@@ -110,6 +127,121 @@ private slots:
     void hitRefused_data();
     void hitRefused();
 };
+
+// The worked case in korvane-cli: a stability factor by Miller's rule, a spin drift to the right
+// growing with the time of flight by Litz's, a Coriolis drift to the right at latitude 45, an east
+// shot higher than a west one; the totals hold each part, and a rifle file flies the same.
+void TestCli::wholeFlightOfThe308()
+{
+    const Run north = runCli(the308Args("0"));
+    QCOMPARE(north.code, 0);
+    const QJsonObject o = json(north.out);
+    const double sg = o["StabilityFactor"].toDouble();
+    QVERIFY2(std::abs(sg - the308::millerStability()) < 0.005 * sg, qPrintable(QString::number(sg)));
+    QCOMPARE(o["Stability"].toString(), QStringLiteral("stable"));
+    QVERIFY(o["JumpMoa"].isDouble());
+    const QJsonArray time = o["TrajTime"].toArray(), spin = o["TrajSpinDrift"].toArray();
+    const QJsonArray coriolis = o["TrajCoriolisDrift"].toArray(), drift = o["TrajDrift"].toArray();
+    QCOMPARE(spin.size(), qsizetype(11));
+    for (qsizetype k = 1; k < spin.size(); ++k) {
+        const double litz = the308::litzSpinDrift(sg, time[k].toDouble());
+        QVERIFY2(std::abs(spin[k].toDouble() - litz) < 0.01 * litz + 0.01, qPrintable(QString::number(k)));
+        QVERIFY(spin[k].toDouble() > spin[k - 1].toDouble());
+    }
+    const double flat = the308::flatCoriolisDrift(3000, time[10].toDouble());
+    QVERIFY2(coriolis[10].toDouble() > 0.6 * flat && coriolis[10].toDouble() < flat,
+             qPrintable(QString::number(coriolis[10].toDouble())));
+    // Without the spin and the Earth the drift is the wind's alone: the total is the sum of parts.
+    QStringList still = the308Args("0");
+    for (const char* option : {"--Twist", "--Latitude"})
+        still[still.indexOf(QString::fromLatin1(option)) + 1] = QString();
+    const QJsonObject windOnly = json(runCli(still).out);
+    QCOMPARE(windOnly["TrajSpinDrift"].toArray().size(), qsizetype(0));
+    QVERIFY(windOnly["StabilityFactor"].isNull());
+    for (qsizetype k = 0; k < drift.size(); ++k)
+        QVERIFY(std::abs(drift[k].toDouble() - windOnly["TrajDrift"].toArray()[k].toDouble() -
+                         spin[k].toDouble() - coriolis[k].toDouble()) < 0.02);
+    // The text shows the parts' columns and the stability beside the point-blank range.
+    QStringList text = the308Args("0");
+    text.removeLast();
+    text.removeLast();
+    const Run shown = runCli(text);
+    QVERIFY(shown.out.find("Spin drift, in  Coriolis drift, in  Coriolis rise, in") != std::string::npos);
+    QVERIFY(shown.out.find("\nStability factor: " + engine::formatNumber(sg, "0.00") + ", stable\n") !=
+            std::string::npos);
+
+    const QJsonObject east = json(runCli(the308Args("90")).out), west = json(runCli(the308Args("270")).out);
+    QVERIFY(east["TrajCoriolisRise"].toArray()[10].toDouble() > 0);
+    QVERIFY(west["TrajCoriolisRise"].toArray()[10].toDouble() < 0);
+    QVERIFY(east["TrajPath"].toArray()[10].toDouble() > west["TrajPath"].toArray()[10].toDouble() + 1);
+
+    // A rifle file holding the same boxes flies the same flight.
+    engine::Rifle rifle;
+    const QStringList args = the308Args("0");
+    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        const std::string key = args[i].mid(2).toStdString();
+        for (const engine::BoxRow& b : engine::Boxes)
+            if (key == b.key)
+                rifle.inputs.*b.field = args[i + 1].toStdString();
+    }
+    rifle.inputs.DragModel = "G7";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("the308.korvane"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(engine::writeRifleFile(rifle)));
+    file.close();
+    QCOMPARE(runCli({"trajectory", "--rifle", path, "--format", "json"}).out, north.out);
+}
+
+void TestCli::wholeFlightRefusals_data()
+{
+    QTest::addColumn<QStringList>("changes"); // option, text, ...
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a twist without the length")
+        << QStringList{"--BulLen", ""} << 1 << "fill in \"Bullet length, in\"";
+    QTest::newRow("a length shorter than the diameter")
+        << QStringList{"--BulLen", "0.3"} << 1 << "\"Bullet length, in\" must be empty or hold a length";
+    QTest::newRow("a latitude beyond the pole") << QStringList{"--Latitude", "-91"} << 1 << "\"Latitude, °\"";
+    QTest::newRow("a wind zone beyond the final distance")
+        << QStringList{"--WindZone", "1001:5:90"} << 1 << "\"Second wind from, yds\"";
+    QTest::newRow("a wind zone before the one above it")
+        << QStringList{"--WindZone", "500:5:90", "--WindZone", "400:5:90"} << 1 << "\"Third wind from, yds\"";
+    QTest::newRow("metric: a wind zone beyond the final distance")
+        << QStringList{"--units",   "metric", "--MuzzleVel", "808",
+                       "--FinDist", "300",    "--WindZone",  "301:2:90"}
+        << 1 << "\"Second wind from, m\"";
+    QTest::newRow("a wind zone of two parts")
+        << QStringList{"--WindZone", "500:5"} << 2 << "FROM:SPEED:ANGLE";
+    QTest::newRow("three wind zones")
+        << QStringList{"--WindZone", "1:1:1", "--WindZone", "2:2:2", "--WindZone", "3:3:3"} << 2
+        << "at most 2";
+    QTest::newRow("a twist for the closed form")
+        << QStringList{"--model", "closed-form"} << 2 << "applies to --model G1 or G7 only";
+    QTest::newRow("air of neither kind") << QStringList{"--Air", "thin"} << 1 << "\"Air\" must be";
+}
+
+// One message naming the box, or a usage error; nothing computed.
+void TestCli::wholeFlightRefusals()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(int, code);
+    QFETCH(QString, said);
+    QStringList args = the308Args("0");
+    for (qsizetype i = 0; i + 1 < changes.size(); i += 2) {
+        const qsizetype at = args.indexOf(changes[i]);
+        if (at > 0 && changes[i] != "--WindZone")
+            args[at + 1] = changes[i + 1];
+        else
+            args << changes[i] << changes[i + 1];
+    }
+    const Run r = runCli(args);
+    QCOMPARE(r.code, code);
+    QVERIFY2(QString::fromStdString(r.err).contains(said), r.err.c_str());
+    if (code == 1)
+        QCOMPARE(json(r.out)["ran"].toBool(), false);
+}
 
 void TestCli::exitCodes_data()
 {
@@ -599,9 +731,28 @@ void TestCli::jsonTable()
                                               << "0");
     QCOMPARE(r.code, 0);
     const QJsonObject o = json(r.out);
-    const QStringList keys = {"messages", "ran",     "model",      "NumRows",  "VelTable", "TrajDist",
-                              "TrajTime", "TrajVel", "TrajEnergy", "TrajDrop", "TrajPath", "TrajDrift",
-                              "grid",     "txtPBR",  "AtmPress",   "Temp"};
+    const QStringList keys = {"messages",
+                              "ran",
+                              "model",
+                              "NumRows",
+                              "VelTable",
+                              "TrajDist",
+                              "TrajTime",
+                              "TrajVel",
+                              "TrajEnergy",
+                              "TrajDrop",
+                              "TrajPath",
+                              "TrajDrift",
+                              "grid",
+                              "txtPBR",
+                              "AtmPress",
+                              "Temp",
+                              "TrajSpinDrift",
+                              "Stability",
+                              "TrajCoriolisDrift",
+                              "JumpMoa",
+                              "TrajCoriolisRise",
+                              "StabilityFactor"};
     for (const QString& key : keys)
         QVERIFY2(o.contains(key), qPrintable(key));
     QCOMPARE(o.size(), keys.size());
@@ -678,23 +829,23 @@ void TestCli::dragTableEndsAtTheLastRowReached_data()
     const QString steeply = " the bullet falls so steeply that it no longer moves along the line of sight.";
     // Both printed every row after the last reached as "0 0.0000 ... -1.50" and "> 2000", exit 0.
     QTest::newRow("G1 lobbed at 45 degrees")
-        << QStringList{"trajectory", "--model",  "G1",  "--MuzzleVel",  "1100", "--BallCoef",
-                       "0.15",       "--BulWt",  "40",  "--FinDist",    "2000", "--DistInt",
-                       "100",        "--SiteIn", "100", "--ShootAngle", "45"}
+        << QStringList{"trajectory",   "--model",   "G1",      "--MuzzleVel", "1100",
+                       "--BallCoef",   "0.15",      "--BulWt", "40",          "--FinDist",
+                       "2000",         "--DistInt", "100",     "--SiteIn",    "100",
+                       "--ShootAngle", "45",        "--Air",   "muzzle"}
         << 15 << "1400"
         << "The table ends at 1400 yards, the last row reached: at 1484 yards" + steeply << "145";
-    QTest::newRow("G1 level fire") << QStringList{"trajectory", "--model",    "G1",   "--MuzzleVel",
-                                                  "2700",       "--BallCoef", "0.1",  "--BulWt",
-                                                  "150",        "--FinDist",  "2000", "--DistInt",
-                                                  "100",        "--SiteIn",   "100"}
-                                   << 20 << "1900"
-                                   << "The table ends at 1900 yards, the last row reached: at 1979 yards" +
-                                          steeply
-                                   << "156";
+    QTest::newRow("G1 level fire")
+        << QStringList{"trajectory", "--model",  "G1",  "--MuzzleVel", "2700",  "--BallCoef",
+                       "0.1",        "--BulWt",  "150", "--FinDist",   "2000",  "--DistInt",
+                       "100",        "--SiteIn", "100", "--Air",       "muzzle"}
+        << 20 << "1900"
+        << "The table ends at 1900 yards, the last row reached: at 1979 yards" + steeply << "156";
     QTest::newRow("metric G1 level fire")
-        << QStringList{"trajectory", "--units",    "metric", "--model",  "G1",  "--MuzzleVel",
-                       "823",        "--BallCoef", "0.1",    "--BulWt",  "9.7", "--FinDist",
-                       "1800",       "--DistInt",  "100",    "--SiteIn", "100"}
+        << QStringList{"trajectory",  "--units",   "metric",     "--model",   "G1",
+                       "--MuzzleVel", "823",       "--BallCoef", "0.1",       "--BulWt",
+                       "9.7",         "--FinDist", "1800",       "--DistInt", "100",
+                       "--SiteIn",    "100",       "--Air",      "muzzle"}
         << 18 << "1700"
         << "The table ends at 1700 m, the last row reached: at 1792 m" + steeply << "140";
 }
@@ -1024,7 +1175,7 @@ void TestCli::rifleFileRefused_data()
     QTest::newRow("truncated") << QByteArray::fromStdString(good.substr(0, good.size() / 2))
                                << "it is damaged or is no JSON text";
     std::string later = good;
-    later.replace(later.find("\"version\": 1"), 12, "\"version\": 7");
+    later.replace(later.find("\"version\": 2"), 12, "\"version\": 7");
     QTest::newRow("a later version") << QByteArray::fromStdString(later)
                                      << "it was saved by a later version of Korvane";
     QTest::newRow("huge") << QByteArray(int(engine::MaxRifleFileBytes) * 4, ' ')

@@ -7,6 +7,7 @@
 #include "engine/flight/atmosphere.h"
 #include "engine/flight/dragtables.h"
 #include "engine/flight/pointmass.h"
+#include "engine/flight/standardair.h"
 #include "engine/flight/tablemodel.h"
 #include "engine/flight/trajectory.h"
 #include "engine/output/columns.h"
@@ -400,10 +401,11 @@ void TestDragModels::humidityAndAltitude()
     // Humid air is thinner: less drag.
     QVERIFY(wet.TrajVel.back() > warm.TrajVel.back());
     QVERIFY(warm.TrajVel.back() > d.TrajVel.back());
-    // With the barometer at 0 the standard pressure of the elevation stands in and is written back.
+    // With the barometer at 0 the standard atmosphere's pressure of the elevation, the tables'
+    // reference, stands in and is written back.
     const TrajectoryResult high =
         table(with(with(dry, &TrajectoryInputs::AtmPress, "0"), &TrajectoryInputs::Elev, "5000"));
-    QCOMPARE(high.AtmPress, generalText(StdPress(5000)));
+    QCOMPARE(high.AtmPress, generalText(StandardAtElevation(5000).pressureInHg));
     QVERIFY(high.TrajVel.back() > d.TrajVel.back() + 50);
     QCOMPARE(high.model, DragModel::G7);
 }
@@ -564,17 +566,21 @@ void TestDragModels::tableEndsWhereTheBulletDoes_data()
     lob.BulWt = "40";
     lob.FinDist = "2000";
     lob.ShootAngle = "45";
+    // Where these flights end was found in the muzzle's air.
+    lob.Air = "muzzle";
     const QString steeply = " the bullet falls so steeply that it no longer moves along the line of sight.";
     // Every row past 1400 yards read 0 with the sight's height, and the point-blank range "> 2000".
     QTest::newRow("G1 lobbed at 45 degrees")
         << lob << 1400 << "The table ends at 1400 yards, the last row reached: at 1472 yards" + steeply
         << "145";
     TrajectoryInputs level = with(with(longRange("G1", "0.1"), &T::BulWt, "150"), &T::FinDist, "2000");
+    level.Air = "muzzle";
     QTest::newRow("G1 level, falling out of the line")
         << level << 1900 << "The table ends at 1900 yards, the last row reached: at 1959 yards" + steeply
         << "155";
     TrajectoryInputs up = with(with(longRange("G7", "0.2"), &T::ShootAngle, "90"), &T::SiteIn, "0");
     up.MuzzleVel = "300";
+    up.Air = "muzzle";
     const QString stops = " the bullet comes to a stop and falls back.";
     QTest::newRow("G7 straight up, falling back")
         << up << 400 << "The table ends at 400 yards, the last row reached: at 400 yards" + stops << "> 400";

@@ -45,6 +45,24 @@ Rifle metric65()
     return r;
 }
 
+// The 308 with the Rifle and Earth tab filled: a rifle file of version 2.
+Rifle wholeFlight308()
+{
+    Rifle r = match308();
+    r.inputs.Twist = "10";
+    r.inputs.TwistDir = "left";
+    r.inputs.BulDia = "0.308";
+    r.inputs.BulLen = "1.215";
+    r.inputs.Latitude = "45";
+    r.inputs.Azimuth = "90";
+    r.inputs.Cant = "2";
+    r.inputs.Zone2From = "400";
+    r.inputs.Zone2Wind = "8";
+    r.inputs.Zone2Angle = "270";
+    r.inputs.Air = "muzzle";
+    return r;
+}
+
 RifleLibrary sampleLibrary()
 {
     RifleLibrary library;
@@ -95,6 +113,14 @@ void tst_library::roundTrip_data()
                            {"zeroConditions", "{\"Temp\": \"28\", \"AtmPress\": null}"}};
     kept.Rifles[0].Loads[1].Kept = {{"dragCurve", "[[0.5, 0.119], [1.2, 0.39e0]]"}, {"truing", "{}"}};
     QTest::newRow("members of a later version") << kept;
+    RifleLibrary whole = kept;
+    whole.Rifles[0] = libraryRifleOf(wholeFlight308(), "Tikka T3x .308", "168 SMK");
+    whole.Rifles[0].Kept = kept.Rifles[0].Kept;
+    LibraryLoad load = libraryLoadOf(wholeFlight308(), "175 SMK");
+    load.inputs.BulLen = "1.26";
+    load.Kept = kept.Rifles[0].Loads[1].Kept;
+    whole.Rifles[0].Loads.push_back(load);
+    QTest::newRow("the Rifle and Earth boxes beside members of a later version") << whole;
 }
 
 void tst_library::roundTrip()
@@ -130,12 +156,16 @@ void tst_library::rifleFileGoesInAndComesOutUnchanged_data()
     QTest::newRow("imperial G7 with a card and MIL clicks") << 0;
     QTest::newRow("metric G1 with the bullet's bands") << 1;
     QTest::newRow("the window's defaults") << 2;
+    QTest::newRow("the Rifle and Earth tab filled") << 3;
 }
 
 void tst_library::rifleFileGoesInAndComesOutUnchanged()
 {
     QFETCH(int, which);
-    const Rifle rifle = which == 0 ? match308() : which == 1 ? metric65() : Rifle{};
+    const Rifle rifle = which == 0   ? match308()
+                        : which == 1 ? metric65()
+                        : which == 3 ? wholeFlight308()
+                                     : Rifle{};
     RifleLibrary library;
     library.Rifles.push_back(libraryRifleOf(rifle, "imported", "its load"));
     const LibraryReading reading = readRifleLibrary(writeRifleLibrary(library));
@@ -167,6 +197,24 @@ void tst_library::choosingKeepsTheDay()
     QCOMPARE(chosen.BulletName, std::string("Sierra .308 175 gr HPBT MatchKing"));
     QCOMPARE(chosen.Bullet.has_value(), false);
     QCOMPARE(chosen.ClickUnit, std::string("MIL"));
+
+    // The twist goes with the rifle and the bullet's size with the load; the Earth, the cant, the
+    // winds and the air are the day's.
+    RifleLibrary whole;
+    whole.Rifles.push_back(libraryRifleOf(wholeFlight308(), "Tikka", "168 SMK"));
+    day.Latitude = "-33";
+    day.Zone3From = "800";
+    const Rifle wholeChosen = withDayOf(rifleOf(whole.Rifles[0], 0), day);
+    QCOMPARE(wholeChosen.inputs.Twist, std::string("10"));
+    QCOMPARE(wholeChosen.inputs.TwistDir, std::string("left"));
+    QCOMPARE(wholeChosen.inputs.BulDia, std::string("0.308"));
+    QCOMPARE(wholeChosen.inputs.BulLen, std::string("1.215"));
+    QCOMPARE(wholeChosen.inputs.Latitude, std::string("-33"));
+    QCOMPARE(wholeChosen.inputs.Azimuth, std::string());
+    QCOMPARE(wholeChosen.inputs.Cant, std::string());
+    QCOMPARE(wholeChosen.inputs.Zone2From, std::string());
+    QCOMPARE(wholeChosen.inputs.Zone3From, std::string("800"));
+    QCOMPARE(wholeChosen.inputs.Air, std::string("along-path"));
 }
 
 void tst_library::freeNames_data()
@@ -218,6 +266,10 @@ void tst_library::refused_data()
         replaced(good, "\"SiteIn\": \"100\"", "\"SiteIn\": \"100\", \"BulWt\": \"1\""),
         "its rifle \"Tikka T3x .308\": it holds a box \"BulWt\" as a rifle's, which this version does not "
         "have");
+    row("the bullet's diameter kept by the rifle",
+        replaced(good, "\"SiteIn\": \"100\"", "\"SiteIn\": \"100\", \"BulDia\": \"0.308\""),
+        "its rifle \"Tikka T3x .308\": it holds a box \"BulDia\" as a rifle's, which this version does "
+        "not have");
     row("a day's box kept by a load",
         replaced(good, "\"BulWt\": \"175\"", "\"BulWt\": \"175\", \"Temp\": \"1\""),
         "its rifle \"Tikka T3x .308\", load \"175 SMK\": it holds a box \"Temp\" as a load's, which this "

@@ -117,8 +117,10 @@ void tst_metric::rowsInMetresAgainstImperialFigures()
 void tst_metric::gridTexts()
 {
     const MetricTable t = metricTable(metricExample());
-    QCOMPARE(gridHeaders(Units::Metric), (GridRow{"Distance, m", "Time, sec", "Velocity, m/s", "Energy, J",
-                                                  "Drop, cm", "Dist from Line of Sight, cm", "Drift, cm"}));
+    QCOMPARE(gridHeaders(Units::Metric),
+             (GridRow{"Distance, m", "Time, sec", "Velocity, m/s", "Energy, J", "Drop, cm",
+                      "Dist from Line of Sight, cm", "Drift, cm", "Spin drift, cm", "Coriolis drift, cm",
+                      "Coriolis rise, cm"}));
     // The muzzle: 822.96 m/s is 2700 ft/s; 10.9 g at that speed carries 3691 J.
     const GridRow muzzle = {"0",   "0.0000", "823", formatNumber(0.5 * 0.0109 * 822.96 * 822.96, "#"),
                             "0.0", "-3.8",   "0.0"};

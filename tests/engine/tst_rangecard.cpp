@@ -682,7 +682,12 @@ TrajectoryInputs matchLoad(const char* model = "closed-form", const char* interv
 bool sameRow(const TrajectoryResult& a, std::size_t i, const TrajectoryResult& b, std::size_t j,
              double relative)
 {
-    for (const Column& c : Columns) {
+    for (std::size_t k = 0; k < ColumnCount; ++k) {
+        if (columnShown(a, k) != columnShown(b, k))
+            return false;
+        if (!columnShown(a, k))
+            continue;
+        const Column& c = Columns[k];
         const double x = (a.*c.values)[i], y = (b.*c.values)[j];
         if (relative == 0 ? std::memcmp(&x, &y, sizeof x) != 0
                           : std::abs(x - y) > relative * (1 + std::abs(y)))

@@ -44,6 +44,7 @@ private slots:
     void writtenFileIsTheDocumentedOne();
     void bulletCoefficientsKeptAndOptional();
     void dragModelMayBeLeftOut();
+    void firstVersionOpensWithTheFlightsInputsEmpty();
     void cardKeptAndOptional();
     void numbersTravelInTheCFormat();
     void everyTruncationRefused();
@@ -67,6 +68,23 @@ void tst_riflefile::roundTrip_data()
     odd.ClickValue = "1 / 8";
     odd.ClickUnit = "MOA";
     QTest::newRow("texts as typed, odd ones too") << odd;
+    Rifle whole = sample();
+    whole.inputs.DragModel = "G7";
+    whole.inputs.Twist = "10";
+    whole.inputs.TwistDir = "left";
+    whole.inputs.BulDia = ".308";
+    whole.inputs.BulLen = "1.215";
+    whole.inputs.Latitude = "-45";
+    whole.inputs.Azimuth = "90";
+    whole.inputs.Cant = "2.5";
+    whole.inputs.Zone2From = "300";
+    whole.inputs.Zone2Wind = "8";
+    whole.inputs.Zone2Angle = "270";
+    whole.inputs.Zone3From = "600";
+    whole.inputs.Zone3Wind = "12";
+    whole.inputs.Zone3Angle = "45";
+    whole.inputs.Air = "muzzle";
+    QTest::newRow("the whole flight's inputs") << whole;
     Rifle metric = sample();
     metric.units = Units::Metric;
     metric.inputs.MuzzleVel = "822.96";
@@ -119,10 +137,10 @@ void tst_riflefile::writtenFileIsTheDocumentedOne()
     const std::optional<JsonValue> doc = parseJson(writeRifleFile(sample()));
     QVERIFY(doc);
     QCOMPARE(QString::fromStdString(doc->member("format")->text), QStringLiteral("korvane-rifle"));
-    QCOMPARE(doc->member("version")->text, std::string("1"));
+    QCOMPARE(doc->member("version")->text, std::string("2"));
     QCOMPARE(doc->member("units")->text, std::string("imperial"));
     QCOMPARE(doc->member("click")->member("unit")->text, std::string("MIL"));
-    QCOMPARE(doc->member("boxes")->members.size(), std::size_t{17});
+    QCOMPARE(doc->member("boxes")->members.size(), std::size_t{31});
     QCOMPARE(doc->member("boxes")->member("DragModel")->text, std::string("closed-form"));
     QCOMPARE(doc->member("boxes")->member("BallCoef")->text, std::string(".523"));
     // Invalid UTF-8 cannot be written at all.
@@ -193,10 +211,27 @@ void tst_riflefile::dragModelMayBeLeftOut()
     std::string file = writeRifleFile(sample());
     for (const char* line : {"    \"DragModel\": \"closed-form\",\n", "    \"Humidity\": \"0\",\n"})
         file = replaced(file, line, "");
-    file = replaced(file, ",\n    \"BCBands\": \"\"\n", "\n");
+    file = replaced(file, "    \"BCBands\": \"\",\n", "");
     const RifleReading reading = readRifleFile(file);
     QVERIFY2(reading.rifle, reading.reason.c_str());
     QVERIFY(*reading.rifle == sample());
+}
+
+// A file of version 1 knew no twist, Earth, cant, winds or air: it opens with them as a new window has
+// them, and may not hold them.
+void tst_riflefile::firstVersionOpensWithTheFlightsInputsEmpty()
+{
+    std::string file = replaced(writeRifleFile(sample()), "\"version\": 2", "\"version\": 1");
+    const std::string fromTwist = file.substr(file.find(",\n    \"Twist\""));
+    const std::string first = replaced(file, fromTwist.substr(0, fromTwist.find("\n  }")), "");
+    const RifleReading reading = readRifleFile(first);
+    QVERIFY2(reading.rifle, reading.reason.c_str());
+    QVERIFY(reading.rifle->inputs == sample().inputs);
+    QCOMPARE(reading.rifle->inputs.Twist, std::string());
+    QCOMPARE(reading.rifle->inputs.Latitude, std::string());
+    QCOMPARE(reading.rifle->inputs.Air, std::string("along-path"));
+    QCOMPARE(readRifleFile(file).reason,
+             std::string("it holds a box \"Twist\", which this version does not have"));
 }
 
 // A window saves its rifle in the C format and opens one in its user's; what is no box's number
@@ -255,16 +290,16 @@ void tst_riflefile::hostile_data()
     row("JSON, but a list", "[1,2,3]", notRifle);
     row("JSON of another program", "{\"name\":\"x\",\"version\":1}", notRifle);
     row("format of another kind", replaced(file, "korvane-rifle", "korvane-graph"), notRifle);
-    row("version 2", replaced(file, "\"version\": 1", "\"version\": 2"),
+    row("version 3", replaced(file, "\"version\": 2", "\"version\": 3"),
         "it was saved by a later version of Korvane");
-    row("version 0", replaced(file, "\"version\": 1", "\"version\": 0"), "its format version is unknown");
-    row("version as a text", replaced(file, "\"version\": 1", "\"version\": \"1\""),
+    row("version 0", replaced(file, "\"version\": 2", "\"version\": 0"), "its format version is unknown");
+    row("version as a text", replaced(file, "\"version\": 2", "\"version\": \"2\""),
         "its format version is not a whole number");
-    row("version 1.0", replaced(file, "\"version\": 1", "\"version\": 1.0"),
+    row("version 1.0", replaced(file, "\"version\": 2", "\"version\": 2.0"),
         "its format version is not a whole number");
-    row("version -1", replaced(file, "\"version\": 1", "\"version\": -1"),
+    row("version -1", replaced(file, "\"version\": 2", "\"version\": -1"),
         "its format version is not a whole number");
-    row("no version", replaced(file, "\"version\": 1,", ""), "its format version is not a whole number");
+    row("no version", replaced(file, "\"version\": 2,", ""), "its format version is not a whole number");
     row("a box as a number", replaced(file, "\"MuzzleVel\": \"2700\"", "\"MuzzleVel\": 2700"),
         "its box \"MuzzleVel\" is missing or is not a line of text");
     row("a box null", replaced(file, "\"BallCoef\": \".523\"", "\"BallCoef\": null"),
@@ -304,7 +339,7 @@ void tst_riflefile::hostile_data()
     row("a lone surrogate", replaced(file, "Sierra", "Si\\ud800rra"), damaged);
     row("a byte-order mark", "\xEF\xBB\xBF" + file, damaged);
     row("a second document", file + file, damaged);
-    row("trailing comma", replaced(file, "\"BCBands\": \"\"\n", "\"BCBands\": \"\",\n"), damaged);
+    row("trailing comma", replaced(file, "\"Air\": \"along-path\"\n", "\"Air\": \"along-path\",\n"), damaged);
     row("nested too deep", replaced(file, "\"imperial\"", std::string(20, '[') + std::string(20, ']')),
         damaged);
     row("drag model unknown", replaced(file, "\"closed-form\"", "\"G8\""),
@@ -313,6 +348,10 @@ void tst_riflefile::hostile_data()
         "its drag model is not \"closed-form\", \"G1\" or \"G7\"");
     const char* badBands = "its velocity bands are not G1 bands [[coefficient, from ft/s, to ft/s or null], "
                            "...], apart and each to above its from, for the G1 drag table";
+    row("twist direction neither way", replaced(file, "\"TwistDir\": \"right\"", "\"TwistDir\": \"up\""),
+        "its twist direction is not \"right\" or \"left\"");
+    row("air neither way", replaced(file, "\"Air\": \"along-path\"", "\"Air\": \"\""),
+        "its air is not \"along-path\" or \"muzzle\"");
     row("bands with the closed form", replaced(file, "\"BCBands\": \"\"", "\"BCBands\": \"[[0.4,0,null]]\""),
         badBands);
     row("bands that do not read",

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 using namespace engine;
 
@@ -106,6 +107,46 @@ void TestShot::refusals_data()
     row("G7 with G1 bands", {{"DragModel", "G7"}, {"BCBands", "[[0.45, 0, null]]"}}, C::BandsNeedG1,
         BoxId::BCBands);
     row("G1 humidity past 100 %", {{"DragModel", "G1"}, {"Humidity", "101"}}, C::Humidity, BoxId::Humidity);
+    const Changes rifle = {{"DragModel", "G7"}, {"Twist", "10"}, {"BulDia", "0.308"}, {"BulLen", "1.215"}};
+    auto plus = [](Changes base, const Changes& more) {
+        base.append(more);
+        return base;
+    };
+    row("a length shorter than the diameter", plus(rifle, {{"BulLen", "0.3"}}), C::BulletLength,
+        BoxId::BulLen);
+    row("a twist under 3 inches", plus(rifle, {{"Twist", "2.9"}}), C::Twist, BoxId::Twist);
+    row("a twist that is a word", plus(rifle, {{"Twist", "fast"}}), C::Twist, BoxId::Twist);
+    row("a twist without the diameter", plus(rifle, {{"BulDia", ""}}), C::TwistNeedsDiameter, BoxId::BulDia);
+    row("a twist without the length", plus(rifle, {{"BulLen", ""}}), C::TwistNeedsLength, BoxId::BulLen);
+    row("a twist direction neither way", plus(rifle, {{"TwistDir", "up"}}), C::TwistDirection,
+        BoxId::TwistDir);
+    row("a latitude beyond the pole", plus(rifle, {{"Latitude", "90.5"}}), C::Latitude, BoxId::Latitude);
+    row("a cant past the side", plus(rifle, {{"Cant", "-91"}}), C::Cant, BoxId::Cant);
+    row("a second wind beyond the final distance", plus(rifle, {{"Zone2From", "301"}}), C::Zone2From,
+        BoxId::Zone2From);
+    row("a second wind before the muzzle", plus(rifle, {{"Zone2From", "-1"}}), C::Zone2From,
+        BoxId::Zone2From);
+    row("a second wind's speed without its distance", plus(rifle, {{"Zone2Wind", "5"}}), C::Zone2From,
+        BoxId::Zone2From);
+    row("a third wind before the second", plus(rifle, {{"Zone2From", "200"}, {"Zone3From", "150"}}),
+        C::Zone3From, BoxId::Zone3From);
+    row("a third wind without a second", plus(rifle, {{"Zone3From", "150"}}), C::Zone2From, BoxId::Zone2From);
+    row("a third wind's angle that is a word",
+        plus(rifle, {{"Zone2From", "100"}, {"Zone3From", "200"}, {"Zone3Angle", "left"}}), C::Zone3Wind,
+        BoxId::Zone3Wind);
+    row("an air neither along the path nor at the muzzle", plus(rifle, {{"Air", "thin"}}), C::AirAlongPath,
+        BoxId::Air);
+    QTest::newRow("the closed form reads no rifle")
+        << Changes{{"Twist", "2"}, {"Latitude", "100"}, {"Zone3From", "5000"}} << false << C::Twist
+        << BoxId::Twist;
+    QTest::newRow("a whole rifle and two winds") << plus(rifle, {{"Latitude", "-45"},
+                                                                 {"Azimuth", "270"},
+                                                                 {"Cant", "3"},
+                                                                 {"Zone2From", "100"},
+                                                                 {"Zone2Wind", "5"},
+                                                                 {"Zone3From", "100"},
+                                                                 {"Zone3Angle", "90"}})
+                                                 << false << C::Twist << BoxId::Twist;
     // The first refusal in the one order wins, whatever else is wrong.
     row("interval before sight height", {{"DistInt", "0"}, {"SiteHt", "x"}}, C::Interval, BoxId::DistInt);
     row("drag model before interval", {{"DragModel", "?"}, {"DistInt", "0"}}, C::DragModelName,
@@ -160,6 +201,13 @@ void TestShot::eachBoxByItsRule_data()
                                                      << "1.5 in" << false << none;
     QTest::newRow("strict box empty") << "ShootAngle"
                                       << "" << false << none;
+    // An effect's box left empty is off; a word in it is refused, not taken for 0.
+    QTest::newRow("optional box empty") << "Latitude"
+                                        << " " << false << none;
+    QTest::newRow("optional box in the comma format") << "BulDia"
+                                                      << "0,308" << true << 0.308;
+    QTest::newRow("optional box with a word") << "Twist"
+                                              << "fast" << false << std::numeric_limits<double>::infinity();
 }
 
 void TestShot::eachBoxByItsRule()
@@ -179,7 +227,8 @@ void TestShot::eachBoxByItsRule()
         if (!b.number)
             continue;
         // Every other box keeps the record's default, which is the table's.
-        const double expected = QString(b.key) == key ? number : std::stod(b.defaultText);
+        const double byDefault = *b.defaultText ? std::stod(b.defaultText) : std::nan("");
+        const double expected = QString(b.key) == key ? number : byDefault;
         QVERIFY2(std::isnan(expected) ? std::isnan(shot.*b.number) : shot.*b.number == expected, b.key);
     }
 }
@@ -216,7 +265,7 @@ void TestShot::metricIsConvertedNumberByNumber()
 
     TrajectoryInputs imperial = metric;
     for (const BoxRow& b : Boxes)
-        if (b.toImperial)
+        if (b.toImperial && !(metric.*b.field).empty())
             imperial.*b.field =
                 decimalIn(units::exactText(b.toImperial(boxNumber(metric, b.id, format))), format);
 

@@ -75,6 +75,8 @@ QString typedIn(QString text)
 class TestForm1 : public QObject {
     Q_OBJECT
 private slots:
+    void bulletDiameterHandedOver_data();
+    void bulletDiameterHandedOver();
     void askForMuzzleVelocity_data();
     void askForMuzzleVelocity();
     void initTestCase() { toolkit::installHelpKey(); }
@@ -283,12 +285,13 @@ void TestForm1::windowAsLoaded()
              shown("trajectorywindow::Form1", "External Ballistics ......Press F1 for help"));
     auto* tabs = m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     QVERIFY(tabs);
-    QCOMPARE(tabs->count(), 5);
+    QCOMPARE(tabs->count(), 6);
     QCOMPARE(tabs->tabText(0), shown("trajectorywindow::Form1", "Bullet Data"));
     QCOMPARE(tabs->tabText(1), shown("trajectorywindow::Form1", "Trajectory Table"));
     QCOMPARE(tabs->tabText(2), shown("trajectorywindow::Form1", "Range Card"));
     QCOMPARE(tabs->tabText(3), shown("trajectorywindow::Form1", "Ballistics Model"));
-    QCOMPARE(tabs->tabText(4), shown("trajectorywindow::Form1", "Hit probability"));
+    QCOMPARE(tabs->tabText(4), shown("trajectorywindow::Form1", "Rifle and Earth"));
+    QCOMPARE(tabs->tabText(5), shown("trajectorywindow::Form1", "Hit probability"));
     QCOMPARE(tabs->currentIndex(), 0);
 
     QLineEdit* pbr = box(QStringLiteral("txtPBR"));
@@ -1219,6 +1222,30 @@ void TestForm1::graphLockDisablesFinalDistanceOnly()
 }
 
 // --- Hand-over, exit, other windows, help ----------------------------------------------------------
+
+void TestForm1::bulletDiameterHandedOver_data()
+{
+    QTest::addColumn<QString>("handed");
+    QTest::addColumn<QString>("shows"); // in the C format; the box shows it in the user's
+    QTest::newRow("the table's diameter") << "0.308"
+                                          << "0.308";
+    QTest::newRow("with blanks around it") << " .264 "
+                                           << ".264";
+    QTest::newRow("none in the table keeps the typed") << ""
+                                                       << "0.224";
+    QTest::newRow("a 0 keeps the typed") << "0"
+                                         << "0.224";
+}
+
+// A looked-up bullet's diameter fills the spin's box; a bullet without one leaves it.
+void TestForm1::bulletDiameterHandedOver()
+{
+    QFETCH(QString, handed);
+    QFETCH(QString, shows);
+    box("txtBulDia")->setText(toolkit::inUserDecimal(QStringLiteral("0.224")));
+    toolkit::windowAs<toolkit::MainWindowPort>(QStringLiteral("Form1"))->setBulletDiameter(handed);
+    QCOMPARE(box("txtBulDia")->text(), toolkit::inUserDecimal(shows));
+}
 
 void TestForm1::setProperties()
 {

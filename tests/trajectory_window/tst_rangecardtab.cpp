@@ -1,6 +1,7 @@
 // The Range Card tab and the File menu's exports, driven from the main window: the card follows
 // each computation, the click value changes only the clicks, and the CSV, the PDF and the print
 // preview carry what the window computed.
+#include "engine/output/columns.h"
 #include "engine/output/rangecard.h"
 #include "engine/read/boxes.h"
 #include "toolkit/filedialog.h"
@@ -17,6 +18,7 @@
 #include "trajectory_window/windows.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
@@ -226,6 +228,7 @@ private slots:
 
     void pdfIsOneReadablePageWithTheCard_data();
     void pdfIsOneReadablePageWithTheCard();
+    void pdfOfALongTableRunsOnWithItsHeadings_data();
     void pdfOfALongTableRunsOnWithItsHeadings();
     void pdfNeedsAClickValue();
     void pdfPageSizes_data();
@@ -786,9 +789,29 @@ void TestRangeCardTab::pdfIsOneReadablePageWithTheCard()
         QVERIFY(text.contains(pdfInput(QStringLiteral("Muzzle Velocity, ft/s: 2700"))));
 }
 
+void TestRangeCardTab::pdfOfALongTableRunsOnWithItsHeadings_data()
+{
+    QTest::addColumn<bool>("spinning");
+    QTest::newRow("closed form") << false;
+    // The stability and jump lines lengthened the report's heading: its pages ran on under them.
+    QTest::newRow("a spinning bullet's drag table") << true;
+}
+
 void TestRangeCardTab::pdfOfALongTableRunsOnWithItsHeadings()
 {
+    QFETCH(bool, spinning);
+    if (spinning) {
+        m_form->findChild<QComboBox*>(QStringLiteral("cboDragModel"))->setCurrentIndex(2);
+        const std::pair<const char*, const char*> texts[] = {{"txtTwist", "10"},
+                                                             {"txtBulDia", "0.308"},
+                                                             {"txtBulLen", "1.215"},
+                                                             {"txtCrossWindVel", "10"},
+                                                             {"txtCrossWindAng", "90"}};
+        for (const auto& [name, text] : texts)
+            box(QLatin1String(name))->setText(toolkit::inUserDecimal(QString::fromLatin1(text)));
+    }
     calculate(QStringLiteral("1000"), QStringLiteral("10"));
+    QCOMPARE(engine::spinLines(*m_form->table()).size(), spinning ? std::size_t(2) : std::size_t(0));
     const QString path = m_dir.filePath(QStringLiteral("long.pdf"));
     toolkit::setSaveFileAnswer(path);
     trigger(QStringLiteral("mnuFileExportCard"));
@@ -806,6 +829,9 @@ void TestRangeCardTab::pdfOfALongTableRunsOnWithItsHeadings()
         QVERIFY2(text.contains(shownEngine("Come-up, clicks").section(QLatin1String(", "), 1)) ||
                      text.contains(shownEngine("Dist From Line")),
                  qPrintable(text));
+        // All three lines of them, down to the rule.
+        if (text.contains(shownEngine("Dist From Line")))
+            QVERIFY2(text.contains(QStringLiteral("========")), qPrintable(text));
     }
     const QString all =
         runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
@@ -1135,6 +1161,8 @@ void TestRangeCardTab::dragTableEndingShortEndsGridAndCard()
     QFETCH(int, step);
     QFETCH(QString, lastCardRow);
     combo("cboDragModel")->setCurrentIndex(1);
+    // Where this flight ends was found in the muzzle's air.
+    m_form->findChild<QCheckBox*>(QStringLiteral("chkAirAtMuzzle"))->setChecked(true);
     box(QStringLiteral("txtMuzVel"))->setText(QStringLiteral("2700"));
     box(QStringLiteral("txtBallCoef"))->setText(toolkit::inUserDecimal(QStringLiteral("0.1")));
     box(QStringLiteral("txtBulWt"))->setText(QStringLiteral("150"));

@@ -8,6 +8,7 @@
 #include "toolkit/numberinput.h"
 #include "toolkit/program.h"
 #include "trajectory_window/form1.h"
+#include "trajectory_window/gridmodel.h"
 #include "trajectory_window/recentrifles.h"
 #include "trajectory_window/windows.h"
 
@@ -15,11 +16,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +30,7 @@
 
 #include "../i18n/shown.h"
 #include "../plantedfiles.h"
+#include "../the308.h"
 
 using testsupport::shown;
 
@@ -63,6 +67,7 @@ private slots:
     void graphLockKeepsTheFinalDistance();
     void desktopKnowsRifleFiles_data();
     void desktopKnowsRifleFiles();
+    void wholeFlightOfThe308();
 
 private:
     template <class T> T* child(const char* name) const
@@ -354,7 +359,7 @@ void TestRifles::refusedFileChangesNothing_data()
     };
     QTest::newRow("truncated") << QByteArray::fromStdString(good.substr(0, 100))
                                << "it is damaged or is no JSON text";
-    QTest::newRow("wrong version") << replaced("\"version\": 1", "\"version\": 3")
+    QTest::newRow("wrong version") << replaced("\"version\": 2", "\"version\": 3")
                                    << "it was saved by a later version of Korvane";
     QTest::newRow("huge") << QByteArray(int(engine::MaxRifleFileBytes) + 1, '{')
                           << "it is larger than a rifle file can be";
@@ -561,6 +566,81 @@ void TestRifles::desktopKnowsRifleFiles()
     for (const QString& tool : {QStringLiteral("gio"), QStringLiteral("xdg-mime")})
         QVERIFY2(desktopType(dataHome.path(), tool, path) == type,
                  qPrintable(tool + QStringLiteral(": ") + desktopType(dataHome.path(), tool, path)));
+}
+
+// The worked case in the window: the Rifle and Earth tab's boxes flown, each part a column, the
+// stability beside the point-blank range, an east shot above a west one, and every new box back
+// from its rifle file.
+void TestRifles::wholeFlightOfThe308()
+{
+    const auto grid = [this] { return child<QTableView>("GridMain")->model(); };
+    const auto column = [&](const QString& header) {
+        for (int c = 0; c < grid()->columnCount(); ++c)
+            if (grid()->headerData(c, Qt::Horizontal, trajectorywindow::FileTextRole).toString() == header)
+                return c;
+        return -1;
+    };
+    const auto cell = [&](int row, int c) {
+        bool ok = false;
+        const double x = QLocale().toDouble(grid()->index(row, c).data().toString(), &ok);
+        return ok ? x : std::nan("");
+    };
+    // The closed form flies none of the tab: it says so.
+    auto* spinFrame = child<QGroupBox>("fraSpinEarth");
+    QVERIFY(!spinFrame->isEnabled() && !spinFrame->toolTip().isEmpty());
+    child<QComboBox>("cboDragModel")->setCurrentIndex(2);
+    QVERIFY(spinFrame->isEnabled() && spinFrame->toolTip().isEmpty());
+    const std::pair<const char*, const char*> texts[] = {
+        {"txtMuzVel", "2650"},     {"txtBallCoef", "0.223"},   {"txtBulWt", "168"},    {"txtSiteIn", "100"},
+        {"txtCrossWindVel", "10"}, {"txtCrossWindAng", "270"}, {"txtFinDist", "1000"}, {"txtDistInt", "100"},
+        {"txtTwist", "10"},        {"txtBulDia", "0.308"},     {"txtBulLen", "1.215"}, {"txtLatitude", "45"},
+        {"txtAzimuth", "0"}};
+    for (const auto& [name, text] : texts)
+        box(name)->setText(toolkit::inUserDecimal(QString::fromLatin1(text)));
+    m_form->mnuCalculateTrajectory_Click();
+    QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join('\n')));
+    QCOMPARE(grid()->columnCount(), 10);
+    const int spin = column(QStringLiteral("Spin drift, in")),
+              coriolis = column(QStringLiteral("Coriolis drift, in"));
+    QVERIFY(spin > 0 && coriolis > 0);
+    for (int r = 2; r <= 10; ++r)
+        QVERIFY(cell(r, spin) > cell(r - 1, spin) && cell(r - 1, spin) > 0);
+    QVERIFY(cell(10, coriolis) > 0);
+    const QString sg = toolkit::inUserDecimal(QString::number(the308::millerStability(), 'f', 2));
+    auto* spinLine = child<QLabel>("lblSpin");
+    QVERIFY2(spinLine->isVisible() &&
+                 spinLine->text().startsWith(shown("trajectorywindow::Form1", "Stability factor: %1, %2")
+                                                 .arg(sg, shown("trajectorywindow::Form1", "stable"))),
+             qPrintable(spinLine->text()));
+    const int path = column(QStringLiteral("Dist from Line of Site, in"));
+    QVERIFY(path > 0);
+    box("txtAzimuth")->setText(QStringLiteral("90"));
+    m_form->mnuCalculateTrajectory_Click();
+    const double east = cell(10, path);
+    box("txtAzimuth")->setText(QStringLiteral("270"));
+    m_form->mnuCalculateTrajectory_Click();
+    QVERIFY(east > cell(10, path) + 1);
+
+    // Every new box back from the file, in a new window.
+    child<QComboBox>("cboTwistDir")->setCurrentIndex(1);
+    child<QCheckBox>("chkAirAtMuzzle")->setChecked(true);
+    const std::pair<const char*, const char*> more[] = {
+        {"txtCant", "2"},        {"txtZone2From", "300"}, {"txtZone2Wind", "5"},   {"txtZone2Angle", "90"},
+        {"txtZone3From", "600"}, {"txtZone3Wind", "15"},  {"txtZone3Angle", "180"}};
+    for (const auto& [name, text] : more)
+        box(name)->setText(QString::fromLatin1(text));
+    const engine::TrajectoryInputs saved = m_form->trajectoryInputs();
+    const QString file = save("the308.korvane");
+    toolkit::resetWindows();
+    trajectorywindow::registerWindows();
+    makeForm();
+    QVERIFY(!(m_form->trajectoryInputs() == saved));
+    toolkit::setOpenFileAnswer(file);
+    m_form->mnuFileOpenRifle_Click();
+    QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join('\n')));
+    QVERIFY(m_form->trajectoryInputs() == saved);
+    QCOMPARE(child<QComboBox>("cboTwistDir")->currentIndex(), 1);
+    QVERIFY(child<QCheckBox>("chkAirAtMuzzle")->isChecked());
 }
 
 QTEST_MAIN(TestRifles)

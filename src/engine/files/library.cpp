@@ -222,8 +222,8 @@ LibraryReading readRifleLibrary(std::string_view bytes)
     const std::optional<JsonValue> document = parseJson(bytes, LibraryDepth);
     if (!document)
         return refused("it is damaged or is no JSON text");
-    if (std::optional<std::string> reason =
-            formatRefusal(*document, RifleLibraryFormat, RifleLibraryVersion, "a rifle library"))
+    if (std::optional<std::string> reason = formatRefusal(*document, RifleLibraryFormat, RifleLibraryVersion,
+                                                          RifleLibraryVersion, "a rifle library"))
         return refused(std::move(*reason));
     for (const JsonMember& member : document->members)
         if (member.name != "format" && member.name != "version" && member.name != "rifles")

@@ -24,12 +24,16 @@ constexpr BoxOwner boxOwner(BoxId id)
     switch (id) {
     case BoxId::SiteIn:
     case BoxId::SiteHt:
+    case BoxId::Twist:
+    case BoxId::TwistDir:
         return BoxOwner::Rifle;
     case BoxId::MuzzleVel:
     case BoxId::BallCoef:
     case BoxId::BulWt:
     case BoxId::DragModel:
     case BoxId::BCBands:
+    case BoxId::BulDia:
+    case BoxId::BulLen:
         return BoxOwner::Load;
     case BoxId::FinDist:
     case BoxId::DistInt:
@@ -41,6 +45,16 @@ constexpr BoxOwner boxOwner(BoxId id)
     case BoxId::CrossWindVel:
     case BoxId::CrossWindAng:
     case BoxId::Humidity:
+    case BoxId::Latitude:
+    case BoxId::Azimuth:
+    case BoxId::Cant:
+    case BoxId::Zone2From:
+    case BoxId::Zone2Wind:
+    case BoxId::Zone2Angle:
+    case BoxId::Zone3From:
+    case BoxId::Zone3Wind:
+    case BoxId::Zone3Angle:
+    case BoxId::Air:
         return BoxOwner::Day;
     }
     return BoxOwner::Day;

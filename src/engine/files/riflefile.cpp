@@ -5,6 +5,7 @@
 #include "engine/flight/pointmass.h"
 #include "engine/output/printable.h"
 #include "engine/read/boxes.h"
+#include "engine/read/shot.h"
 
 #include <array>
 
@@ -79,8 +80,10 @@ RifleReading readRifleFile(std::string_view bytes)
     if (!document)
         return refused("it is damaged or is no JSON text");
     if (std::optional<std::string> reason =
-            formatRefusal(*document, RifleFileFormat, RifleFileVersion, "a rifle file"))
+            formatRefusal(*document, RifleFileFormat, 1, RifleFileVersion, "a rifle file"))
         return refused(std::move(*reason));
+    // Version 1 knew the boxes up to the velocity bands; the "Rifle and Earth" tab's open empty.
+    const bool firstVersion = document->member("version")->number == 1;
 
     for (const auto& [name, value] : document->members)
         if (name != "format" && name != "version" && name != "units" && name != "bulletName" &&
@@ -134,7 +137,7 @@ RifleReading readRifleFile(std::string_view bytes)
     for (const auto& [name, value] : boxes->members) {
         bool known = false;
         for (const BoxRow& box : Boxes)
-            known = known || name == box.key;
+            known = known || (name == box.key && !(firstVersion && box.id >= BoxId::Twist));
         if (!known)
             return refused("it holds a box \"" + printableText(name) +
                            "\", which this version does not have");
@@ -150,6 +153,11 @@ RifleReading readRifleFile(std::string_view bytes)
     const std::optional<DragModel> model = parseDragModel(rifle.inputs.DragModel);
     if (!model || rifle.inputs.DragModel != dragModelKey(*model))
         return refused("its drag model is not \"closed-form\", \"G1\" or \"G7\"");
+    const Shot words = readShot(rifle.inputs);
+    if (!words.twistDirection || rifle.inputs.TwistDir.empty())
+        return refused("its twist direction is not \"right\" or \"left\"");
+    if (!words.airAlongPath || rifle.inputs.Air.empty())
+        return refused("its air is not \"along-path\" or \"muzzle\"");
     if (!rifle.inputs.BCBands.empty() && (*model != DragModel::G1 || !parseBCBands(rifle.inputs.BCBands)))
         return refused(
             "its velocity bands are not G1 bands [[coefficient, from ft/s, to ft/s or null], ...], "
@@ -161,8 +169,8 @@ RifleReading readRifleFile(std::string_view bytes)
     return {std::move(rifle), {}};
 }
 
-std::optional<std::string> formatRefusal(const JsonValue& document, std::string_view format, int version,
-                                         std::string_view what)
+std::optional<std::string> formatRefusal(const JsonValue& document, std::string_view format,
+                                         int oldestVersion, int version, std::string_view what)
 {
     const JsonValue* name = document.member("format");
     if (document.kind != JsonValue::Kind::Object || !name || name->kind != JsonValue::Kind::String ||
@@ -172,9 +180,10 @@ std::optional<std::string> formatRefusal(const JsonValue& document, std::string_
     if (!number || number->kind != JsonValue::Kind::Number ||
         number->text.find_first_not_of("0123456789") != std::string::npos)
         return "its format version is not a whole number";
-    if (number->number != version)
-        return number->number > version ? "it was saved by a later version of Korvane"
-                                        : "its format version is unknown";
+    if (number->number > version)
+        return "it was saved by a later version of Korvane";
+    if (number->number < oldestVersion)
+        return "its format version is unknown";
     return std::nullopt;
 }
 
@@ -184,7 +193,7 @@ TrajectoryInputs boxesInFormat(const TrajectoryInputs& inputs, const NumberForma
     TrajectoryInputs out = inputs;
     for (const BoxRow& box : Boxes)
         if (box.reading != BoxReading::Text)
-            out.*box.field = textInFormat(inputs.*box.field, from, to, box.reading == BoxReading::Strict);
+            out.*box.field = textInFormat(inputs.*box.field, from, to, box.reading != BoxReading::Leading);
     return out;
 }
 

@@ -19,7 +19,7 @@ namespace engine {
 
 // The format written today. A file of a later version is refused: it may hold what this one
 // cannot show.
-inline constexpr int RifleFileVersion = 1;
+inline constexpr int RifleFileVersion = 2;
 // The "format" member that tells a rifle file from any other JSON.
 inline constexpr const char* RifleFileFormat = "korvane-rifle";
 // A rifle file is a few hundred bytes; anything far larger is not one, and is not read whole.
@@ -74,10 +74,11 @@ struct RifleReading {
 // not read or go with another model than G1 or are not the bullet's own bands.
 RifleReading readRifleFile(std::string_view bytes);
 
-// Why a document read as JSON is not a file of `format` in `version`, in the words readRifleFile
-// uses; nullopt when it is one. `what` names the kind ("a rifle file").
-std::optional<std::string> formatRefusal(const JsonValue& document, std::string_view format, int version,
-                                         std::string_view what);
+// Why a document read as JSON is not a file of `format` in a version from `oldestVersion` to
+// `version`, in the words readRifleFile uses; nullopt when it is one. `what` names the kind ("a
+// rifle file").
+std::optional<std::string> formatRefusal(const JsonValue& document, std::string_view format,
+                                         int oldestVersion, int version, std::string_view what);
 
 // The boxes' numbers written in `to` rather than `from`, box by box as each box reads them
 // (textInFormat); the drag model and the velocity bands (the database's text, always in the C

@@ -90,7 +90,7 @@ const char* cellWidthRefusal(const TrajectoryResult& r)
 {
     for (std::size_t k = 0; k < gridRowCount(r); ++k) {
         for (std::size_t c = 1; c < ColumnCount; ++c) {
-            if (std::abs((r.*Columns[c].values)[k]) < SurelyFits[c])
+            if (!columnShown(r, c) || std::abs((r.*Columns[c].values)[k]) < SurelyFits[c])
                 continue;
             const std::string text = gridText(r, k, c);
             if (text.size() > MaxCellChars)

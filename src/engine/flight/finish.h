@@ -48,7 +48,7 @@ struct PointBlank {
 // fits.
 static_assert(MaxCellChars == 15, "SurelyFits is worked out for 15 characters");
 inline constexpr std::array<double, ColumnCount> SurelyFits = {
-    std::numeric_limits<double>::infinity(), 1e8, 1e13, 1e13, 1e10, 1e10, 1e10};
+    std::numeric_limits<double>::infinity(), 1e8, 1e13, 1e13, 1e10, 1e10, 1e10, 1e10, 1e10, 1e10};
 
 // Gathers, row by row as a model writes them, what the finished table must be checked for.
 class RowWatch {

@@ -25,7 +25,7 @@ TrajectoryOutcome CalcTrajectory(const Shot& shot)
         return refuse(refusal::DragModelName);
     if (*shot.model == DragModel::ClosedForm)
         return ClosedFormTable(shot);
-    return CalcTableTrajectory(shot);
+    return CalcTableTrajectory(shot, DefaultTolerance, shotEffects(shot));
 }
 
 DistanceRowsOutcome CalcTrajectoryAt(const TrajectoryInputs& inputs, const std::vector<double>& rowFeet,

@@ -47,12 +47,13 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     const TrajectoryReadings& in = check.readings;
     const double H = in.H, phi = in.phi, MV = in.MV, W = in.W, thetaW = in.thetaW, S = in.S, Wt = in.Wt;
 
-    // A barometer or temperature of 0 is not given: the standard air at the elevation stands in,
+    // A barometer or temperature of 0 is not given: the standard air at the elevation stands in
+    // (the barometer the standard atmosphere's, to which the coefficients are referenced),
     // at its full precision (the boxes show it as written back). Within the elevations read, that
     // is above absolute zero and above 0 in Hg, as every air the boxes accept.
     double P = shot.pressureInHg;
     if (P == 0)
-        P = StdPress(in.E);
+        P = standardPressure(shot);
     double T = shot.temperatureF;
     if (T == 0)
         T = StdTemp(in.E);
@@ -201,7 +202,7 @@ TrajectoryOutcome CalcTableColumnsAt(const Shot& shot, const std::vector<double>
 DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& rowFeet,
                                 std::optional<double> boreAngle)
 {
-    TableFlight f = flyTable(shot, rowFeet, DefaultTolerance, {}, boreAngle);
+    TableFlight f = flyTable(shot, rowFeet, DefaultTolerance, shotEffects(shot), boreAngle);
     DistanceRowsOutcome outcome;
     outcome.messages = std::move(f.outcome.messages);
     if (!f.outcome.table)

@@ -1,5 +1,6 @@
 #include "engine/output/columns.h"
 
+#include "engine/flight/effects.h"
 #include "engine/read/numbers.h"
 
 #include <algorithm>
@@ -47,6 +48,23 @@ std::string gridText(const TrajectoryResult& table, std::size_t row, std::size_t
         return {};
     const ColumnUnits& u = c.in(units);
     return formatNumber(u.shown(values[row]), u.pattern);
+}
+
+bool columnShown(const TrajectoryResult& table, std::size_t column)
+{
+    return column < EveryTableColumns || (column < ColumnCount && !(table.*Columns[column].values).empty());
+}
+
+std::vector<std::string> spinLines(const TrajectoryResult& table)
+{
+    if (!table.StabilityFactor)
+        return {};
+    const double sg = *table.StabilityFactor;
+    std::vector<std::string> lines = {"Stability factor: " + formatNumber(sg, "0.00") + ", " +
+                                      std::string(stabilityWord(StabilityOf(sg)))};
+    if (table.JumpMoa)
+        lines.push_back("Aerodynamic jump, MOA: " + formatNumber(*table.JumpMoa, "0.00"));
+    return lines;
 }
 
 ExtremeRows Extremes::rows() const

@@ -12,7 +12,19 @@
 
 namespace engine {
 
-enum class ColumnId { Distance, Time, Velocity, Energy, Drop, Path, Drift };
+// The seven every table has, then the parts of the path and drift a drag table's effects add.
+enum class ColumnId {
+    Distance,
+    Time,
+    Velocity,
+    Energy,
+    Drop,
+    Path,
+    Drift,
+    SpinDrift,
+    CoriolisDrift,
+    CoriolisRise
+};
 
 // A column as one unit system writes it.
 struct ColumnUnits {
@@ -127,15 +139,50 @@ inline constexpr Column Columns[] = {
      58,
      {"Drift, in", "in", columnunits::same, "0.00", {"Drift,", "in", "====="}, "0.00"},
      {"Drift, cm", "cm", units::centimetresFromInches, "0.0", {"Drift,", "cm", "====="}, "0.0"}},
+    // The parts, each in the path or drift above already; the printed report has no room for them.
+    {ColumnId::SpinDrift,
+     "TrajSpinDrift",
+     &TrajectoryResult::TrajSpinDrift,
+     800,
+     refusal::DragRange,
+     0,
+     0,
+     {"Spin drift, in", "in", columnunits::same, "0.00", {}, nullptr},
+     {"Spin drift, cm", "cm", units::centimetresFromInches, "0.0", {}, nullptr}},
+    {ColumnId::CoriolisDrift,
+     "TrajCoriolisDrift",
+     &TrajectoryResult::TrajCoriolisDrift,
+     900,
+     refusal::DragRange,
+     0,
+     0,
+     {"Coriolis drift, in", "in", columnunits::same, "0.00", {}, nullptr},
+     {"Coriolis drift, cm", "cm", units::centimetresFromInches, "0.0", {}, nullptr}},
+    {ColumnId::CoriolisRise,
+     "TrajCoriolisRise",
+     &TrajectoryResult::TrajCoriolisRise,
+     900,
+     refusal::DragRange,
+     0,
+     0,
+     {"Coriolis rise, in", "in", columnunits::same, "0.00", {}, nullptr},
+     {"Coriolis rise, cm", "cm", units::centimetresFromInches, "0.0", {}, nullptr}},
 };
 
 inline constexpr std::size_t ColumnCount = std::size(Columns);
+// Every table holds these; a part after them only while its effect is on.
+inline constexpr std::size_t EveryTableColumns = 7;
 
-// `f` on each column's numbers in the result, in the table's order: how a flight sizes its rows.
+// Whether `table` has a column to show: one of every table's, or a part whose effect was on (its
+// numbers are there). The grid hides the others, the CSV and the text leave them out.
+bool columnShown(const TrajectoryResult& table, std::size_t column);
+
+// `f` on the numbers of each column every table has, in the table's order: how a flight sizes its
+// rows. A part's column is sized only by a flight whose effect is on, so it stays empty otherwise.
 template <class F> void forEachColumn(TrajectoryResult& table, F f)
 {
-    for (const Column& c : Columns)
-        f(table.*c.values);
+    for (std::size_t c = 0; c < EveryTableColumns; ++c)
+        f(table.*Columns[c].values);
 }
 
 constexpr bool inColumnOrder()
@@ -203,6 +250,10 @@ private:
 // Each grid column's extreme rows, its numbers as gridText shows them in `units`.
 std::array<ExtremeRows, ColumnCount> gridExtremeRows(const TrajectoryResult& table,
                                                      Units units = Units::Imperial);
+
+// What a spinning bullet's table shows beside the point-blank range, in English: its stability
+// factor with the word for it, and the crosswind's jump at the muzzle; none without spin.
+std::vector<std::string> spinLines(const TrajectoryResult& table);
 
 // The texts of one row.
 GridRow gridRow(const TrajectoryResult& table, std::size_t row, Units units = Units::Imperial);

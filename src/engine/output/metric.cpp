@@ -28,7 +28,7 @@ bool hasDigit(const std::string& text)
 
 std::optional<double> boxValue(const BoxRow& box, const std::string& text, NumberFormat format)
 {
-    if (box.reading == BoxReading::Strict)
+    if (box.reading == BoxReading::Strict || box.reading == BoxReading::Optional)
         return strictNumber(text, format);
     if (!hasDigit(text))
         return std::nullopt;
@@ -96,7 +96,7 @@ TrajectoryInputs metricDefaults()
 void writeMetricStandardAir(TrajectoryInputs& metric, const Shot& shot, const NumberFormat& format)
 {
     if (shot.standardPressure())
-        metric.AtmPress = decimalIn(roundedText(hectopascalsFromInHg(StdPress(shot.elevationFt)), 1), format);
+        metric.AtmPress = decimalIn(roundedText(hectopascalsFromInHg(standardPressure(shot)), 1), format);
     if (shot.standardTemperature())
         metric.Temp = decimalIn(roundedText(celsiusFromFahrenheit(StdTemp(shot.elevationFt)), 1), format);
 }

@@ -280,16 +280,21 @@ TrajectoryResult everyNthRow(const TrajectoryResult& table, std::size_t every,
     r.AtmPress = table.AtmPress;
     r.Temp = table.Temp;
     r.stop = table.stop;
+    r.StabilityFactor = table.StabilityFactor;
+    r.JumpMoa = table.JumpMoa;
     std::size_t rows =
         std::min(static_cast<std::size_t>(std::max(table.NumRows, 0)) + 1, gridRowCount(table));
-    for (const Column& c : Columns)
-        rows = std::min(rows, (table.*c.values).size());
+    for (std::size_t c = 0; c < ColumnCount; ++c)
+        if (columnShown(table, c))
+            rows = std::min(rows, (table.*Columns[c].values).size());
     std::size_t end = 0;
     while (end < rows && table.TrajDist[end] <= lastFeet)
         end += every;
-    for (const Column& c : Columns) {
-        std::vector<double>& to = r.*c.values;
-        const std::vector<double>& from = table.*c.values;
+    for (std::size_t c = 0; c < ColumnCount; ++c) {
+        if (!columnShown(table, c))
+            continue;
+        std::vector<double>& to = r.*Columns[c].values;
+        const std::vector<double>& from = table.*Columns[c].values;
         to.reserve(end / every);
         for (std::size_t k = 0; k < end; k += every)
             to.push_back(from[k]);
@@ -530,8 +535,9 @@ std::optional<std::size_t> rowAt(const TrajectoryResult& table, double feet)
 
 void appendRow(TrajectoryResult& to, const TrajectoryResult& from, std::size_t k)
 {
-    for (const Column& c : Columns)
-        (to.*c.values).push_back((from.*c.values)[k]);
+    for (std::size_t c = 0; c < ColumnCount; ++c)
+        if (columnShown(from, c))
+            (to.*Columns[c].values).push_back((from.*Columns[c].values)[k]);
 }
 
 } // namespace
@@ -596,6 +602,9 @@ CardExtras rangeCardExtras(const CardRowPlan& plan, const CardReading& reading, 
         extras.bracketSpeeds.push_back(speed);
         extras.brackets.push_back(cardRows(plan, metric ? units::mphFromMetresPerSecond(speed) : speed));
     }
+    const FlightEffects effects = shotEffects(plan.shot);
+    extras.windOnly =
+        plan.shot.model != DragModel::ClosedForm && (effects.spins() || effects.latitude.has_value());
     extras.targetSpeed = reading.targetSpeed;
     if (reading.targetSpeed)
         extras.targetMph =
@@ -620,6 +629,16 @@ double leadInches(const TrajectoryResult& table, std::size_t row, const CardExtr
     return extras.targetMph * 17.6 * table.TrajTime[row];
 }
 
+// The wind's own hold at row `row` (inches): the whole drift less what the rifle does in still air.
+double windOnlyInches(const TrajectoryResult& table, std::size_t row)
+{
+    double own = 0;
+    for (const std::vector<double>* part : {&table.TrajSpinDrift, &table.TrajCoriolisDrift})
+        if (row < part->size())
+            own += (*part)[row];
+    return -(table.TrajDrift[row] - own);
+}
+
 } // namespace
 
 RangeCardRow rangeCardRow(const TrajectoryResult& table, std::size_t row, const ClickValue& click,
@@ -628,6 +647,8 @@ RangeCardRow rangeCardRow(const TrajectoryResult& table, std::size_t row, const 
     RangeCardRow made = rangeCardRow(table, row, click);
     made.brackets.reserve(extras.brackets.size());
     const double yards = table.TrajDist[row] / 3;
+    if (extras.windOnly)
+        made.windOnly = correction(windOnlyInches(table, row), yards, click);
     for (const std::optional<TrajectoryResult>& bracket : extras.brackets)
         made.brackets.push_back(bracketHasRow(table, row, bracket)
                                     ? correction(-bracket->TrajDrift[row], yards, click)
@@ -651,6 +672,8 @@ std::vector<std::string> rangeCardExtraHeaders(const CardExtras& extras, AngleUn
     const std::string angle = unit == AngleUnit::MOA ? "MOA" : "MIL";
     const std::string speed = extras.units == Units::Metric ? " m/s" : " mph";
     std::vector<std::string> headers;
+    if (extras.windOnly)
+        headers.push_back("Wind only, " + angle);
     for (const double w : extras.bracketSpeeds)
         headers.push_back("Wind " + generalText(w, format) + speed + ", " + angle);
     if (extras.targetSpeed)
@@ -665,6 +688,8 @@ std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit 
 {
     auto text = [unit](const Correction& c) { return angleText(unit == AngleUnit::MOA ? c.moa : c.mil); };
     std::vector<std::string> texts;
+    if (row.windOnly)
+        texts.push_back(text(*row.windOnly));
     for (const Correction& c : row.brackets)
         texts.push_back(text(c));
     if (row.lead)
@@ -693,6 +718,10 @@ std::vector<std::string> rangeCardAssumptions(const CardExtras& extras, AngleUni
     const std::string angle = unit == AngleUnit::MOA ? "MOA" : "MIL";
     const std::string speed = extras.units == Units::Metric ? " m/s" : " mph";
     std::vector<std::string> lines;
+    if (extras.windOnly)
+        lines.push_back("Wind only: the wind hold without the rifle's own drift in still air (the spin "
+                        "drift and the turning Earth's), in " +
+                        angle + "; the wind hold columns hold the whole.");
     if (!extras.bracketSpeeds.empty())
         lines.push_back("Wind brackets: a full-value wind from the right at " +
                         spokenList(extras.bracketSpeeds, format) + speed + ", in " + angle + ".");
@@ -712,15 +741,21 @@ std::vector<ExtremeRows> rangeCardExtremeRows(const TrajectoryResult& table, con
     std::vector<ExtremeRows> extremes = rangeCardExtremeRows(table, click, rowLimit);
     const std::size_t rows = std::min(rangeCardRowCount(table), rowLimit);
     // Only the extra columns' angles: the nine are measured above.
-    std::vector<HoldExtremes> columns(extras.brackets.size() + (extras.targetSpeed ? 1 : 0));
+    std::vector<HoldExtremes> columns((extras.windOnly ? 1 : 0) + extras.brackets.size() +
+                                      (extras.targetSpeed ? 1 : 0));
     Extremes hit;
     for (std::size_t k = 0; k < rows; ++k) {
         const double yards = table.TrajDist[k] / 3;
-        for (std::size_t b = 0; b < extras.brackets.size(); ++b)
-            if (bracketHasRow(table, k, extras.brackets[b]))
-                columns[b].take(-extras.brackets[b]->TrajDrift[k], yards, k, false);
+        std::size_t c = 0;
+        if (extras.windOnly)
+            columns[c++].take(windOnlyInches(table, k), yards, k, false);
+        for (const std::optional<TrajectoryResult>& bracket : extras.brackets) {
+            if (bracketHasRow(table, k, bracket))
+                columns[c].take(-bracket->TrajDrift[k], yards, k, false);
+            ++c;
+        }
         if (extras.targetSpeed)
-            columns.back().take(leadInches(table, k, extras), yards, k, false);
+            columns[c].take(leadInches(table, k, extras), yards, k, false);
         if (extras.hit) {
             const std::vector<double>& feet = extras.hit->rowFeet;
             const auto at = std::find(feet.begin(), feet.end(), table.TrajDist[k]);

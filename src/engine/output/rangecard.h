@@ -74,6 +74,9 @@ struct RangeCardRow {
     std::vector<Correction> brackets = {};
     // How far ahead of a crossing target to hold (always positive); nullopt: the card has no lead.
     std::optional<Correction> lead = std::nullopt;
+    // The wind's own hold, without the rifle's drift in still air (the spin and the turning
+    // Earth): what to dial for a called wind, beside windHold's whole. nullopt: no such drift.
+    std::optional<Correction> windOnly = std::nullopt;
     // The chance of a hit at the row's distance; nullopt: the card has no such column.
     struct HitCell {
         std::optional<double> chance; // nullopt: none drawn at this distance
@@ -266,6 +269,8 @@ struct CardExtras {
     std::optional<HitResult> hit;
     HitSpread hitSpread;
     Units units = Units::Imperial;
+    // A drag table whose bullet spins or whose Earth turns: the wind-only hold beside the whole.
+    bool windOnly = false;
     bool operator==(const CardExtras&) const = default;
 };
 
@@ -276,9 +281,9 @@ CardExtras rangeCardExtras(const CardRowPlan& plan, const CardReading& reading, 
 RangeCardRow rangeCardRow(const TrajectoryResult& table, std::size_t row, const ClickValue& click,
                           const CardExtras& extras);
 
-// The headers and texts of the columns after the nine, in the click's unit ("0.00"): one per
-// bracket ("Wind 10 mph, MOA"), then the lead ("Lead 3 mph, MOA"), then the chance of a hit
-// ("Hit chance, %", "87.3"); numbers in `format`.
+// The headers and texts of the columns after the nine, in the click's unit ("0.00"): the wind-only
+// hold ("Wind only, MOA"), one per bracket ("Wind 10 mph, MOA"), then the lead ("Lead 3 mph, MOA"),
+// then the chance of a hit ("Hit chance, %", "87.3"); numbers in `format`.
 std::vector<std::string> rangeCardExtraHeaders(const CardExtras& extras, AngleUnit unit,
                                                const NumberFormat& format = {});
 std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit unit,

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-// In the main window's tab order, then the Ballistics Model tab's three.
+// In the main window's tab order, then the Ballistics Model tab's three, then the Rifle and Earth tab's.
 enum class BoxId {
     FinDist,
     DistInt,
@@ -32,12 +32,29 @@ enum class BoxId {
     DragModel,
     Humidity,
     BCBands,
+    // The "Rifle and Earth" tab: what a drag table's flight adds (flighteffects.h).
+    Twist,
+    TwistDir,
+    BulDia,
+    BulLen,
+    Latitude,
+    Azimuth,
+    Cant,
+    Zone2From,
+    Zone2Wind,
+    Zone2Angle,
+    Zone3From,
+    Zone3Wind,
+    Zone3Angle,
+    Air,
 };
 
 enum class BoxReading {
-    Leading, // its leading number, in the format given
-    Strict,  // the whole text as one number, in the format given
-    Text,    // not a number: a drag model's key, the bands' text
+    Leading,  // its leading number, in the format given
+    Strict,   // the whole text as one number, in the format given
+    Text,     // not a number: a drag model's key, the bands' text
+    Optional, // as Strict, but empty means not given (NaN) and a text that is no number reads
+              // infinity, for the check to refuse
 };
 
 struct BoxRow {
@@ -68,6 +85,7 @@ using R = Shot;
 constexpr BoxReading L = BoxReading::Leading;
 constexpr BoxReading S = BoxReading::Strict;
 constexpr BoxReading X = BoxReading::Text;
+constexpr BoxReading O = BoxReading::Optional;
 } // namespace boxspecs
 
 // clang-format off
@@ -126,6 +144,50 @@ inline constexpr auto Boxes = [] {
         {BoxId::BCBands, "BCBands", &T::BCBands, nullptr, X, "G1 velocity bands", "", nullptr, "",
          0, 0, nullptr, nullptr, true, false,
          nullptr, nullptr},
+        // The bullet's spin, the turning Earth, the cant, two more winds and the air along the
+        // path: empty leaves each effect off, and a file from before them opens with them empty.
+        {BoxId::Twist, "Twist", &T::Twist, &R::twistIn, O, "Twist, in per turn", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
+        {BoxId::TwistDir, "TwistDir", &T::TwistDir, nullptr, X, "Twist direction", "right", nullptr, "right",
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
+        {BoxId::BulDia, "BulDia", &T::BulDia, &R::bulletDiameterIn, O, "Bullet diameter, in", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
+        {BoxId::BulLen, "BulLen", &T::BulLen, &R::bulletLengthIn, O, "Bullet length, in", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
+        {BoxId::Latitude, "Latitude", &T::Latitude, &R::latitudeDeg, O, "Latitude, °", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
+        {BoxId::Azimuth, "Azimuth", &T::Azimuth, &R::azimuthDeg, O, "Direction of fire, °", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
+        {BoxId::Cant, "Cant", &T::Cant, &R::cantDeg, O, "Cant, °", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
+        {BoxId::Zone2From, "Zone2From", &T::Zone2From, &R::zone2FromYd, O, "Second wind from, yds", "", "Second wind from, m", "",
+         0, 0, yardsFromMetres, metresFromYards, true, false,
+         nullptr, nullptr},
+        {BoxId::Zone2Wind, "Zone2Wind", &T::Zone2Wind, &R::zone2Mph, O, "Second wind, mph", "", "Second wind, m/s", "",
+         1, 1, mphFromMetresPerSecond, metresPerSecondFromMph, true, false,
+         nullptr, nullptr},
+        {BoxId::Zone2Angle, "Zone2Angle", &T::Zone2Angle, &R::zone2AngleDeg, O, "Second wind angle, °", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
+        {BoxId::Zone3From, "Zone3From", &T::Zone3From, &R::zone3FromYd, O, "Third wind from, yds", "", "Third wind from, m", "",
+         0, 0, yardsFromMetres, metresFromYards, true, false,
+         nullptr, nullptr},
+        {BoxId::Zone3Wind, "Zone3Wind", &T::Zone3Wind, &R::zone3Mph, O, "Third wind, mph", "", "Third wind, m/s", "",
+         1, 1, mphFromMetresPerSecond, metresPerSecondFromMph, true, false,
+         nullptr, nullptr},
+        {BoxId::Zone3Angle, "Zone3Angle", &T::Zone3Angle, &R::zone3AngleDeg, O, "Third wind angle, °", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
+        {BoxId::Air, "Air", &T::Air, nullptr, X, "Air", "along-path", nullptr, "along-path",
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
     });
 }();
 // clang-format on
@@ -137,6 +199,15 @@ inline constexpr std::size_t MainBoxCount = [] {
         n += b.mainTab ? 1 : 0;
     return n;
 }();
+
+// The wind zones' boxes beyond the window's own wind: each zone's from, speed and angle.
+struct ZoneBoxes {
+    BoxId from, wind, angle;
+};
+inline constexpr std::array<ZoneBoxes, 2> ZoneBoxIds = {{
+    {BoxId::Zone2From, BoxId::Zone2Wind, BoxId::Zone2Angle},
+    {BoxId::Zone3From, BoxId::Zone3Wind, BoxId::Zone3Angle},
+}};
 
 constexpr const BoxRow& box(BoxId id)
 {

@@ -1,8 +1,9 @@
 #pragma once
 // The fourteen texts of the main window's boxes that one trajectory or graph computation reads,
-// exactly as typed, and the drag model's choices. A window's texts are in its user's number format
-// (the engine is given it); files and korvane-cli hold them in the C format.
+// exactly as typed, the drag model's choices and what a drag table's flight adds. A window's texts are in its
+// user's number format (the engine is given it); files and korvane-cli hold them in the C format.
 #include "engine/flight/dragtables.h"
+#include "engine/flight/effects.h"
 #include "engine/flight/pointmass.h"
 
 #include <limits>
@@ -45,6 +46,21 @@ struct TrajectoryInputs {
     std::string Humidity = "0";            // relative humidity (%), leading number, 0 to 100
     std::string BCBands;                   // G1 velocity bands as the database's `BC Bands` text; empty: none
     CurveInUse Curve;                      // what the "curve" model flies; no other model reads it
+    // The "Rifle and Earth" tab, read by the drag tables only; empty: the effect is off.
+    std::string Twist;              // inches per turn; empty or 0: no spin
+    std::string TwistDir = "right"; // "right" or "left"
+    std::string BulDia;             // inches
+    std::string BulLen;             // inches
+    std::string Latitude;           // degrees, north positive; empty: no turning Earth
+    std::string Azimuth;            // the direction of fire, degrees from true north
+    std::string Cant;               // degrees, to the right positive
+    std::string Zone2From;          // yards; empty: no second wind
+    std::string Zone2Wind;          // mph
+    std::string Zone2Angle;         // degrees, as CrossWindAng
+    std::string Zone3From;          // yards; empty: no third wind
+    std::string Zone3Wind;          // mph
+    std::string Zone3Angle;         // degrees
+    std::string Air = "along-path"; // "along-path" or "muzzle"
 
     bool operator==(const TrajectoryInputs&) const = default;
 };
@@ -52,6 +68,7 @@ struct TrajectoryInputs {
 // The same boxes as numbers in the engine's units, each read once by its rule in engine::Boxes
 // (readShot, shot.h); nothing is checked yet. A box read strictly that holds no number reads NaN.
 struct Shot {
+    static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
     double finalDistanceYd = 300;
     double intervalYd = 25; // the table steps by its nearest whole yards
     double muzzleVelocityFps = 0;
@@ -70,6 +87,21 @@ struct Shot {
     double humidityPct = 0;
     std::optional<std::vector<BCBand>> bands = std::vector<BCBand>{}; // nullopt: no bands' text
     CurveInUse curve; // what the "curve" model flies, as loaded
+    // The "Rifle and Earth" tab; NaN: the box is empty, infinity: it holds no number.
+    double twistIn = NaN;
+    std::optional<TwistDirection> twistDirection = TwistDirection::Right; // nullopt: neither word
+    double bulletDiameterIn = NaN;
+    double bulletLengthIn = NaN;
+    double latitudeDeg = NaN;
+    double azimuthDeg = NaN;
+    double cantDeg = NaN;
+    double zone2FromYd = NaN;
+    double zone2Mph = NaN;
+    double zone2AngleDeg = NaN;
+    double zone3FromYd = NaN;
+    double zone3Mph = NaN;
+    double zone3AngleDeg = NaN;
+    std::optional<bool> airAlongPath = true; // nullopt: neither word
     // The distance box as typed: a point-blank range beyond the last row repeats it ("> 300").
     std::string finalDistanceText = "300";
 

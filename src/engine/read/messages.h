@@ -74,6 +74,35 @@ inline constexpr const char* PathRange =
     "\"Sight Height, in\" and \"Sight in Dist, yd\" must hold a height and a distance for which the "
     "distance from the line of sight can be computed.";
 
+// The "Rifle and Earth" tab, read by the drag tables.
+inline constexpr const char* Twist =
+    "\"Twist, in per turn\" must be empty, 0 (no spin) or hold a twist of 3 inches per turn or more.";
+inline constexpr const char* TwistDirection = "\"Twist direction\" must be \"right\" or \"left\".";
+inline constexpr const char* TwistNeedsDiameter =
+    "A twist needs the bullet's diameter: fill in \"Bullet diameter, in\", or empty \"Twist, in per turn\".";
+inline constexpr const char* TwistNeedsLength =
+    "A twist needs the bullet's length: fill in \"Bullet length, in\", or empty \"Twist, in per turn\".";
+inline constexpr const char* BulletDiameter =
+    "\"Bullet diameter, in\" must be empty or hold a diameter above 0 inches.";
+inline constexpr const char* BulletLength =
+    "\"Bullet length, in\" must be empty or hold a length of at least the bullet's diameter "
+    "(\"Bullet diameter, in\").";
+inline constexpr const char* Latitude =
+    "\"Latitude, °\" must be empty or hold a latitude from -90 to 90 degrees (north positive).";
+inline constexpr const char* Azimuth = "\"Direction of fire, °\" must be empty or hold a number of degrees.";
+inline constexpr const char* Cant = "\"Cant, °\" must be empty or hold a tilt from -90 to 90 degrees.";
+inline constexpr const char* Zone2From =
+    "\"Second wind from, yds\" must hold a distance of 0 yards or more, up to the final distance "
+    "(\"Distance, yds\"), for the second wind and the third.";
+inline constexpr const char* Zone3From =
+    "\"Third wind from, yds\" must hold a distance from the second wind's (\"Second wind from, yds\") "
+    "up to the final distance (\"Distance, yds\").";
+inline constexpr const char* Zone2Wind =
+    "\"Second wind, mph\" and \"Second wind angle, °\" must be empty or hold numbers.";
+inline constexpr const char* Zone3Wind =
+    "\"Third wind, mph\" and \"Third wind angle, °\" must be empty or hold numbers.";
+inline constexpr const char* AirAlongPath = "\"Air\" must be \"along-path\" or \"muzzle\".";
+
 // Coefficient window.
 inline constexpr const char* BallCoefMuzzleHigh =
     "\"Muzzle Velocity\" must hold a velocity of at most 4400 ft/s, the top of the drag model.";

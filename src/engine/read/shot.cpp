@@ -3,6 +3,7 @@
 #include "engine/files/dragcurvefile.h"
 #include "engine/flight/atmosphere.h"
 #include "engine/flight/modelparts.h"
+#include "engine/flight/standardair.h"
 #include "engine/flight/tablemodel.h"
 
 #include <algorithm>
@@ -49,6 +50,20 @@ constexpr RefusalRow RefusalRows[] = {
     {RefusalCode::Bands, BoxId::BCBands, refusal::Bands},
     {RefusalCode::BandsNeedG1, BoxId::BCBands, refusal::BandsNeedG1},
     {RefusalCode::Humidity, BoxId::Humidity, refusal::Humidity},
+    {RefusalCode::Twist, BoxId::Twist, refusal::Twist},
+    {RefusalCode::TwistDirection, BoxId::TwistDir, refusal::TwistDirection},
+    {RefusalCode::TwistNeedsDiameter, BoxId::BulDia, refusal::TwistNeedsDiameter},
+    {RefusalCode::TwistNeedsLength, BoxId::BulLen, refusal::TwistNeedsLength},
+    {RefusalCode::BulletDiameter, BoxId::BulDia, refusal::BulletDiameter},
+    {RefusalCode::BulletLength, BoxId::BulLen, refusal::BulletLength},
+    {RefusalCode::Latitude, BoxId::Latitude, refusal::Latitude},
+    {RefusalCode::Azimuth, BoxId::Azimuth, refusal::Azimuth},
+    {RefusalCode::Cant, BoxId::Cant, refusal::Cant},
+    {RefusalCode::Zone2From, BoxId::Zone2From, refusal::Zone2From},
+    {RefusalCode::Zone2Wind, BoxId::Zone2Wind, refusal::Zone2Wind},
+    {RefusalCode::Zone3From, BoxId::Zone3From, refusal::Zone3From},
+    {RefusalCode::Zone3Wind, BoxId::Zone3Wind, refusal::Zone3Wind},
+    {RefusalCode::AirAlongPath, BoxId::Air, refusal::AirAlongPath},
 };
 // clang-format on
 
@@ -57,7 +72,7 @@ static_assert(
         for (std::size_t i = 0; i < std::size(RefusalRows); ++i)
             if (RefusalRows[i].code != static_cast<RefusalCode>(i))
                 return false;
-        return static_cast<RefusalCode>(std::size(RefusalRows) - 1) == RefusalCode::Humidity;
+        return static_cast<RefusalCode>(std::size(RefusalRows) - 1) == RefusalCode::AirAlongPath;
     }(),
     "RefusalRows lists every code once, in RefusalCode order");
 
@@ -69,6 +84,86 @@ const RefusalRow& row(RefusalCode code)
 bool hasDigit(const std::string& text)
 {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool blank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+constexpr double MphToFeetPerSecond = 5280.0 / 3600;
+
+// An optional box: NaN when empty (given() is false), infinity when it holds no number.
+bool given(double value)
+{
+    return !std::isnan(value);
+}
+
+std::optional<TwistDirection> parseTwistDirection(const std::string& text)
+{
+    if (text == "right" || blank(text))
+        return TwistDirection::Right;
+    if (text == "left")
+        return TwistDirection::Left;
+    return std::nullopt;
+}
+
+std::optional<bool> parseAir(const std::string& text)
+{
+    if (text == "along-path" || blank(text))
+        return true;
+    if (text == "muzzle")
+        return false;
+    return std::nullopt;
+}
+
+// The spin, the Earth, the cant and the winds along the range, for a drag table; nullopt: they pass.
+std::optional<RefusalCode> effectsRefusal(const Shot& shot)
+{
+    if (!shot.twistDirection)
+        return RefusalCode::TwistDirection;
+    if (!shot.airAlongPath)
+        return RefusalCode::AirAlongPath;
+    const double twist = shot.twistIn, dia = shot.bulletDiameterIn, len = shot.bulletLengthIn;
+    if (given(twist) && !(twist == 0 || (twist >= 3 && std::isfinite(twist))))
+        return RefusalCode::Twist;
+    if (given(dia) && !(dia > 0 && std::isfinite(dia)))
+        return RefusalCode::BulletDiameter;
+    if (given(len) && !(len > 0 && std::isfinite(len) && !(given(dia) && len < dia)))
+        return RefusalCode::BulletLength;
+    // Nothing is flown from a half-filled rifle.
+    if (given(twist) && twist > 0 && !given(dia))
+        return RefusalCode::TwistNeedsDiameter;
+    if (given(twist) && twist > 0 && !given(len))
+        return RefusalCode::TwistNeedsLength;
+    if (given(shot.latitudeDeg) && !(std::abs(shot.latitudeDeg) <= 90))
+        return RefusalCode::Latitude;
+    if (given(shot.azimuthDeg) && !std::isfinite(shot.azimuthDeg))
+        return RefusalCode::Azimuth;
+    if (given(shot.cantDeg) && !(std::abs(shot.cantDeg) <= 90))
+        return RefusalCode::Cant;
+    // Each wind from where the one above it starts (the boxes' own from the muzzle) to the end.
+    const double F = shot.finalDistanceYd;
+    const double from2 = shot.zone2FromYd, from3 = shot.zone3FromYd;
+    const bool zone3 = given(from3) || given(shot.zone3Mph) || given(shot.zone3AngleDeg);
+    if ((given(shot.zone2Mph) || given(shot.zone2AngleDeg) || zone3) && !given(from2))
+        return RefusalCode::Zone2From;
+    if (given(from2) && !(from2 >= 0 && from2 <= F))
+        return RefusalCode::Zone2From;
+    if ((given(shot.zone2Mph) && !std::isfinite(shot.zone2Mph)) ||
+        (given(shot.zone2AngleDeg) && !std::isfinite(radians(shot.zone2AngleDeg))))
+        return RefusalCode::Zone2Wind;
+    if (zone3 && !(from3 >= from2 && from3 <= F))
+        return RefusalCode::Zone3From;
+    if ((given(shot.zone3Mph) && !std::isfinite(shot.zone3Mph)) ||
+        (given(shot.zone3AngleDeg) && !std::isfinite(radians(shot.zone3AngleDeg))))
+        return RefusalCode::Zone3Wind;
+    return std::nullopt;
+}
+
+double orZero(double value)
+{
+    return given(value) ? value : 0;
 }
 
 } // namespace
@@ -97,6 +192,10 @@ double boxNumber(const TrajectoryInputs& boxes, BoxId id, const NumberFormat& fo
         return leadingNumber(text, format);
     case BoxReading::Strict:
         return strictNumber(text, format).value_or(std::numeric_limits<double>::quiet_NaN());
+    case BoxReading::Optional:
+        if (blank(text))
+            return std::numeric_limits<double>::quiet_NaN();
+        return strictNumber(text, format).value_or(std::numeric_limits<double>::infinity());
     case BoxReading::Text:
         break;
     }
@@ -121,6 +220,8 @@ Shot readShot(const TrajectoryInputs& boxes, const NumberFormat& format, Units u
     }
     shot.model = parseDragModel(boxes.DragModel);
     shot.bands = parseBCBands(boxes.BCBands);
+    shot.twistDirection = parseTwistDirection(boxes.TwistDir);
+    shot.airAlongPath = parseAir(boxes.Air);
     shot.curve = boxes.Curve;
     shot.finalDistanceText = boxes.FinDist;
     return shot;
@@ -245,13 +346,47 @@ ShotCheck checkShot(const Shot& shot, ShotRows rows)
         return refuse(RefusalCode::BandsNeedG1);
     if (!(shot.humidityPct >= 0 && shot.humidityPct <= 100))
         return refuse(RefusalCode::Humidity);
+    if (const std::optional<RefusalCode> code = effectsRefusal(shot))
+        return refuse(*code);
     return check;
+}
+
+FlightEffects shotEffects(const Shot& shot)
+{
+    FlightEffects effects;
+    if (given(shot.twistIn) && shot.twistIn > 0) {
+        effects.twist = shot.twistIn;
+        effects.twistDirection = shot.twistDirection.value_or(TwistDirection::Right);
+        effects.bulletDiameter = shot.bulletDiameterIn;
+        effects.bulletLength = shot.bulletLengthIn;
+    }
+    if (given(shot.latitudeDeg)) {
+        effects.latitude = shot.latitudeDeg;
+        effects.azimuth = orZero(shot.azimuthDeg);
+    }
+    effects.cant = orZero(shot.cantDeg);
+    const std::array<std::array<double, 3>, 2> zones = {{
+        {shot.zone2FromYd, shot.zone2Mph, shot.zone2AngleDeg},
+        {shot.zone3FromYd, shot.zone3Mph, shot.zone3AngleDeg},
+    }};
+    for (const auto& [from, mph, angle] : zones)
+        if (given(from))
+            effects.windZones.push_back({from * 3, orZero(mph) * MphToFeetPerSecond, radians(orZero(angle))});
+    effects.airAlongPath = shot.airAlongPath.value_or(true);
+    return effects;
+}
+
+double standardPressure(const Shot& shot)
+{
+    if (shot.model == DragModel::ClosedForm)
+        return StdPress(shot.elevationFt);
+    return StandardAtElevation(shot.elevationFt).pressureInHg;
 }
 
 void writeStandardAir(TrajectoryInputs& boxes, const Shot& shot, const NumberFormat& format)
 {
     if (shot.standardPressure())
-        boxes.AtmPress = generalText(StdPress(shot.elevationFt), format);
+        boxes.AtmPress = generalText(standardPressure(shot), format);
     if (shot.standardTemperature())
         boxes.Temp = generalText(StdTemp(shot.elevationFt), format);
 }

@@ -4,6 +4,7 @@
 // order, every model alike, into the numbers the flights take. A refusal is a code and the box it
 // names; its words are chosen where it is shown (refusalText here, metric's refusalWords).
 #include "engine/flight/dragtables.h"
+#include "engine/flight/flighteffects.h"
 #include "engine/flight/trajectory.h"
 #include "engine/read/boxes.h"
 #include "engine/read/inputs.h"
@@ -46,6 +47,20 @@ enum class RefusalCode {
     Bands,
     BandsNeedG1,
     Humidity,
+    Twist,
+    TwistDirection,
+    TwistNeedsDiameter,
+    TwistNeedsLength,
+    BulletDiameter,
+    BulletLength,
+    Latitude,
+    Azimuth,
+    Cant,
+    Zone2From,
+    Zone2Wind,
+    Zone3From,
+    Zone3Wind,
+    AirAlongPath,
 };
 
 struct BoxRefusal {
@@ -100,8 +115,17 @@ struct ShotCheck {
 // The drag model, then for a table its interval (whole yards, 1 to 32767) and final distance
 // (above 0, at most 2000 yards), then every other box alike for every model, then what only a drag
 // table reads (angle within 90°, a loaded curve for the measured model and what its own reference
-// needs, coefficient and bands within its bounds, humidity 0 to 100 %).
+// needs, coefficient and bands within its bounds, humidity 0 to 100 %, and the "Rifle and Earth"
+// tab: a twist of 3 in or more with the bullet's diameter and a length no shorter, a latitude
+// within 90°, winds from ascending distances within the final distance).
 ShotCheck checkShot(const Shot& shot, ShotRows rows = ShotRows::Table);
+
+// What a drag table's flight adds, from a shot that passed its check; the closed form reads none.
+FlightEffects shotEffects(const Shot& shot);
+
+// The barometer a box of 0 stands for: the closed form's own standard, or for a drag table the
+// standard atmosphere's at the elevation (29.92 inHg at sea level), the tables' reference.
+double standardPressure(const Shot& shot);
 
 // The refusal as the one warning a computation returns, in imperial words.
 Messages refusalMessages(const BoxRefusal& refusal);
