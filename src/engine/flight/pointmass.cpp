@@ -35,6 +35,7 @@ struct Flight {
     // Empty, or contiguous from 0 ft/s up, each band up to the next one's `from`: the velocities no
     // published band holds fly BC.
     std::vector<BCBand> bands;
+    std::vector<DropScalePoint> dropScale;
     double tolerance = DefaultTolerance;
 };
 
@@ -61,7 +62,10 @@ State slope(const Flight& f, double BC, const State& y)
 {
     const double ru = y[VU] - f.wu, rn = y[VN] - f.wn, rz = y[VZ] - f.wz;
     const double air = std::sqrt(ru * ru + rn * rn + rz * rz);
-    const double k = f.drag * f.curve->Cd(air * f.perSound) * air / BC;
+    const double mach = air * f.perSound;
+    // An untrued flight multiplies by nothing, so it keeps every bit.
+    const double Cd = f.dropScale.empty() ? f.curve->Cd(mach) : f.curve->Cd(mach) * DropScaleAt(f.dropScale, mach);
+    const double k = f.drag * Cd * air / BC;
     const double perFoot = 1 / y[VU];
     return {perFoot,
             (f.gu - k * ru) * perFoot,
@@ -70,6 +74,26 @@ State slope(const Flight& f, double BC, const State& y)
             y[VN] * perFoot,
             y[VZ] * perFoot};
 }
+
+} // namespace
+
+double DropScaleAt(std::span<const DropScalePoint> points, double mach)
+{
+    if (points.empty() || !(mach < DropScaleTopMach))
+        return 1;
+    double aboveMach = DropScaleTopMach, aboveFactor = 1;
+    for (const DropScalePoint& p : points) {
+        if (mach >= p.mach) {
+            const double t = (aboveMach - mach) / (aboveMach - p.mach);
+            return aboveFactor + t * (p.factor - aboveFactor);
+        }
+        aboveMach = p.mach;
+        aboveFactor = p.factor;
+    }
+    return aboveFactor;
+}
+
+namespace {
 
 double speed(const State& y)
 {
@@ -225,6 +249,7 @@ Flight flight(const PointMassInputs& in, double shootAngle, double windSpeed)
     f.gn = -g * std::cos(shootAngle);
     f.BC = in.BC;
     f.bands = covering(in.bands, in.BC);
+    f.dropScale = in.dropScale;
     f.tolerance = in.tolerance;
     return f;
 }

@@ -58,6 +58,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     pm.curve = dragModelSpec(model).curve;
     pm.BC = shot.ballisticCoefficient;
     pm.bands = *shot.bands;
+    pm.dropScale = *shot.dropScale;
     pm.muzzleVelocity = MV;
     pm.sightHeight = H;
     pm.shootAngle = phi;
@@ -111,6 +112,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     };
     TrajectoryResult r;
     r.model = model;
+    r.trued = !pm.dropScale.empty();
     for (auto* column :
          {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
         column->assign(ranges.size() + 1, 0);

@@ -65,6 +65,7 @@ struct TrajectoryResult {
     std::string AtmPress;                      // barometer text after the computation
     std::string Temp;                          // temperature text after the computation
     DragModel model = DragModel::ClosedForm;   // the drag model the table was computed with
+    bool trued = false;                        // flown with truing's drag factors
     // A drag table's flight that stopped short of the last row asked for: the columns then end
     // at the last row it reached. The closed form's rows always run to the last.
     std::optional<FlightStop> stop;

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-// In the main window's tab order, then the Ballistics Model tab's three.
+// In the main window's tab order, then the Ballistics Model tab's.
 enum class BoxId {
     FinDist,
     DistInt,
@@ -32,6 +32,11 @@ enum class BoxId {
     DragModel,
     Humidity,
     BCBands,
+    PowderTemp,
+    PowderRefTemp,
+    PowderSens,
+    PowderTable,
+    Truing,
 };
 
 enum class BoxReading {
@@ -68,9 +73,9 @@ constexpr BoxReading X = BoxReading::Text;
 } // namespace boxspecs
 
 // clang-format off
-inline constexpr std::array<BoxRow, 17> Boxes = [] {
+inline constexpr std::array<BoxRow, 22> Boxes = [] {
     using namespace boxspecs;
-    return std::array<BoxRow, 17>{{
+    return std::array<BoxRow, 22>{{
         {BoxId::FinDist, "FinDist", &T::FinDist, &R::finalDistanceYd, L, "Distance, yds", "300", "Distance, m", "300",
          0, 0, yardsFromMetres, metresFromYards, false, true},
         {BoxId::DistInt, "DistInt", &T::DistInt, &R::intervalYd, L, "Interval, yds", "25", "Interval, m", "25",
@@ -106,6 +111,17 @@ inline constexpr std::array<BoxRow, 17> Boxes = [] {
          0, 0, nullptr, nullptr, true, false},
         {BoxId::BCBands, "BCBands", &T::BCBands, nullptr, X, "G1 velocity bands", "", nullptr, "",
          0, 0, nullptr, nullptr, true, false},
+        // Empty powder boxes fly the muzzle velocity as typed; an empty powder temperature is the air's.
+        {BoxId::PowderTemp, "PowderTemp", &T::PowderTemp, &R::powderTemperatureF, L, "Powder temperature, °F", "", "Powder temperature, °C", "",
+         1, 1, fahrenheitFromCelsius, celsiusFromFahrenheit, true, false},
+        {BoxId::PowderRefTemp, "PowderRefTemp", &T::PowderRefTemp, &R::powderReferenceF, L, "Velocity measured at, °F", "59", "Velocity measured at, °C", "15",
+         1, 1, fahrenheitFromCelsius, celsiusFromFahrenheit, true, false},
+        {BoxId::PowderSens, "PowderSens", &T::PowderSens, nullptr, X, "Powder sensitivity", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false},
+        {BoxId::PowderTable, "PowderTable", &T::PowderTable, nullptr, X, "Velocity by powder temperature", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false},
+        {BoxId::Truing, "Truing", &T::Truing, nullptr, X, "Truing factors", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false},
     }};
 }();
 // clang-format on
@@ -125,6 +141,12 @@ constexpr const BoxRow* boxOf(std::string TrajectoryInputs::*field)
         if (b.field == field)
             return &b;
     return nullptr;
+}
+
+// Boxes whose text without a number is none given rather than 0: the powder's temperatures.
+constexpr bool blankIsNoneGiven(BoxId id)
+{
+    return id == BoxId::PowderTemp || id == BoxId::PowderRefTemp;
 }
 
 constexpr bool readStrictly(std::string TrajectoryInputs::*field)

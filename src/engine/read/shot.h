@@ -43,6 +43,13 @@ enum class RefusalCode {
     Bands,
     BandsNeedG1,
     Humidity,
+    PowderTemperature,
+    PowderReference,
+    PowderSensitivity,
+    PowderTable,
+    PowderBoth,
+    Truing,
+    TruingNeedsTable,
 };
 
 struct BoxRefusal {
@@ -91,8 +98,9 @@ struct ShotCheck {
 };
 
 // The drag model, then for a table its interval (whole yards, 1 to 32767) and final distance
-// (above 0, at most 2000 yards), then every other box alike for every model, then what only a drag
-// table reads (angle within 90°, coefficient and bands within its bounds, humidity 0 to 100 %).
+// (above 0, at most 2000 yards), then every other box alike for every model (the powder's among
+// them: readings.MV is the velocity its temperature fires), the truing factors, then what only a
+// drag table reads (angle within 90°, coefficient and bands within its bounds, humidity 0 to 100 %).
 ShotCheck checkShot(const Shot& shot, ShotRows rows = ShotRows::Table);
 
 // The refusal as the one warning a computation returns, in imperial words.
