@@ -111,12 +111,13 @@ void TestShot::refusals_data()
         C::PowderSensitivity, BoxId::PowderSens);
     row("powder table without velocities", {{"PowderTable", "20,70"}}, C::PowderTable, BoxId::PowderTable);
     row("powder table with eleven points",
-        {{"PowderTable", "0:2600,10:2610,20:2620,30:2630,40:2640,50:2650,60:2660,70:2670,80:2680,90:2690,100:2700"}},
+        {{"PowderTable",
+          "0:2600,10:2610,20:2620,30:2630,40:2640,50:2650,60:2660,70:2670,80:2680,90:2690,100:2700"}},
         C::PowderTable, BoxId::PowderTable);
     row("powder table with one temperature twice", {{"PowderTable", "20:2650,20:2660"}}, C::PowderTable,
         BoxId::PowderTable);
-    row("powder sensitivity and table both", {{"PowderSens", "1.2"}, {"PowderTable", "20:2650"}}, C::PowderBoth,
-        BoxId::PowderTable);
+    row("powder sensitivity and table both", {{"PowderSens", "1.2"}, {"PowderTable", "20:2650"}},
+        C::PowderBoth, BoxId::PowderTable);
     row("powder hotter than any air", {{"PowderSens", "1.2"}, {"PowderTemp", "200"}}, C::PowderTemperature,
         BoxId::PowderTemp);
     row("sensitivity with no temperature it was measured at", {{"PowderSens", "1.2"}, {"PowderRefTemp", ""}},

@@ -64,7 +64,8 @@ State slope(const Flight& f, double BC, const State& y)
     const double air = std::sqrt(ru * ru + rn * rn + rz * rz);
     const double mach = air * f.perSound;
     // An untrued flight multiplies by nothing, so it keeps every bit.
-    const double Cd = f.dropScale.empty() ? f.curve->Cd(mach) : f.curve->Cd(mach) * DropScaleAt(f.dropScale, mach);
+    const double Cd =
+        f.dropScale.empty() ? f.curve->Cd(mach) : f.curve->Cd(mach) * DropScaleAt(f.dropScale, mach);
     const double k = f.drag * Cd * air / BC;
     const double perFoot = 1 / y[VU];
     return {perFoot,

@@ -55,8 +55,8 @@ struct PointMassInputs {
     double BC = 0;                     // lb/in², referenced to standard air; above 0
     std::vector<BCBand> bands;         // as parseBCBands gives them: each within its bounds, BC outside all
     std::vector<DropScalePoint> dropScale; // truing's factors, as DropScaleAt takes them; empty: none
-    double muzzleVelocity = 0;         // ft/s, above 0
-    double sightHeight = 0;            // inches above the bore, any value
+    double muzzleVelocity = 0;             // ft/s, above 0
+    double sightHeight = 0;                // inches above the bore, any value
     double zeroRange = 0;  // ft on level ground where the bullet crosses the line of sight; 0: none
     double shootAngle = 0; // radians above the horizontal, -pi/2..pi/2
     double windSpeed = 0;  // ft/s

@@ -104,7 +104,8 @@ double powderVelocity(double muzzleVelocityFps, double referenceF, const PowderS
     }
     if (sensitivity.amount == 0 || powderF == referenceF)
         return muzzleVelocityFps;
-    const double perF = sensitivity.percent ? muzzleVelocityFps * sensitivity.amount / 100 / 27 : sensitivity.amount;
+    const double perF =
+        sensitivity.percent ? muzzleVelocityFps * sensitivity.amount / 100 / 27 : sensitivity.amount;
     return muzzleVelocityFps + perF * (powderF - referenceF);
 }
 

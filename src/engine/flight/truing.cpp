@@ -120,7 +120,9 @@ public:
         p.firedFps = t.TrajVel[0];
         for (const Observation& o : m_obs) {
             const std::size_t k =
-                std::size_t(std::lower_bound(m_feet.begin(), m_feet.end(), o.distanceYd * 3) - m_feet.begin()) + 1;
+                std::size_t(std::lower_bound(m_feet.begin(), m_feet.end(), o.distanceYd * 3) -
+                            m_feet.begin()) +
+                1;
             if (k > std::size_t(t.NumRows)) {
                 if (!refusal)
                     refusal = Messages{{"The observation at " + yards(o.distanceYd) +
@@ -155,7 +157,8 @@ std::optional<std::vector<DropScalePoint>> parseDropScale(std::string_view text)
         const std::size_t colon = item.find(':');
         if (colon == std::string_view::npos || points.size() == MaxDropScalePoints)
             return std::nullopt;
-        const std::optional<double> mach = number(item.substr(0, colon)), factor = number(item.substr(colon + 1));
+        const std::optional<double> mach = number(item.substr(0, colon)),
+                                    factor = number(item.substr(colon + 1));
         if (!mach || !factor || !(*mach > 0 && *mach < DropScaleTopMach) ||
             !(*factor >= DropScaleMin && *factor <= DropScaleMax))
             return std::nullopt;
@@ -235,7 +238,8 @@ TruingOutcome TrueToRange(const Shot& shot, const std::vector<Observation>& obse
             return refused("The observation at " + yards(o.distanceYd) +
                            " is beyond the 2000 yards a table reaches.");
         if (!std::isfinite(o.comeUp) || !std::isfinite(observedMoa(o)))
-            return refused("The observation at " + yards(o.distanceYd) + " must hold its come-up as a number.");
+            return refused("The observation at " + yards(o.distanceYd) +
+                           " must hold its come-up as a number.");
         if (o.velocityFps && !(*o.velocityFps > 0 && std::isfinite(*o.velocityFps)))
             return refused("The observation at " + yards(o.distanceYd) +
                            " must hold a velocity above 0 ft/s, or none.");
@@ -283,8 +287,9 @@ TruingOutcome TrueToRange(const Shot& shot, const std::vector<Observation>& obse
             break;
         supersonic = now;
         if (std::find(supersonic.begin(), supersonic.end(), true) == supersonic.end())
-            return refused("Truing needs at least one observation where the bullet still flies at Mach 1.2 or "
-                           "faster, to fit the muzzle velocity: add one nearer in.");
+            return refused(
+                "Truing needs at least one observation where the bullet still flies at Mach 1.2 or "
+                "faster, to fit the muzzle velocity: add one nearer in.");
         // Gauss-Newton on the supersonic come-ups, one unknown.
         for (int step = 0; step < 30; ++step) {
             const std::optional<Predicted> here = flights.fly(shifted(untrued, shift));
@@ -304,8 +309,9 @@ TruingOutcome TrueToRange(const Shot& shot, const std::vector<Observation>& obse
             const double move = -jr / jj;
             shift += move;
             if (!std::isfinite(shift) || std::abs(shift) > 0.5 * before->firedFps)
-                return refused("No muzzle velocity within half of the one flown gives these come-ups: check the "
-                               "observations and the rifle's boxes.");
+                return refused(
+                    "No muzzle velocity within half of the one flown gives these come-ups: check the "
+                    "observations and the rifle's boxes.");
             if (std::abs(move) < 1e-4)
                 break;
         }
@@ -328,8 +334,9 @@ TruingOutcome TrueToRange(const Shot& shot, const std::vector<Observation>& obse
     for (std::size_t i = 0; i < n; ++i)
         if (!supersonic[i])
             slow.push_back(i);
-    std::sort(slow.begin(), slow.end(),
-              [&](std::size_t a, std::size_t b) { return observations[a].distanceYd < observations[b].distanceYd; });
+    std::sort(slow.begin(), slow.end(), [&](std::size_t a, std::size_t b) {
+        return observations[a].distanceYd < observations[b].distanceYd;
+    });
     if (!slow.empty() && *shot.model == DragModel::ClosedForm)
         return refused("The closed form is trued by its muzzle velocity alone: the observation at " +
                        yards(observations[slow.front()].distanceYd) +
@@ -361,7 +368,8 @@ TruingOutcome TrueToRange(const Shot& shot, const std::vector<Observation>& obse
             if (!atLo || !atHi) {
                 if (flights.refusal)
                     return TruingOutcome{std::nullopt, std::move(*flights.refusal)};
-                return refused("The observation at " + yards(observations[i].distanceYd) + " cannot be flown.");
+                return refused("The observation at " + yards(observations[i].distanceYd) +
+                               " cannot be flown.");
             }
             if (*atLo > 0 || *atHi < 0)
                 return refused("The observation at " + yards(observations[i].distanceYd) +
@@ -406,10 +414,11 @@ TruingOutcome TrueToRange(const Shot& shot, const std::vector<Observation>& obse
         }
     }
     if (std::abs(fit.firedAfterFps - fit.firedBeforeFps) > TruingWarnShare * fit.firedBeforeFps)
-        out.messages.push_back({"The fit moves the muzzle velocity from " + generalText(std::round(fit.firedBeforeFps)) +
-                                    " to " + generalText(std::round(fit.firedAfterFps)) +
-                                    " ft/s, more than 10 %: check the observations, the rifle's boxes and the load.",
-                                Icon::Warning});
+        out.messages.push_back(
+            {"The fit moves the muzzle velocity from " + generalText(std::round(fit.firedBeforeFps)) +
+                 " to " + generalText(std::round(fit.firedAfterFps)) +
+                 " ft/s, more than 10 %: check the observations, the rifle's boxes and the load.",
+             Icon::Warning});
     return out;
 }
 

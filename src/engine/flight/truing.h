@@ -44,7 +44,7 @@ std::optional<Observation> parseObservation(std::string_view text);
 struct ObservationFit {
     double mach = 0;         // at the distance, after the fit
     bool supersonic = false; // at Mach DropScaleTopMach or faster there: fitted by the velocity
-    double errorBeforeMoa = 0, errorAfterMoa = 0; // predicted minus observed come-up
+    double errorBeforeMoa = 0, errorAfterMoa = 0;                        // predicted minus observed come-up
     std::optional<double> velocityErrorBeforeFps, velocityErrorAfterFps; // predicted minus measured
 };
 

@@ -33,11 +33,11 @@ struct TrajectoryInputs {
     std::string Humidity = "0";            // relative humidity (%), leading number, 0 to 100
     std::string BCBands;                   // G1 velocity bands as the database's `BC Bands` text; empty: none
     // The powder (powder.h): every model reads them. Empty temperature: the air's.
-    std::string PowderTemp;          // °F, leading number; empty: the air temperature
+    std::string PowderTemp;           // °F, leading number; empty: the air temperature
     std::string PowderRefTemp = "59"; // °F the muzzle velocity was measured at, leading number
-    std::string PowderSens;          // "1.2" ft/s per °F or "0.9%" per 15 °C; empty: none
-    std::string PowderTable;         // "T:V,..." °F and ft/s; empty: none; with points it gives the velocity
-    std::string Truing;              // drag factors "Mach:factor,..." (truing.h); empty: untrued
+    std::string PowderSens;           // "1.2" ft/s per °F or "0.9%" per 15 °C; empty: none
+    std::string PowderTable; // "T:V,..." °F and ft/s; empty: none; with points it gives the velocity
+    std::string Truing;      // drag factors "Mach:factor,..." (truing.h); empty: untrued
 
     bool operator==(const TrajectoryInputs&) const = default;
 };
@@ -61,12 +61,13 @@ struct Shot {
     double sightHeightIn = 1.5;
     std::optional<DragModel> model = DragModel::ClosedForm; // nullopt: a name no model has
     double humidityPct = 0;
-    std::optional<std::vector<BCBand>> bands = std::vector<BCBand>{}; // nullopt: no bands' text
-    double powderTemperatureF = std::numeric_limits<double>::quiet_NaN(); // NaN: the air's
-    double powderReferenceF = 59; // NaN: none given
+    std::optional<std::vector<BCBand>> bands = std::vector<BCBand>{};         // nullopt: no bands' text
+    double powderTemperatureF = std::numeric_limits<double>::quiet_NaN();     // NaN: the air's
+    double powderReferenceF = 59;                                             // NaN: none given
     std::optional<PowderSensitivity> powderSensitivity = PowderSensitivity{}; // nullopt: unreadable
     std::optional<std::vector<PowderPoint>> powderTable = std::vector<PowderPoint>{}; // nullopt: unreadable
-    std::optional<std::vector<DropScalePoint>> dropScale = std::vector<DropScalePoint>{}; // nullopt: unreadable
+    std::optional<std::vector<DropScalePoint>> dropScale =
+        std::vector<DropScalePoint>{}; // nullopt: unreadable
     // The distance box as typed: a point-blank range beyond the last row repeats it ("> 300").
     std::string finalDistanceText = "300";
 

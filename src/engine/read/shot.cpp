@@ -198,7 +198,8 @@ ShotCheck checkShot(const Shot& shot, ShotRows rows)
     if (sensitive && !shot.powderTable->empty())
         return refuse(RefusalCode::PowderBoth);
     if (sensitive || !shot.powderTable->empty()) {
-        const double powderF = std::isnan(shot.powderTemperatureF) ? (T == 0 ? StdTemp(E) : T) : shot.powderTemperatureF;
+        const double powderF =
+            std::isnan(shot.powderTemperatureF) ? (T == 0 ? StdTemp(E) : T) : shot.powderTemperatureF;
         if (!(powderF >= TemperatureMinF && powderF <= TemperatureMaxF))
             return refuse(RefusalCode::PowderTemperature);
         const double referenceF = shot.powderReferenceF;
