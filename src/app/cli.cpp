@@ -6,6 +6,7 @@
 #include "engine/flight/ballcoef.h"
 #include "engine/flight/tablemodel.h"
 #include "engine/flight/trajectory.h"
+#include "engine/flight/truing.h"
 #include "engine/output/columns.h"
 #include "engine/output/csv.h"
 #include "engine/output/metric.h"
@@ -270,7 +271,7 @@ void writeTrailer(const TableOut& c, const TrajectoryInputs& before, std::ostrea
     const TrailerWords& words = c.units == engine::Units::Metric ? metricTrailer : imperialTrailer;
     out << '\n' << words.pointBlankRange << c.pointBlankText.value_or("") << '\n';
     if (c.table->model != engine::DragModel::ClosedForm)
-        out << "Drag model: " << engine::dragModelTitle(c.table->model) << '\n';
+        out << "Drag model: " << engine::tableModelTitle(*c.table) << '\n';
     if (c.inputs->AtmPress != before.AtmPress)
         out << words.barometer << c.inputs->AtmPress << '\n';
     if (c.inputs->Temp != before.Temp)
@@ -296,7 +297,12 @@ void writeCard(const TableOut& c, const engine::ClickValue& click, const Traject
 {
     out << "Range card, click value " << engine::clickValueText(click);
     if (c.table->model != engine::DragModel::ClosedForm)
-        out << ", " << engine::dragModelTitle(c.table->model);
+        out << ", " << engine::tableModelTitle(*c.table);
+    // The velocity the powder fired, when its temperature moved it.
+    if (const std::string powder =
+            engine::powderVelocityText(engine::readShot(*c.inputs, {}, c.units), c.units);
+        !powder.empty())
+        out << ", " << powder;
     out << "\n\n";
     writeAligned(c.cardHeaders, c.card, out);
     if (!c.cardNotes.empty())
@@ -346,7 +352,7 @@ void writeJson(const TableOut& c, std::ostream& out)
         out << ",\"txtPBR\":\"m\",\"AtmPress\":\"hPa\",\"Temp\":\"°C\"}";
     }
     out << ",\"model\":" << (model ? jsonString(engine::dragModelKey(*model)) : std::string("null"))
-        << ",\"NumRows\":" << t.NumRows;
+        << (t.trued ? ",\"trued\":true" : "") << ",\"NumRows\":" << t.NumRows;
     if (!metric)
         out << ",\"VelTable\":" << jsonNumbers(t.VelTable);
     for (const engine::Column& column : engine::Columns) {
@@ -626,6 +632,125 @@ int coefficient(const std::vector<Option>& options, std::ostream& out, std::ostr
 
 } // namespace
 
+namespace {
+
+// korvane-cli true: the boxes as trajectory takes them (imperial), and what was seen on the range.
+int trueToRange(const std::vector<Option>& options, std::ostream& out, std::ostream& err)
+{
+    TrajectoryInputs inputs;
+    Format format = Format::Text;
+    std::vector<engine::Observation> seen;
+    for (const Option& o : options) {
+        if (o.name == "Observed") {
+            const std::optional<engine::Observation> observation = engine::parseObservation(o.value);
+            if (!observation)
+                throw UsageFault{"--Observed " + inQuotes(o.value) +
+                                 " is not DIST:COMEUP[moa|mil|in][:VEL], as in 1000:35.2 or 800:6.1mil:1650"};
+            seen.push_back(*observation);
+        } else if (o.name == "format") {
+            format = parseFormat(o.value, false);
+        } else if (o.name == "units") {
+            engine::Units u = engine::Units::Imperial;
+            if (!engine::parseUnits(o.value, u) || u != engine::Units::Imperial)
+                throw UsageFault{"korvane-cli true takes its boxes and observations in imperial units"};
+        } else if (o.name == "rifle") {
+            const engine::Rifle rifle = readRifle(o.value);
+            if (rifle.units != engine::Units::Imperial)
+                throw RifleFault{engine::rifleRefusalText(
+                    o.value, "its boxes are in metric units; korvane-cli true takes imperial ones")};
+            inputs = rifle.inputs;
+        } else if (o.name == "model") {
+            const std::optional<engine::DragModel> model = engine::parseDragModel(o.value);
+            if (!model || o.value.empty())
+                throw UsageFault{"unknown drag model " + inQuotes(o.value) + ": give " +
+                                 engine::dragModelKeys(", ", " or ")};
+            inputs.DragModel = engine::dragModelKey(*model);
+        } else {
+            const auto box =
+                std::find_if(engine::Boxes.begin(), engine::Boxes.end(),
+                             [&](const engine::BoxRow& b) { return isOption(b) && o.name == b.key; });
+            if (box == engine::Boxes.end())
+                throw UsageFault{"unknown option --" + engine::printableText(o.name)};
+            inputs.*(box->field) = o.value;
+        }
+    }
+    if (seen.empty())
+        throw UsageFault{"korvane-cli true needs at least one --Observed DIST:COMEUP"};
+
+    const engine::TruingOutcome outcome = engine::TrueToRange(engine::readShot(inputs), seen);
+    if (!outcome.fit) {
+        if (format == Format::Json)
+            out << "{\"messages\":" << jsonMessages(outcome.messages) << "}\n";
+        writeMessages(outcome.messages, err);
+        return Refused;
+    }
+    const engine::TruingFit& fit = *outcome.fit;
+    TrajectoryInputs trued = inputs;
+    engine::applyTruing(trued, fit);
+    auto optionalNumber = [](const std::optional<double>& v) {
+        return v ? jsonNumber(*v) : std::string("null");
+    };
+    if (format == Format::Json) {
+        out << "{\"muzzleVelocity\":{\"before\":" << jsonNumber(fit.firedBeforeFps)
+            << ",\"after\":" << jsonNumber(fit.firedAfterFps)
+            << ",\"unit\":\"ft/s\"},\"boxes\":{\"MuzzleVel\":" << jsonString(trued.MuzzleVel)
+            << ",\"PowderTable\":" << jsonString(trued.PowderTable)
+            << ",\"Truing\":" << jsonString(trued.Truing) << "},\"factors\":[";
+        for (std::size_t i = 0; i < fit.dropScale.size(); ++i)
+            out << (i ? "," : "") << "{\"mach\":" << jsonNumber(fit.dropScale[i].mach)
+                << ",\"factor\":" << jsonNumber(fit.dropScale[i].factor) << "}";
+        out << "],\"observations\":[";
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            const engine::ObservationFit& o = fit.observations[i];
+            out << (i ? "," : "") << "{\"distance\":" << jsonNumber(seen[i].distanceYd)
+                << ",\"mach\":" << jsonNumber(o.mach)
+                << ",\"supersonic\":" << (o.supersonic ? "true" : "false")
+                << ",\"errorBeforeMoa\":" << jsonNumber(o.errorBeforeMoa)
+                << ",\"errorAfterMoa\":" << jsonNumber(o.errorAfterMoa)
+                << ",\"velocityErrorBefore\":" << optionalNumber(o.velocityErrorBeforeFps)
+                << ",\"velocityErrorAfter\":" << optionalNumber(o.velocityErrorAfterFps) << "}";
+        }
+        out << "],\"messages\":" << jsonMessages(outcome.messages) << "}\n";
+        writeMessages(outcome.messages, err);
+        return Computed;
+    }
+    using engine::units::roundedText;
+    out << "Muzzle velocity: " << roundedText(fit.firedBeforeFps, 1) << " -> "
+        << roundedText(fit.firedAfterFps, 1) << " ft/s\n";
+    out << "Drag factors: ";
+    if (fit.dropScale.empty())
+        out << "none (every observation at Mach 1.2 or faster)";
+    for (std::size_t i = 0; i < fit.dropScale.size(); ++i)
+        out << (i ? ", " : "") << roundedText(fit.dropScale[i].factor, 4) << " at Mach "
+            << roundedText(fit.dropScale[i].mach, 3);
+    out << "\n\n";
+    const std::array<std::string, 6> headers{"Distance, yd",
+                                             "Mach",
+                                             "Error before, MOA",
+                                             "Error after, MOA",
+                                             "Velocity error before, ft/s",
+                                             "Velocity error after, ft/s"};
+    std::vector<std::array<std::string, 6>> rows;
+    auto velocity = [](const std::optional<double>& v) { return v ? roundedText(*v, 1) : std::string("-"); };
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const engine::ObservationFit& o = fit.observations[i];
+        rows.push_back({roundedText(seen[i].distanceYd, 0), roundedText(o.mach, 2),
+                        roundedText(o.errorBeforeMoa, 2), roundedText(o.errorAfterMoa, 2),
+                        velocity(o.velocityErrorBeforeFps), velocity(o.velocityErrorAfterFps)});
+    }
+    writeAligned(headers, rows, out);
+    out << "\nTrued boxes: --MuzzleVel " << trued.MuzzleVel;
+    if (!trued.PowderTable.empty())
+        out << " --PowderTable " << trued.PowderTable;
+    if (!trued.Truing.empty())
+        out << " --Truing " << trued.Truing;
+    out << '\n';
+    writeMessages(outcome.messages, err);
+    return Computed;
+}
+
+} // namespace
+
 std::string usage()
 {
     std::string fields;
@@ -640,6 +765,10 @@ std::string usage()
            engine::dragModelKeys("|", "|") +
            "] [--format text|csv|json|card] [--click VALUE]\n"
            "                         [--CardRanges LIST] [--WindBrackets LIST] [--TargetSpeed SPEED]\n"
+           "  korvane-cli true [--rifle FILE] [--FIELD TEXT]... [--model " +
+           engine::dragModelKeys("|", "|") +
+           "]\n"
+           "                   --Observed DIST:COMEUP[moa|mil|in][:VEL]... [--format text|json]\n"
            "  korvane-cli bc [--MuzzleVelocity TEXT] [--Velocity TEXT] [--Distance TEXT] [--format "
            "text|json]\n"
            "  korvane-cli --help\n"
@@ -673,6 +802,17 @@ std::string usage()
            "speed (mph or m/s, 0 to 50 or 22; a walker 3 mph, a runner 8): a column of the lead over the\n"
            "whole time of flight, in the click's unit. A rifle file's card boxes are taken too.\n"
            "\n"
+           "PowderTemp is the powder's temperature (°F; empty: the air's), PowderRefTemp the one the muzzle\n"
+           "velocity was measured at; PowderSens moves the velocity by ft/s per °F (1.2) or % per 15 °C\n"
+           "(0.9%); PowderTable gives the velocity by powder temperature instead, as °F:ft/s pairs\n"
+           "(20:2650,70:2700). Truing holds a trued drag table's factors against Mach (1.1:0.97,...).\n"
+           "\n"
+           "true: truing to the range. Each --Observed is a distance (yards), the come-up that hit there\n"
+           "(true MOA unless mil or in follows) and, if measured, the velocity there (ft/s). The muzzle\n"
+           "velocity is fitted to the observations at Mach 1.2 or faster, drag factors against Mach to\n"
+           "the slower ones (G1 and G7 tables only); prints the fit, each observation's error before and\n"
+           "after, and the trued boxes. Imperial units only.\n"
+           "\n"
            "bc: the ballistic coefficient from a muzzle velocity (ft/s), the velocity left (ft/s) and\n"
            "the distance (yards); defaults \"2910\", \"2617\", \"100\".\n"
            "\n"
@@ -696,6 +836,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return trajectory(options, out, err);
         if (command == "bc")
             return coefficient(options, out, err);
+        if (command == "true")
+            return trueToRange(options, out, err);
         throw UsageFault{"unknown command " + inQuotes(command)};
     } catch (const UsageFault& fault) {
         err << "korvane-cli: " << engine::printableText(fault.text, engine::LineFeeds::Keep) << "\n\n"

@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "truingwindow.h"
 
 #include "cardmodel.h"
 #include "cardpdf.h"
@@ -162,7 +163,8 @@ const std::vector<toolkit::MenuSpec> menuSpecs = {
       {"mnuFileSaveRifle", QT_TRANSLATE_NOOP("Form1", "&Save Rifle As...")}}},
     {"mnuCalculate",
      QT_TRANSLATE_NOOP("Form1", "&Calculate"),
-     {{"mnuCalculateTrajectory", QT_TRANSLATE_NOOP("Form1", "Calculate &Trajectory")}}},
+     {{"mnuCalculateTrajectory", QT_TRANSLATE_NOOP("Form1", "Calculate &Trajectory")},
+      {"mnuCalculateTrue", QT_TRANSLATE_NOOP("Form1", "True to the &range...")}}},
     {"mnuBallistics",
      QT_TRANSLATE_NOOP("Form1", "&Ballistics Coefficient"),
      {{"mnuBallisticsCalculate", QT_TRANSLATE_NOOP("Form1", "Calculate")},
@@ -189,6 +191,7 @@ const std::pair<const char*, Handler> menuHandlers[] = {
     {"mnuFileOpenRifle", &Form1::mnuFileOpenRifle_Click},
     {"mnuFileSaveRifle", &Form1::mnuFileSaveRifle_Click},
     {"mnuCalculateTrajectory", &Form1::mnuCalculateTrajectory_Click},
+    {"mnuCalculateTrue", &Form1::mnuCalculateTrue_Click},
     {"mnuBallisticsCalculate", &Form1::mnuBallisticsCalculate_Click},
     {"mnuBallisticsLookUp", &Form1::mnuBallisticsLookUp_Click},
     {"mnuGraphPlotLOSerr", &Form1::mnuGraphPlotLOSerr_Click},
@@ -494,6 +497,10 @@ void Form1::createTabs()
     modelTab->setObjectName(QStringLiteral("tabBallisticsModel"));
     m_SSTab1->addTab(modelTab, tr("Ballistics Model"));
     createModelTab(modelTab);
+    auto* powderTab = new QWidget;
+    powderTab->setObjectName(QStringLiteral("tabPowder"));
+    m_SSTab1->addTab(powderTab, tr("Powder"));
+    createPowderFrame(powderTab);
     placeOnTabs();
     connect(m_SSTab1, &QTabWidget::currentChanged, this, &Form1::SSTab1_Click);
 }
@@ -789,9 +796,12 @@ void Form1::setUnits(engine::Units units)
     const bool untouched =
         std::all_of(std::begin(inputSpecs), std::end(inputSpecs),
                     [&](const InputSpec& in) { return before.*field(in) == defaults.*field(in); });
-    engine::TrajectoryInputs after =
-        untouched ? defaultBoxes(units)
-                  : engine::convertBoxes(before, m_units, units, toolkit::userNumberFormat());
+    const engine::TrajectoryInputs converted =
+        engine::convertBoxes(before, m_units, units, toolkit::userNumberFormat());
+    engine::TrajectoryInputs after = untouched ? defaultBoxes(units) : converted;
+    // The Ballistics Model tab's boxes are converted whatever the main tab's hold.
+    for (const auto& [id, edit] : m_modelBoxes)
+        after.*engine::box(id).field = converted.*engine::box(id).field;
     for (const InputSpec& in : inputSpecs) {
         UnitSwitch& last = m_unitSwitch[in.box];
         const QString now = QString::fromStdString(before.*field(in));
@@ -803,6 +813,7 @@ void Form1::setUnits(engine::Units units)
     m_units = units;
     m_switchingUnits = true;
     writeBack(after);
+    writeModelBoxes(after);
     m_switchingUnits = false;
     m_readingMarks->checkAll();
     // The table on show keeps its own units until the next Calculate; an empty grid speaks the new.
@@ -811,6 +822,7 @@ void Form1::setUnits(engine::Units units)
     m_cardTab->setUnits(units);
     nameBoxesInUnits();
     showBulletCoefficients(); // the bands' edges in the new units
+    nameModelBoxesInUnits();
     toolkit::settings()->setValue(QStringLiteral("View/units"),
                                   QString::fromLatin1(engine::unitsName(units)));
 }
@@ -902,6 +914,25 @@ void Form1::mnuFileExit_Click()
     toolkit::exitProgram(0);
 }
 
+void Form1::mnuCalculateTrue_Click()
+{
+    auto* truing = qobject_cast<TruingWindow*>(toolkit::window(QStringLiteral("frmTruing")));
+    if (!truing)
+        return;
+    truing->setRifle([this] { return trajectoryInputs(); },
+                     [this](const engine::TrajectoryInputs& boxes) {
+                         writeBack(boxes);
+                         writeModelBoxes(boxes);
+                         m_readingMarks->checkAll();
+                         // The table on show is the untrued rifle's until the next Calculate.
+                         statusBar()->showMessage(tr("Trued: Calculate to see the trued table."), 5000);
+                     },
+                     m_units);
+    truing->show();
+    truing->raise();
+    truing->activateWindow();
+}
+
 void Form1::mnuCalculateTrajectory_Click()
 {
     if (m_units == engine::Units::Metric) {
@@ -957,10 +988,15 @@ void Form1::showTable(const std::optional<std::string>& pointBlankText)
     showTableModel();
     nameBoxesInUnits(); // the point-blank range's label follows the table
     keepTableInputs();
+    // The card names the velocity the powder fired beside the model.
+    const QString model = tableModelText();
+    const QString powder = tablePowderText();
+    const QString named =
+        model.isEmpty() || powder.isEmpty() ? model + powder : model + QStringLiteral(", ") + powder;
     if (m_metricTable)
-        m_cardTab->setMetricTable(&*m_metricTable, m_tableHeading.CurBulletName, tableModelText());
+        m_cardTab->setMetricTable(&*m_metricTable, m_tableHeading.CurBulletName, named);
     else
-        m_cardTab->setTable(table(), m_tableHeading.CurBulletName, tableModelText(), m_tableComputedFrom);
+        m_cardTab->setTable(table(), m_tableHeading.CurBulletName, named, m_tableComputedFrom);
     m_SSTab1->setCurrentIndex(1);
     showTableStatus();
 }
@@ -978,11 +1014,15 @@ void Form1::showTableStatus()
                 .trimmed();
     // Short enough for the window at its design size.
     // "G1" alone would read as the G1 drag table, which the closed form only approximates.
-    QStringList parts{QCoreApplication::translate("Form1", engine::dragModelSpec(shown.model).shortName)};
+    QStringList parts{QCoreApplication::translate("Form1", engine::dragModelSpec(shown.model).shortName) +
+                      (shown.trued ? tr(engine::TruedSuffix) : QString())};
     if (!m_tableHeading.CurBulletName.trimmed().isEmpty())
         parts << m_tableHeading.CurBulletName.trimmed();
     const QString velocity = m_tableHeading[engine::BoxId::MuzzleVel].trimmed();
-    parts << (metric ? tr("%1 m/s").arg(velocity) : tr("%1 ft/s").arg(velocity))
+    const QString powder = tablePowderText();
+    parts << (!powder.isEmpty() ? powder
+              : metric          ? tr("%1 m/s").arg(velocity)
+                                : tr("%1 ft/s").arg(velocity))
           << tr("BC %1").arg(m_tableHeading[engine::BoxId::BallCoef].trimmed())
           << (metric ? tr("0 to %1 m").arg(lastDistance) : tr("0 to %1 yd").arg(lastDistance));
     m_lblStatus->setText(parts.join(QStringLiteral(" \u00b7 ")));
@@ -990,6 +1030,13 @@ void Form1::showTableStatus()
         tr("The table on show: %1, %2 rows")
             .arg(QCoreApplication::translate("Form1", engine::dragModelTitle(shown.model)))
             .arg(m_NumRows + 1));
+}
+
+QString Form1::tablePowderText() const
+{
+    const engine::NumberFormat format = toolkit::userNumberFormat();
+    return QString::fromStdString(engine::powderVelocityText(
+        engine::readShot(m_tableComputedFrom, format, tableUnits()), tableUnits(), format));
 }
 
 void Form1::fitColumns()
@@ -1157,6 +1204,7 @@ void Form1::keepTableInputs()
             continue;
         const QString text = b.id == engine::BoxId::DragModel  ? tableModelText()
                              : b.id == engine::BoxId::Humidity ? m_txtHumidity->text()
+                             : modelBox(b.id)                  ? modelBox(b.id)->text()
                                                                : m_bulletBands;
         if (b.id != engine::BoxId::BCBands || m_chkUseBands->isChecked())
             m_tableInputs.push_back({translated(b.label), text});

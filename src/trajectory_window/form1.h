@@ -147,6 +147,7 @@ public slots:
     void mnuFileOpenRifle_Click();
     void mnuFileSaveRifle_Click();
     void mnuCalculateTrajectory_Click();
+    void mnuCalculateTrue_Click();
     void mnuBallisticsCalculate_Click();
     void mnuBallisticsLookUp_Click();
     void mnuGraphPlotLOSerr_Click();
@@ -179,7 +180,14 @@ private:
     void bulletNamed();
     engine::DragModel dragModel() const;
     void modelInputs(engine::TrajectoryInputs& inputs) const;
+    // The powder's and the truing's boxes on their own tab, by their box (form1model.cpp).
+    void createPowderFrame(QWidget* page);
+    QLineEdit* modelBox(engine::BoxId id) const; // nullptr: not one of them
+    void writeModelBoxes(const engine::TrajectoryInputs& inputs);
+    void nameModelBoxesInUnits();
     QString tableModelText() const; // "G7 drag table"; empty for the closed form or no table
+    // "2760 ft/s at 99 °F" when the table's powder moved its velocity; empty otherwise.
+    QString tablePowderText() const;
     void showTableModel();
     void placeOnTabs();
     void txtfindist_Change();
@@ -233,6 +241,8 @@ private:
     RangeCardTab* m_cardTab = nullptr;
     QComboBox* m_cboDragModel = nullptr;
     QLineEdit* m_txtHumidity = nullptr;
+    std::vector<std::pair<engine::BoxId, QLineEdit*>> m_modelBoxes;
+    std::vector<std::pair<engine::BoxId, QLabel*>> m_modelLabels;
     QCheckBox* m_chkUseBands = nullptr;
     QLabel* m_lblModelNote = nullptr;
     QLabel* m_lblModelBullet = nullptr;

@@ -189,6 +189,7 @@ void Form1::applyRifle(const engine::Rifle& r)
     if (locked)
         inputs.FinDist = finDist->text().toStdString();
     writeBack(inputs);
+    writeModelBoxes(inputs);
     if (locked)
         toolkit::showMessage(
             this,

@@ -80,9 +80,11 @@ std::function<double(double)> factors(const std::vector<DropScalePoint>& points)
     };
 }
 
-double referenceComeUp(DragModel model, double fps, double yards, const std::vector<DropScalePoint>& points = {})
+double referenceComeUp(DragModel model, double fps, double yards,
+                       const std::vector<DropScalePoint>& points = {})
 {
-    const double path = referenceShot(model, coefficient(model), fps, 1.5, 300, yards * 3, factors(points)).height;
+    const double path =
+        referenceShot(model, coefficient(model), fps, 1.5, 300, yards * 3, factors(points)).height;
     return std::atan(-path / (yards * 36)) * 10800 / M_PI;
 }
 
@@ -136,7 +138,8 @@ void TestTruing::closedLoop()
     const TruingOutcome out = TrueToRange(shot, seen);
     QVERIFY2(out.fit, out.messages.empty() ? "" : out.messages.front().text.c_str());
     QVERIFY(out.messages.empty());
-    QVERIFY2(std::abs(out.fit->firedAfterFps - real) < 2, qPrintable(QString::number(out.fit->firedAfterFps)));
+    QVERIFY2(std::abs(out.fit->firedAfterFps - real) < 2,
+             qPrintable(QString::number(out.fit->firedAfterFps)));
     QVERIFY(out.fit->dropScale.empty());
     for (const ObservationFit& o : out.fit->observations) {
         QVERIFY(o.supersonic);
@@ -146,8 +149,9 @@ void TestTruing::closedLoop()
     TrajectoryInputs trued;
     applyTruing(trued, *out.fit);
     const double at800 = comeUpMoa(withVelocity(shot, std::stod(trued.MuzzleVel)), 800);
-    QVERIFY2(std::abs(at800 - referenceComeUp(model, real, 800)) < 0.05,
-             qPrintable(QStringLiteral("%1 against %2 MOA").arg(at800).arg(referenceComeUp(model, real, 800))));
+    QVERIFY2(
+        std::abs(at800 - referenceComeUp(model, real, 800)) < 0.05,
+        qPrintable(QStringLiteral("%1 against %2 MOA").arg(at800).arg(referenceComeUp(model, real, 800))));
 }
 
 // This bullet's real drag is a quarter higher than the table's at Mach 1: seen at 600 yd
@@ -190,7 +194,8 @@ void TestTruing::transonicMovesOnlyRowsPastMach12()
             ++moved;
         }
         // The trued rows against the reference flying the same factors its own way.
-        const double reference = referenceComeUp(DragModel::G7, trued.muzzleVelocityFps, y, out.fit->dropScale);
+        const double reference =
+            referenceComeUp(DragModel::G7, trued.muzzleVelocityFps, y, out.fit->dropScale);
         QVERIFY2(std::abs(inchesToMOA(-after.TrajPath[k], y) - reference) < 0.05,
                  qPrintable(QStringLiteral("%1 yd").arg(y)));
     }
@@ -205,14 +210,15 @@ void TestTruing::badObservations_data()
     using O = std::vector<Observation>;
     const auto moa = ComeUpUnit::MOA;
     const DragModel G7 = DragModel::G7;
-    QTest::newRow("none") << G7 << O{}
-                          << "Truing needs at least one observation: a distance and the come-up that hit there.";
+    QTest::newRow("none")
+        << G7 << O{} << "Truing needs at least one observation: a distance and the come-up that hit there.";
     QTest::newRow("nine") << G7 << O(9, Observation{500, 10, moa, std::nullopt})
                           << "Truing takes at most eight observations.";
     QTest::newRow("at the muzzle") << G7 << O{{0, 1, moa, std::nullopt}}
                                    << "Observation 1 must be at a distance above 0 yards.";
-    QTest::newRow("past 2000 yards") << G7 << O{{2100, 90, moa, std::nullopt}}
-                                     << "The observation at 2100 yards is beyond the 2000 yards a table reaches.";
+    QTest::newRow("past 2000 yards")
+        << G7 << O{{2100, 90, moa, std::nullopt}}
+        << "The observation at 2100 yards is beyond the 2000 yards a table reaches.";
     QTest::newRow("velocity 0") << G7 << O{{600, 14, moa, 0.0}}
                                 << "The observation at 600 yards must hold a velocity above 0 ft/s, or none.";
     QTest::newRow("two come-ups at one distance")
@@ -222,16 +228,19 @@ void TestTruing::badObservations_data()
         << G7 << O{{400, 12, moa, std::nullopt}, {1000, 12, moa, std::nullopt}}
         << "The observations at 400 yards and 1000 yards contradict each other: no one muzzle velocity gives "
            "both come-ups.";
-    QTest::newRow("none supersonic") << G7 << O{{1900, 80, moa, std::nullopt}}
-                                     << "Truing needs at least one observation where the bullet still flies at "
-                                        "Mach 1.2 or faster, to fit the muzzle velocity: add one nearer in.";
+    QTest::newRow("none supersonic")
+        << G7 << O{{1900, 80, moa, std::nullopt}}
+        << "Truing needs at least one observation where the bullet still flies at "
+           "Mach 1.2 or faster, to fit the muzzle velocity: add one nearer in.";
     QTest::newRow("transonic less drop than supersonic")
         << G7 << O{{600, 14.5, moa, std::nullopt}, {1600, 20, moa, std::nullopt}}
-        << "The observation at 1600 yards contradicts the ones nearer in: no drag from a quarter to four times "
+        << "The observation at 1600 yards contradicts the ones nearer in: no drag from a quarter to four "
+           "times "
            "the table's gives its come-up.";
     QTest::newRow("closed form past Mach 1.2")
         << DragModel::ClosedForm << O{{600, 14.5, moa, std::nullopt}, {1900, 80, moa, std::nullopt}}
-        << "The closed form is trued by its muzzle velocity alone: the observation at 1900 yards is past Mach "
+        << "The closed form is trued by its muzzle velocity alone: the observation at 1900 yards is past "
+           "Mach "
            "1.2 and needs the G1 or G7 drag table.";
 }
 
@@ -254,9 +263,10 @@ void TestTruing::farFitWarns()
     steep.shootingAngleDeg = 89;
     const TruingOutcome beyond = TrueToRange(steep, {{1500, 10, ComeUpUnit::MOA, std::nullopt}});
     QVERIFY(!beyond.fit);
-    QVERIFY2(QString::fromStdString(beyond.messages.front().text)
-                 .startsWith("The observation at 1500 yards is beyond where the bullet goes: its flight ends at "),
-             beyond.messages.front().text.c_str());
+    QVERIFY2(
+        QString::fromStdString(beyond.messages.front().text)
+            .startsWith("The observation at 1500 yards is beyond where the bullet goes: its flight ends at "),
+        beyond.messages.front().text.c_str());
 
     // Typed 3300 ft/s for a rifle that fires 2730: the fit stands, with a word.
     const Shot shot = rifle(DragModel::G7, 3300);
@@ -278,8 +288,8 @@ void TestTruing::observationTexts_data()
     QTest::addColumn<ComeUpUnit>("unit");
     QTest::addColumn<double>("velocity"); // 0: none
     QTest::newRow("MOA by default") << "1000:35.2" << true << 1000.0 << 35.2 << ComeUpUnit::MOA << 0.0;
-    QTest::newRow("mil with a velocity") << "800:6.1mil:1650" << true << 800.0 << 6.1 << ComeUpUnit::MIL
-                                         << 1650.0;
+    QTest::newRow("mil with a velocity")
+        << "800:6.1mil:1650" << true << 800.0 << 6.1 << ComeUpUnit::MIL << 1650.0;
     QTest::newRow("inches, capitals") << "300:-2.5IN" << true << 300.0 << -2.5 << ComeUpUnit::Inches << 0.0;
     QTest::newRow("a unit no one uses") << "300:2cm" << false << 0.0 << 0.0 << ComeUpUnit::MOA << 0.0;
     QTest::newRow("no come-up") << "300" << false << 0.0 << 0.0 << ComeUpUnit::MOA << 0.0;
@@ -320,8 +330,10 @@ void TestTruing::powderAtItsReferenceKeepsTheBits_data()
     QTest::addColumn<DragModel>("model");
     QTest::addColumn<QString>("sensitivity");
     QTest::addColumn<QString>("powder");
-    QTest::newRow("closed form, ft/s per °F, powder at 70 °F") << DragModel::ClosedForm << "1.3" << "70";
-    QTest::newRow("G7, % per 15 °C, powder left to the air at 70 °F") << DragModel::G7 << "0.9%" << "";
+    QTest::newRow("closed form, ft/s per °F, powder at 70 °F") << DragModel::ClosedForm << "1.3"
+                                                               << "70";
+    QTest::newRow("G7, % per 15 °C, powder left to the air at 70 °F") << DragModel::G7 << "0.9%"
+                                                                      << "";
 }
 
 void TestTruing::powderAtItsReferenceKeepsTheBits()
@@ -363,7 +375,8 @@ void TestTruing::sensitivityAndTableAgree_data()
     QTest::newRow("table held at its hot end") << perF << perFTable << 120.0 << 2791.5 << 2760.0;
     QTest::newRow("table held at its cold end") << perF << perFTable << -40.0 << 2551.5 << 2640.0;
     // 1 % per 15 °C is 27 ft/s per 27 °F at 2700 ft/s.
-    QTest::newRow("% per 15 °C at a table point") << "1%" << "5:2646,86:2727" << 86.0 << 2727.0 << 2727.0;
+    QTest::newRow("% per 15 °C at a table point") << "1%"
+                                                  << "5:2646,86:2727" << 86.0 << 2727.0 << 2727.0;
 }
 
 // The same powder given both ways fires the same velocity where the table holds it.

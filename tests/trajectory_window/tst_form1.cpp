@@ -220,11 +220,12 @@ void TestForm1::windowAsLoaded()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("External Ballistics ......Press F1 for help"));
     auto* tabs = m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     QVERIFY(tabs);
-    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tabs->count(), 5);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Bullet Data"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Trajectory Table"));
     QCOMPARE(tabs->tabText(2), QStringLiteral("Range Card"));
     QCOMPARE(tabs->tabText(3), QStringLiteral("Ballistics Model"));
+    QCOMPARE(tabs->tabText(4), QStringLiteral("Powder"));
     QCOMPARE(tabs->currentIndex(), 0);
 
     QLineEdit* pbr = box(QStringLiteral("txtPBR"));
@@ -374,7 +375,7 @@ void TestForm1::menus()
          {"&Print Ballistics Table", "-", "E&xit", "-", "Export Table as &CSV...",
           "Export &Range Card as PDF...", "Print Pre&view...", "-", "&Open Rifle...", "Open Rec&ent",
           "&Save Rifle As..."}},
-        {"&Calculate", {"Calculate &Trajectory"}},
+        {"&Calculate", {"Calculate &Trajectory", "True to the &range..."}},
         {"&Ballistics Coefficient", {"Calculate", "Look up in Table"}},
         {"&Graph",
          {"Plot Distance form Line of Sight", "Plot Drop from Level Fire", "Redisplay Current Graph"}},

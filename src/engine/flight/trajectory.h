@@ -71,6 +71,11 @@ struct TrajectoryResult {
     std::optional<FlightStop> stop;
 };
 
+// Said after the model's name wherever a trued table names it: "G7 table, trued".
+inline constexpr const char* TruedSuffix = ", trued";
+// The model a table was computed with, by its title ("G7 drag table") and the suffix when trued.
+std::string tableModelTitle(const TrajectoryResult& table);
+
 // Either a table or the refusal's messages (nothing computed, nothing to change).
 struct TrajectoryOutcome {
     std::optional<TrajectoryResult> table;

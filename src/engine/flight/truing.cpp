@@ -424,10 +424,26 @@ TruingOutcome TrueToRange(const Shot& shot, const std::vector<Observation>& obse
 
 void applyTruing(TrajectoryInputs& boxes, const TruingFit& fit, const NumberFormat& format)
 {
-    boxes.MuzzleVel = generalText(fit.muzzleVelocityFps, format);
-    if (!boxes.PowderTable.empty() || !fit.powderTable.empty())
-        boxes.PowderTable = powderTableText(fit.powderTable);
-    boxes.Truing = dropScaleText(fit.dropScale);
+    // To a tenth of a ft/s, as a chronograph shows it: a thousandth of a MOA at 1000 yards.
+    auto tenth = [](double fps) { return std::round(fps * 10) / 10; };
+    boxes.MuzzleVel = generalText(tenth(fit.muzzleVelocityFps), format);
+    std::vector<PowderPoint> table = fit.powderTable;
+    for (PowderPoint& p : table)
+        p.velocityFps = tenth(p.velocityFps);
+    if (!boxes.PowderTable.empty() || !table.empty())
+        boxes.PowderTable = powderTableText(table);
+    // The factors to four decimals at Mach numbers to three: a box the shooter can read, a
+    // ten-thousandth of the drag.
+    // Down, so a Mach number stays below 1.2; two that would meet keep their own figures.
+    std::vector<DropScalePoint> points = fit.dropScale;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double mach = std::floor(points[i].mach * 1000) / 1000;
+        if (mach > 0 && (i == 0 || mach < points[i - 1].mach))
+            points[i].mach = mach;
+        points[i].factor =
+            std::clamp(std::round(points[i].factor * 10000) / 10000, DropScaleMin, DropScaleMax);
+    }
+    boxes.Truing = dropScaleText(points);
 }
 
 } // namespace engine

@@ -266,6 +266,30 @@ ShotCheck checkShot(const Shot& shot, ShotRows rows)
     return check;
 }
 
+double powderTemperatureUsedF(const Shot& shot)
+{
+    if (!std::isnan(shot.powderTemperatureF))
+        return shot.powderTemperatureF;
+    return shot.standardTemperature() ? StdTemp(shot.elevationFt) : shot.temperatureF;
+}
+
+std::string powderVelocityText(const Shot& shot, Units units, const NumberFormat& format)
+{
+    const bool moved = shot.powderSensitivity && shot.powderTable &&
+                       (shot.powderSensitivity->amount != 0 || !shot.powderTable->empty());
+    if (!moved)
+        return {};
+    const ShotCheck check = checkShot(shot, ShotRows::Given);
+    if (check.refusal)
+        return {};
+    const double fired = check.readings.MV, powderF = powderTemperatureUsedF(shot);
+    auto figure = [&format](double value) { return decimalIn(units::roundedText(value, 1), format); };
+    if (units == Units::Metric)
+        return figure(units::metresFromFeet(fired)) + " m/s at " +
+               figure(units::celsiusFromFahrenheit(powderF)) + " °C";
+    return figure(fired) + " ft/s at " + figure(powderF) + " °F";
+}
+
 void writeStandardAir(TrajectoryInputs& boxes, const Shot& shot, const NumberFormat& format)
 {
     if (shot.standardPressure())

@@ -103,6 +103,14 @@ struct ShotCheck {
 // drag table reads (angle within 90°, coefficient and bands within its bounds, humidity 0 to 100 %).
 ShotCheck checkShot(const Shot& shot, ShotRows rows = ShotRows::Table);
 
+// The powder's temperature a shot fires at (°F): its box, or the air's when that is empty.
+double powderTemperatureUsedF(const Shot& shot);
+// When a sensitivity or a table moves the velocity: the velocity flown and the powder's
+// temperature, as the status line and the card name them ("2760 ft/s at 99 °F"; in metric
+// "841.2 m/s at 37.2 °C"), numbers in `format`. Empty when the box's velocity flies as it is, or the
+// shot is refused.
+std::string powderVelocityText(const Shot& shot, Units units, const NumberFormat& format = {});
+
 // The refusal as the one warning a computation returns, in imperial words.
 Messages refusalMessages(const BoxRefusal& refusal);
 
