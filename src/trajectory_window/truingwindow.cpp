@@ -124,12 +124,9 @@ void TruingWindow::setRifle(ReadBoxes read, ApplyBoxes apply, engine::Units unit
 void TruingWindow::nameColumnsInUnits()
 {
     const bool metric = m_units == engine::Units::Metric;
-    const QString headers[6] = {metric ? tr("Distance, m") : tr("Distance, yd"),
-                                tr("Come-up"),
-                                tr("Unit"),
-                                metric ? tr("Velocity, m/s") : tr("Velocity, ft/s"),
-                                tr("Error before, MOA"),
-                                tr("Error after, MOA")};
+    const QString headers[6] = {
+        metric ? tr("Distance, m") : tr("Distance, yd"),     tr("Come-up"),           tr("Unit"),
+        metric ? tr("Velocity, m/s") : tr("Velocity, ft/s"), tr("Error before, MOA"), tr("Error after, MOA")};
     for (std::size_t c = 0; c < m_headers.size(); ++c)
         m_headers[c]->setText(headers[c]);
     for (Row& row : m_rows) {
@@ -164,7 +161,8 @@ std::optional<std::vector<engine::Observation>> TruingWindow::observations(std::
         const Row& row = m_rows[r];
         if (row.distance->text().trimmed().isEmpty() && row.comeUp->text().trimmed().isEmpty())
             continue;
-        const std::optional<double> distance = engine::strictNumber(row.distance->text().toStdString(), format);
+        const std::optional<double> distance =
+            engine::strictNumber(row.distance->text().toStdString(), format);
         const std::optional<double> comeUp = engine::strictNumber(row.comeUp->text().toStdString(), format);
         const bool noVelocity = row.velocity->text().trimmed().isEmpty();
         const std::optional<double> velocity =
@@ -175,7 +173,8 @@ std::optional<std::vector<engine::Observation>> TruingWindow::observations(std::
         else if (!comeUp)
             fault = tr("\"Come-up\" of row %1 must hold the come-up that hit.").arg(r + 1);
         else if (!noVelocity && !velocity)
-            fault = tr("\"%1\" of row %2 must hold a velocity, or nothing.").arg(m_headers[3]->text()).arg(r + 1);
+            fault =
+                tr("\"%1\" of row %2 must hold a velocity, or nothing.").arg(m_headers[3]->text()).arg(r + 1);
         if (!fault.isEmpty()) {
             toolkit::showMessage(this, fault, toolkit::MsgIcon::Warning);
             return std::nullopt;
@@ -185,8 +184,9 @@ std::optional<std::vector<engine::Observation>> TruingWindow::observations(std::
         o.unit = row.unit->currentIndex() == 1   ? engine::ComeUpUnit::MIL
                  : row.unit->currentIndex() == 2 ? engine::ComeUpUnit::Inches
                                                  : engine::ComeUpUnit::MOA;
-        o.comeUp = metric && o.unit == engine::ComeUpUnit::Inches ? engine::units::inchesFromCentimetres(*comeUp)
-                                                                  : *comeUp;
+        o.comeUp = metric && o.unit == engine::ComeUpUnit::Inches
+                       ? engine::units::inchesFromCentimetres(*comeUp)
+                       : *comeUp;
         if (!noVelocity) {
             const double given = velocity.value_or(0);
             o.velocityFps = metric ? engine::units::feetFromMetres(given) : given;
@@ -227,10 +227,10 @@ void TruingWindow::cmdFit_Click()
     QStringList factors;
     for (const engine::DropScalePoint& p : m_fit->dropScale)
         factors << tr("%1 at Mach %2").arg(number(p.factor, 3), number(p.mach, 2));
-    m_lblFit->setText(
-        tr("Muzzle velocity: %1 before, %2 after. Drag factors: %3.")
-            .arg(velocity(m_fit->firedBeforeFps), velocity(m_fit->firedAfterFps),
-                 factors.isEmpty() ? tr("none, every observation at Mach 1.2 or faster") : factors.join(tr(", "))));
+    m_lblFit->setText(tr("Muzzle velocity: %1 before, %2 after. Drag factors: %3.")
+                          .arg(velocity(m_fit->firedBeforeFps), velocity(m_fit->firedAfterFps),
+                               factors.isEmpty() ? tr("none, every observation at Mach 1.2 or faster")
+                                                 : factors.join(tr(", "))));
     m_cmdApply->setEnabled(true);
 }
 

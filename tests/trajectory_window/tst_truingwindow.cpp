@@ -127,13 +127,16 @@ void TestTruingWindow::fitAppliedToTheRifle()
     const double yards[] = {600, 1000, 1300};
     for (int r = 0; r < 3; ++r) {
         type(truing, QStringLiteral("txtObsDist%1").arg(r + 1), QString::number(yards[r]));
-        type(truing, QStringLiteral("txtObsComeUp%1").arg(r + 1), typedIn(QString::number(seen(yards[r]), 'f', 3)));
+        type(truing, QStringLiteral("txtObsComeUp%1").arg(r + 1),
+             typedIn(QString::number(seen(yards[r]), 'f', 3)));
     }
     QTest::mouseClick(child<QPushButton>(truing, QStringLiteral("cmdFit")), Qt::LeftButton);
     QCOMPARE(m_messages->texts(), QStringList());
     for (int r = 1; r <= 3; ++r) {
-        QVERIFY(std::abs(readBack(child<QLabel>(truing, QStringLiteral("lblObsBefore%1").arg(r))->text())) > 0.3);
-        QVERIFY(std::abs(readBack(child<QLabel>(truing, QStringLiteral("lblObsAfter%1").arg(r))->text())) <= 0.01);
+        QVERIFY(std::abs(readBack(child<QLabel>(truing, QStringLiteral("lblObsBefore%1").arg(r))->text())) >
+                0.3);
+        QVERIFY(std::abs(readBack(child<QLabel>(truing, QStringLiteral("lblObsAfter%1").arg(r))->text())) <=
+                0.01);
     }
     auto* apply = child<QPushButton>(truing, QStringLiteral("cmdApply"));
     QVERIFY(apply->isEnabled());
@@ -142,7 +145,9 @@ void TestTruingWindow::fitAppliedToTheRifle()
     QVERIFY(!child<QLineEdit>(m_form, QStringLiteral("txtTruing"))->text().isEmpty());
 
     m_form->findChild<QAction*>(QStringLiteral("mnuCalculateTrajectory"))->trigger();
-    QVERIFY2(child<QLabel>(m_form, QStringLiteral("lblStatus"))->text().startsWith(QStringLiteral("G7 table, trued")),
+    QVERIFY2(child<QLabel>(m_form, QStringLiteral("lblStatus"))
+                 ->text()
+                 .startsWith(QStringLiteral("G7 table, trued")),
              qPrintable(child<QLabel>(m_form, QStringLiteral("lblStatus"))->text()));
 }
 
@@ -152,12 +157,22 @@ void TestTruingWindow::observationsThatDoNotRead_data()
     QTest::addColumn<QString>("comeUp");
     QTest::addColumn<QString>("velocity");
     QTest::addColumn<QString>("message");
-    QTest::newRow("distance in words") << "far" << "10" << "" << "\"Distance, yd\" of row 1 must hold a distance.";
-    QTest::newRow("come-up missing") << "600" << "" << "" << "\"Come-up\" of row 1 must hold the come-up that hit.";
-    QTest::newRow("velocity with a unit") << "600" << "14" << "1900 fps"
+    QTest::newRow("distance in words") << "far"
+                                       << "10"
+                                       << ""
+                                       << "\"Distance, yd\" of row 1 must hold a distance.";
+    QTest::newRow("come-up missing") << "600"
+                                     << ""
+                                     << ""
+                                     << "\"Come-up\" of row 1 must hold the come-up that hit.";
+    QTest::newRow("velocity with a unit") << "600"
+                                          << "14"
+                                          << "1900 fps"
                                           << "\"Velocity, ft/s\" of row 1 must hold a velocity, or nothing.";
     QTest::newRow("only past Mach 1.2")
-        << "1900" << "80" << ""
+        << "1900"
+        << "80"
+        << ""
         << "Truing needs at least one observation where the bullet still flies at Mach 1.2 or faster, to fit "
            "the muzzle velocity: add one nearer in.";
 }
@@ -190,7 +205,8 @@ void TestTruingWindow::boxesChangedSinceTheFit()
     QTest::mouseClick(child<QPushButton>(truing, QStringLiteral("cmdFit")), Qt::LeftButton);
     type(m_form, QStringLiteral("txtBulWt"), QStringLiteral("150"));
     QTest::mouseClick(child<QPushButton>(truing, QStringLiteral("cmdApply")), Qt::LeftButton);
-    QCOMPARE(m_messages->texts(), QStringList{"The rifle's boxes have changed since the fit: press Fit again."});
+    QCOMPARE(m_messages->texts(),
+             QStringList{"The rifle's boxes have changed since the fit: press Fit again."});
     QCOMPARE(child<QLineEdit>(m_form, QStringLiteral("txtMuzVel"))->text(), QStringLiteral("2800"));
 }
 
