@@ -472,6 +472,16 @@ engine::Rifle readRifle(const std::string& path)
     return *reading.rifle;
 }
 
+// --model's value as the box's key.
+std::string modelOption(const std::string& value)
+{
+    const std::optional<engine::DragModel> model = engine::parseDragModel(value);
+    if (!model || value.empty())
+        throw UsageFault{"unknown drag model " + inQuotes(value) + ": give " +
+                         engine::dragModelKeys(", ", " or ")};
+    return engine::dragModelKey(*model);
+}
+
 int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostream& err)
 {
     // The units first: the boxes' defaults and every box given are in them.
@@ -530,11 +540,7 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
             continue;
         }
         if (o.name == "model") {
-            const std::optional<engine::DragModel> model = engine::parseDragModel(o.value);
-            if (!model || o.value.empty())
-                throw UsageFault{"unknown drag model " + inQuotes(o.value) + ": give " +
-                                 engine::dragModelKeys(", ", " or ")};
-            inputs.DragModel = engine::dragModelKey(*model);
+            inputs.DragModel = modelOption(o.value);
             continue;
         }
         const auto box =
@@ -660,11 +666,7 @@ int trueToRange(const std::vector<Option>& options, std::ostream& out, std::ostr
                     o.value, "its boxes are in metric units; korvane-cli true takes imperial ones")};
             inputs = rifle.inputs;
         } else if (o.name == "model") {
-            const std::optional<engine::DragModel> model = engine::parseDragModel(o.value);
-            if (!model || o.value.empty())
-                throw UsageFault{"unknown drag model " + inQuotes(o.value) + ": give " +
-                                 engine::dragModelKeys(", ", " or ")};
-            inputs.DragModel = engine::dragModelKey(*model);
+            inputs.DragModel = modelOption(o.value);
         } else {
             const auto box =
                 std::find_if(engine::Boxes.begin(), engine::Boxes.end(),

@@ -1,47 +1,24 @@
 #include "engine/flight/powder.h"
 
+#include "engine/read/numbers.h"
+#include "engine/read/units.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace engine {
 
-namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::optional<double> number(std::string_view text)
-{
-    text = trimmed(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
-
 std::optional<PowderSensitivity> parsePowderSensitivity(std::string_view text)
 {
-    text = trimmed(text);
-    if (text.empty())
+    const std::size_t last = text.find_last_not_of(" \t");
+    if (last == std::string_view::npos)
         return PowderSensitivity{};
     PowderSensitivity s;
-    if (text.back() == '%') {
+    if (text[last] == '%') {
         s.percent = true;
-        text.remove_suffix(1);
+        text = text.substr(0, last);
     }
-    const std::optional<double> amount = number(text);
+    const std::optional<double> amount = listNumber(text);
     if (!amount)
         return std::nullopt;
     s.amount = *amount;
@@ -51,7 +28,7 @@ std::optional<PowderSensitivity> parsePowderSensitivity(std::string_view text)
 std::optional<std::vector<PowderPoint>> parsePowderTable(std::string_view text)
 {
     std::vector<PowderPoint> table;
-    if (trimmed(text).empty())
+    if (text.find_first_not_of(" \t") == std::string_view::npos)
         return table;
     while (true) {
         const std::size_t comma = text.find(',');
@@ -59,7 +36,8 @@ std::optional<std::vector<PowderPoint>> parsePowderTable(std::string_view text)
         const std::size_t colon = item.find(':');
         if (colon == std::string_view::npos)
             return std::nullopt;
-        const std::optional<double> t = number(item.substr(0, colon)), v = number(item.substr(colon + 1));
+        const std::optional<double> t = listNumber(item.substr(0, colon)),
+                                    v = listNumber(item.substr(colon + 1));
         if (!t || !v || !(*v > 0) || table.size() == PowderTableMaxPoints)
             return std::nullopt;
         table.push_back({*t, *v});
@@ -78,13 +56,9 @@ std::optional<std::vector<PowderPoint>> parsePowderTable(std::string_view text)
 std::string powderTableText(const std::vector<PowderPoint>& table)
 {
     std::string text;
-    auto figure = [](double v) {
-        char buffer[32];
-        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-        return ec == std::errc() ? std::string(buffer, end) : std::string("0");
-    };
     for (const PowderPoint& p : table)
-        text += (text.empty() ? "" : ",") + figure(p.temperatureF) + ":" + figure(p.velocityFps);
+        text += (text.empty() ? "" : ",") + units::exactText(p.temperatureF) + ":" +
+                units::exactText(p.velocityFps);
     return text;
 }
 

@@ -17,34 +17,6 @@ namespace {
 
 constexpr double MinutesPerMil = 10800 / std::numbers::pi / 1000;
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::optional<double> number(std::string_view text)
-{
-    text = trimmed(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::string shortest(double v)
-{
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
-}
-
 std::string yards(double yd)
 {
     return generalText(std::round(yd * 10) / 10) + " yards";
@@ -149,7 +121,7 @@ private:
 std::optional<std::vector<DropScalePoint>> parseDropScale(std::string_view text)
 {
     std::vector<DropScalePoint> points;
-    if (trimmed(text).empty())
+    if (text.find_first_not_of(" \t") == std::string_view::npos)
         return points;
     while (true) {
         const std::size_t comma = text.find(',');
@@ -157,8 +129,8 @@ std::optional<std::vector<DropScalePoint>> parseDropScale(std::string_view text)
         const std::size_t colon = item.find(':');
         if (colon == std::string_view::npos || points.size() == MaxDropScalePoints)
             return std::nullopt;
-        const std::optional<double> mach = number(item.substr(0, colon)),
-                                    factor = number(item.substr(colon + 1));
+        const std::optional<double> mach = listNumber(item.substr(0, colon)),
+                                    factor = listNumber(item.substr(colon + 1));
         if (!mach || !factor || !(*mach > 0 && *mach < DropScaleTopMach) ||
             !(*factor >= DropScaleMin && *factor <= DropScaleMax))
             return std::nullopt;
@@ -179,7 +151,7 @@ std::string dropScaleText(const std::vector<DropScalePoint>& points)
 {
     std::string text;
     for (const DropScalePoint& p : points)
-        text += (text.empty() ? "" : ",") + shortest(p.mach) + ":" + shortest(p.factor);
+        text += (text.empty() ? "" : ",") + units::exactText(p.mach) + ":" + units::exactText(p.factor);
     return text;
 }
 
@@ -189,13 +161,14 @@ std::optional<Observation> parseObservation(std::string_view text)
     if (first == std::string_view::npos)
         return std::nullopt;
     Observation o;
-    const std::optional<double> distance = number(text.substr(0, first));
+    const std::optional<double> distance = listNumber(text.substr(0, first));
     if (!distance)
         return std::nullopt;
     o.distanceYd = *distance;
     std::string_view rest = text.substr(first + 1);
     const std::size_t second = rest.find(':');
-    std::string_view comeUp = trimmed(rest.substr(0, second));
+    std::string_view comeUp = rest.substr(0, second);
+    comeUp = comeUp.substr(0, comeUp.find_last_not_of(" \t") + 1);
     std::size_t digits = comeUp.size();
     while (digits > 0 && ((comeUp[digits - 1] >= 'a' && comeUp[digits - 1] <= 'z') ||
                           (comeUp[digits - 1] >= 'A' && comeUp[digits - 1] <= 'Z')))
@@ -209,12 +182,12 @@ std::optional<Observation> parseObservation(std::string_view text)
         o.unit = ComeUpUnit::Inches;
     else
         return std::nullopt;
-    const std::optional<double> angle = number(comeUp.substr(0, digits));
+    const std::optional<double> angle = listNumber(comeUp.substr(0, digits));
     if (!angle)
         return std::nullopt;
     o.comeUp = *angle;
     if (second != std::string_view::npos) {
-        const std::optional<double> velocity = number(rest.substr(second + 1));
+        const std::optional<double> velocity = listNumber(rest.substr(second + 1));
         if (!velocity)
             return std::nullopt;
         o.velocityFps = *velocity;
