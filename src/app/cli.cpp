@@ -472,6 +472,16 @@ engine::Rifle readRifle(const std::string& path)
     return *reading.rifle;
 }
 
+// The box an option names.
+const engine::BoxRow& boxOption(const std::string& name)
+{
+    const auto box = std::find_if(engine::Boxes.begin(), engine::Boxes.end(),
+                                  [&](const engine::BoxRow& b) { return isOption(b) && name == b.key; });
+    if (box == engine::Boxes.end())
+        throw UsageFault{"unknown option --" + engine::printableText(name)};
+    return *box;
+}
+
 // --model's value as the box's key.
 std::string modelOption(const std::string& value)
 {
@@ -543,13 +553,9 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
             inputs.DragModel = modelOption(o.value);
             continue;
         }
-        const auto box =
-            std::find_if(engine::Boxes.begin(), engine::Boxes.end(),
-                         [&](const engine::BoxRow& b) { return isOption(b) && o.name == b.key; });
-        if (box == engine::Boxes.end())
-            throw UsageFault{"unknown option --" + engine::printableText(o.name)};
-        inputs.*(box->field) = o.value;
-        humidityGiven = humidityGiven || box->id == engine::BoxId::Humidity;
+        const engine::BoxRow& box = boxOption(o.name);
+        inputs.*(box.field) = o.value;
+        humidityGiven = humidityGiven || box.id == engine::BoxId::Humidity;
     }
     // A click given to a table that has none is more likely a slip than a wish.
     if (click && format != Format::Card)
@@ -668,12 +674,7 @@ int trueToRange(const std::vector<Option>& options, std::ostream& out, std::ostr
         } else if (o.name == "model") {
             inputs.DragModel = modelOption(o.value);
         } else {
-            const auto box =
-                std::find_if(engine::Boxes.begin(), engine::Boxes.end(),
-                             [&](const engine::BoxRow& b) { return isOption(b) && o.name == b.key; });
-            if (box == engine::Boxes.end())
-                throw UsageFault{"unknown option --" + engine::printableText(o.name)};
-            inputs.*(box->field) = o.value;
+            inputs.*(boxOption(o.name).field) = o.value;
         }
     }
     if (seen.empty())
