@@ -1,6 +1,7 @@
 // Truing to the range and the powder's temperature: the fit brought back onto a rifle whose real
 // velocity and drag are not what was typed, the rows a fit may move, the refusals of bad
 // observations, and the velocity a powder fires.
+#include "engine/files/riflefile.h"
 #include "engine/flight/distancerows.h"
 #include "engine/flight/powder.h"
 #include "engine/flight/truing.h"
@@ -96,6 +97,7 @@ private slots:
     void closedLoop_data();
     void closedLoop();
     void transonicMovesOnlyRowsPastMach12();
+    void truedRifleTravelsInItsFile();
     void badObservations_data();
     void badObservations();
     void farFitWarns();
@@ -200,6 +202,37 @@ void TestTruing::transonicMovesOnlyRowsPastMach12()
                  qPrintable(QStringLiteral("%1 yd").arg(y)));
     }
     QVERIFY(moved > 3);
+}
+
+// A rifle trued at 1000 yards, saved and opened again, flies the trued come-up and names itself trued.
+void TestTruing::truedRifleTravelsInItsFile()
+{
+    TrajectoryInputs boxes;
+    boxes.DragModel = "G7";
+    boxes.MuzzleVel = "2600";
+    boxes.BallCoef = "0.22";
+    boxes.BulWt = "168";
+    boxes.SiteIn = "100";
+    boxes.AtmPress = "29.92";
+    Shot truth = readShot(boxes);
+    truth.muzzleVelocityFps = 2580;
+    truth.dropScale = std::vector<DropScalePoint>{{1.0, 1.15}};
+    const TruingOutcome out =
+        TrueToRange(readShot(boxes), {{500, comeUpMoa(truth, 500), ComeUpUnit::MOA, std::nullopt},
+                                      {1000, comeUpMoa(truth, 1000), ComeUpUnit::MOA, std::nullopt}});
+    QVERIFY2(out.fit, out.messages.empty() ? "" : out.messages.front().text.c_str());
+    QVERIFY(!out.fit->observations[1].supersonic);
+    Rifle rifle;
+    rifle.inputs = boxes;
+    applyTruing(rifle.inputs, *out.fit);
+    const RifleReading back = readRifleFile(writeRifleFile(rifle));
+    QVERIFY2(back.rifle, back.reason.c_str());
+    const TrajectoryResult reopened = rowsAt(readShot(back.rifle->inputs), {1000});
+    QVERIFY(reopened.trued);
+    QCOMPARE(tableModelTitle(reopened), std::string("G7 drag table, trued"));
+    QCOMPARE(reopened.TrajPath[1], rowsAt(readShot(rifle.inputs), {1000}).TrajPath[1]);
+    // Rounded for the boxes, the trued come-up still meets what was seen.
+    QVERIFY(std::abs(inchesToMOA(-reopened.TrajPath[1], 1000) - comeUpMoa(truth, 1000)) < 0.01);
 }
 
 void TestTruing::badObservations_data()
