@@ -1197,17 +1197,24 @@ void Form1::keepTableInputs()
                 {label(static_cast<Box>(b.id))->text(), box(static_cast<Box>(b.id))->text()});
     m_tableInputs.push_back({m_lblPBR->text(), m_txtPBR->text()});
     // The Ballistics Model tab's boxes, for a drag table only: the closed form reads none of them.
-    if (tableModelText().isEmpty())
-        return;
-    for (const engine::BoxRow& b : engine::Boxes) {
-        if (b.mainTab)
-            continue;
-        const QString text = b.id == engine::BoxId::DragModel  ? tableModelText()
-                             : b.id == engine::BoxId::Humidity ? m_txtHumidity->text()
-                             : modelBox(b.id)                  ? modelBox(b.id)->text()
-                                                               : m_bulletBands;
-        if (b.id != engine::BoxId::BCBands || m_chkUseBands->isChecked())
-            m_tableInputs.push_back({translated(b.label), text});
+    if (!tableModelText().isEmpty())
+        for (const engine::BoxRow& b : engine::Boxes) {
+            if (b.mainTab || modelBox(b.id))
+                continue;
+            const QString text = b.id == engine::BoxId::DragModel  ? tableModelText()
+                                 : b.id == engine::BoxId::Humidity ? m_txtHumidity->text()
+                                                                   : m_bulletBands;
+            if (b.id != engine::BoxId::BCBands || m_chkUseBands->isChecked())
+                m_tableInputs.push_back({translated(b.label), text});
+        }
+    // The Powder tab's boxes, for every model, when they hold more than their defaults: an export
+    // of a rifle that uses none of them is as it was.
+    const engine::TrajectoryInputs defaults =
+        m_units == engine::Units::Metric ? engine::metricDefaults() : engine::TrajectoryInputs{};
+    for (std::size_t i = 0; i < m_modelBoxes.size(); ++i) {
+        const auto& [id, edit] = m_modelBoxes[i];
+        if (edit->text().toStdString() != defaults.*engine::box(id).field)
+            m_tableInputs.push_back({m_modelLabels[i].second->text(), edit->text()});
     }
 }
 
