@@ -2,8 +2,10 @@
 // decimal mark, the fit's errors, the fit applied to the rifle's boxes and the table naming itself
 // trued; and the messages of observations that do not read.
 #include "engine/flight/distancerows.h"
+#include "engine/output/metric.h"
 #include "engine/output/rangecard.h"
 #include "engine/read/shot.h"
+#include "engine/read/units.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/program.h"
@@ -44,6 +46,7 @@ private slots:
     void observationsThatDoNotRead_data();
     void observationsThatDoNotRead();
     void boxesChangedSinceTheFit();
+    void metricRifleTruedInMetres();
 
 private:
     template <class T> T* child(QWidget* in, const QString& name) const { return in->findChild<T*>(name); }
@@ -208,6 +211,45 @@ void TestTruingWindow::boxesChangedSinceTheFit()
     QCOMPARE(m_messages->texts(),
              QStringList{"The rifle's boxes have changed since the fit: press Fit again."});
     QCOMPARE(child<QLineEdit>(m_form, QStringLiteral("txtMuzVel"))->text(), QStringLiteral("2800"));
+}
+
+// In metric the rows are metres, m/s and cm, and the fitted velocity goes back in m/s.
+void TestTruingWindow::metricRifleTruedInMetres()
+{
+    m_form->setUnits(engine::Units::Metric);
+    auto* model = child<QComboBox>(m_form, QStringLiteral("cboDragModel"));
+    model->setCurrentIndex(model->findData(QStringLiteral("G7")));
+    type(m_form, QStringLiteral("txtMuzVel"), typedIn(QStringLiteral("853.44"))); // 2800 ft/s
+    type(m_form, QStringLiteral("txtBallCoef"), typedIn(QStringLiteral("0.305")));
+    type(m_form, QStringLiteral("txtBulWt"), typedIn(QStringLiteral("9.07")));
+    type(m_form, QStringLiteral("txtSiteIn"), QStringLiteral("100"));
+    type(m_form, QStringLiteral("txtTemp"), QStringLiteral("15"));
+    type(m_form, QStringLiteral("txtAtmPress"), typedIn(QStringLiteral("1013.25")));
+    QWidget* truing = openTruing();
+    QVERIFY(truing);
+    // The same rifle in imperial boxes at its real 2730 ft/s, sighted in at 100 m, seen at 600 m
+    // with the come-up in cm at the target.
+    engine::TrajectoryInputs in = engine::metricDefaults();
+    in.DragModel = "G7";
+    in.MuzzleVel = "832.104"; // 2730 ft/s
+    in.BallCoef = "0.305";
+    in.BulWt = "9.07";
+    in.SiteIn = "100";
+    in.Temp = "15";
+    in.AtmPress = "1013.25";
+    const engine::Shot real = engine::readShot(in, {}, engine::Units::Metric);
+    const double feet = engine::units::feetFromMetres(600);
+    const double inches = -engine::CalcTrajectoryAt(real, {feet}).rows->table.TrajPath[1];
+    type(truing, QStringLiteral("txtObsDist1"), QStringLiteral("600"));
+    type(truing, QStringLiteral("txtObsComeUp1"),
+         typedIn(QString::number(engine::units::centimetresFromInches(inches), 'f', 3)));
+    child<QComboBox>(truing, QStringLiteral("cboObsUnit1"))->setCurrentIndex(2);
+    QCOMPARE(child<QComboBox>(truing, QStringLiteral("cboObsUnit1"))->currentText(), QStringLiteral("cm"));
+    QTest::mouseClick(child<QPushButton>(truing, QStringLiteral("cmdFit")), Qt::LeftButton);
+    QCOMPARE(m_messages->texts(), QStringList());
+    QTest::mouseClick(child<QPushButton>(truing, QStringLiteral("cmdApply")), Qt::LeftButton);
+    const double metresPerSecond = readBack(child<QLineEdit>(m_form, QStringLiteral("txtMuzVel"))->text());
+    QVERIFY2(std::abs(metresPerSecond - 832.104) < 0.6, qPrintable(QString::number(metresPerSecond)));
 }
 
 QTEST_MAIN(TestTruingWindow)
