@@ -3,7 +3,8 @@
 // Input: lines 1..14 the boxes in TrajectoryInputs order, line 15 the bullet name, line 16 the
 // plot kind ("2" the drop, anything else the line of sight; "," anywhere a comma-decimal format).
 // Lines 17 and 18 are the drag model ("G1", "G7", ...) and the humidity; line 19 "metric" takes
-// the boxes in metric units.
+// the boxes in metric units; any other box of engine::Boxes follows from line 20
+// (fuzz::readBoxLines).
 // A line the table at a 5-yard interval also computes must be that table's column; a metric line
 // must be the engine's rows at every 5 m, in cm; a drag table's line ends only where its flight
 // stops, and both tables hold their physics (fuzz::requireFlight).
@@ -24,7 +25,6 @@
 
 namespace {
 
-using fuzz::field;
 using fuzz::require;
 
 std::string describe(const graphing::GraphLayout& g)
@@ -83,8 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const auto lines = fuzz::splitLines(data, size);
     engine::TrajectoryInputs boxes;
-    for (std::size_t k = 0; k < 14 && k < lines.size(); ++k)
-        *field(boxes, k) = lines[k];
+    fuzz::readBoxLines(boxes, lines);
     const std::string name = lines.size() > 14 ? lines[14] : std::string();
     const std::string kindLine = lines.size() > 15 ? lines[15] : std::string();
     const int kind = kindLine.starts_with('2') ? graphing::PlotDrop : graphing::PlotLineOfSight;
@@ -100,10 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto outcome = metric ? graphing::CalcMetricGraphLine(boxes, kind, name, format)
                                 : graphing::CalcGraphLine(boxes, kind, name, format);
-    std::string typed;
-    for (std::size_t k = 0; k < 14; ++k)
-        typed += *field(boxes, k) + "\n";
-    typed += "model " + boxes.DragModel + "\nhumidity " + boxes.Humidity + (metric ? "\nmetric\n" : "\n");
+    const std::string typed = fuzz::boxesText(boxes) + (metric ? "metric\n" : "");
     fuzz::requireMessages(outcome.messages, typed + name);
     if (!outcome.line) {
         require(!outcome.messages.empty(), "a refused plot yields a message", typed);

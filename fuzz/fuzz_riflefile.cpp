@@ -8,6 +8,7 @@
 #include "engine/files/riflefile.h"
 
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -33,14 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const engine::Rifle& rifle = *reading.rifle;
     require(size <= engine::MaxRifleFileBytes, "nothing larger than a rifle file is read");
-    const std::string* texts[] = {
-        &rifle.BulletName,          &rifle.ClickValue,        &rifle.ClickUnit,
-        &rifle.inputs.MuzzleVel,    &rifle.inputs.BallCoef,   &rifle.inputs.BulWt,
-        &rifle.inputs.FinDist,      &rifle.inputs.DistInt,    &rifle.inputs.SiteIn,
-        &rifle.inputs.SiteHt,       &rifle.inputs.ShootAngle, &rifle.inputs.CrossWindVel,
-        &rifle.inputs.CrossWindAng, &rifle.inputs.Elev,       &rifle.inputs.AtmPress,
-        &rifle.inputs.Temp,         &rifle.inputs.PBD,        &rifle.inputs.DragModel,
-        &rifle.inputs.Humidity,     &rifle.inputs.BCBands};
+    std::vector<const std::string*> texts = {&rifle.BulletName, &rifle.ClickValue, &rifle.ClickUnit};
+    for (const engine::BoxRow& b : engine::Boxes)
+        texts.push_back(&(rifle.inputs.*b.field));
     for (const std::string* text : texts)
         require(oneLine(*text), "an accepted file holds only one-line UTF-8 texts", *text);
     if (rifle.Bullet)

@@ -6,8 +6,8 @@
 // user format. A sixteenth line is the range card's click: its leading number, held to the click
 // bounds, makes a card in each unit; read as a typed click value it must give one within them.
 // Lines 17 to 19 are the drag model ("G1", "G7", ...), the humidity and the G1 velocity bands;
-// lines 20 to 24 the powder's temperature, its reference, sensitivity and table, and the truing
-// factors.
+// any other box of engine::Boxes follows from line 20 (fuzz::readBoxLines): lines 20 to 24 the
+// powder's temperature, its reference, sensitivity and table, and the truing factors.
 // Beside the form of every cell, a table holds its physics (fuzz::requireFlight) and ends short of
 // its final distance only where its flight stops, saying so once.
 #include "promises.h"
@@ -24,18 +24,11 @@
 
 namespace {
 
-using fuzz::field;
 using fuzz::require;
 
 std::string allTexts(const engine::TrajectoryInputs& in)
 {
-    std::string all;
-    auto copy = in;
-    for (std::size_t k = 0; k < 14; ++k)
-        all += *field(copy, k) + "\n";
-    return all + "model " + in.DragModel + "\nhumidity " + in.Humidity + "\nbands " + in.BCBands +
-           "\npowder " + in.PowderTemp + " " + in.PowderRefTemp + " " + in.PowderSens + " " + in.PowderTable +
-           "\ntruing " + in.Truing + "\n";
+    return fuzz::boxesText(in);
 }
 
 bool sameTexts(const engine::TrajectoryResult& a, const engine::TrajectoryResult& b)
@@ -227,8 +220,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const auto lines = fuzz::splitLines(data, size);
     engine::TrajectoryInputs typed;
-    for (std::size_t k = 0; k < 14 && k < lines.size(); ++k)
-        *field(typed, k) = lines[k];
+    fuzz::readBoxLines(typed, lines);
     engine::NumberFormat format;
     if (lines.size() > 14 && lines[14].starts_with(','))
         format = engine::NumberFormat{",", "."};
@@ -244,12 +236,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         typed.Humidity = lines[17];
     if (lines.size() > 18)
         typed.BCBands = lines[18];
-    std::string engine::TrajectoryInputs::*powder[] = {
-        &engine::TrajectoryInputs::PowderTemp, &engine::TrajectoryInputs::PowderRefTemp,
-        &engine::TrajectoryInputs::PowderSens, &engine::TrajectoryInputs::PowderTable,
-        &engine::TrajectoryInputs::Truing};
-    for (std::size_t k = 0; k < std::size(powder) && 19 + k < lines.size(); ++k)
-        typed.*powder[k] = lines[19 + k];
 
     // The final-distance box corrects itself as it is typed, before any command runs.
     engine::TrajectoryInputs boxes = typed;

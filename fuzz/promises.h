@@ -23,10 +23,37 @@ namespace fuzz {
 // Widest text a grid or result cell may hold and still fit its column.
 inline constexpr std::size_t MaxCellChars = 15;
 
-// Box k (0..13) of the record, in engine::RecordOrder; nullptr past the last.
-inline std::string* field(engine::TrajectoryInputs& in, std::size_t k)
+// A fuzz input's lines 1 to 14 are the boxes of engine::RecordOrder (the kept corpus's), lines 17
+// to 19 the Ballistics Model tab's three where a target reads them, and every other box of
+// engine::Boxes follows from line 20 in the table's order: a box added to the table is fuzzed
+// without a word here, and the seeds keep their meaning.
+inline constexpr std::size_t LaterBoxesLine = 19; // line 20, counted from 0
+constexpr bool onItsOwnLine(engine::BoxId id)
 {
-    return k < engine::RecordOrder.size() ? &(in.*engine::box(engine::RecordOrder[k]).field) : nullptr;
+    for (const engine::BoxId k : engine::RecordOrder)
+        if (k == id)
+            return true;
+    return id == engine::BoxId::DragModel || id == engine::BoxId::Humidity || id == engine::BoxId::BCBands;
+}
+
+// The record's boxes from the lines that hold them: RecordOrder's and the later ones.
+inline void readBoxLines(engine::TrajectoryInputs& in, const std::vector<std::string>& lines)
+{
+    for (std::size_t k = 0; k < engine::RecordOrder.size() && k < lines.size(); ++k)
+        in.*engine::box(engine::RecordOrder[k]).field = lines[k];
+    std::size_t line = LaterBoxesLine;
+    for (const engine::BoxRow& b : engine::Boxes)
+        if (!onItsOwnLine(b.id) && line < lines.size())
+            in.*b.field = lines[line++];
+}
+
+// Every box's text after its key, a line each, for a broken promise's detail.
+inline std::string boxesText(const engine::TrajectoryInputs& in)
+{
+    std::string all;
+    for (const engine::BoxRow& b : engine::Boxes)
+        all += std::string(b.key) + " " + in.*b.field + "\n";
+    return all;
 }
 
 [[noreturn]] inline void broken(const char* promise, std::string_view detail = {})

@@ -7,8 +7,10 @@
 #include "engine/flight/tablemodel.h"
 #include "engine/flight/trajectory.h"
 #include "engine/flight/truing.h"
+#include "engine/output/cardsheet.h"
 #include "engine/output/columns.h"
 #include "engine/output/csv.h"
+#include "engine/output/hit.h"
 #include "engine/output/metric.h"
 #include "engine/output/printable.h"
 #include "engine/output/rangecard.h"
@@ -57,7 +59,13 @@ constexpr std::array<CoefficientField, 3> CoefficientFields = {{
     {"Distance", &CoefficientTexts::Distance},
 }};
 
-enum class Format { Text, Csv, Json, Card };
+enum class Format { Text, Csv, Json, Card, CardCsv, CardJson };
+
+// The card in any of its forms: the card's boxes and click apply.
+bool isCard(Format format)
+{
+    return format == Format::Card || format == Format::CardCsv || format == Format::CardJson;
+}
 
 struct UsageFault {
     std::string text;
@@ -126,6 +134,10 @@ Format parseFormat(const std::string& value, bool forTable)
         return Format::Csv;
     if (value == "card" && forTable)
         return Format::Card;
+    if (value == "card-csv" && forTable)
+        return Format::CardCsv;
+    if (value == "card-json" && forTable)
+        return Format::CardJson;
     throw UsageFault{"unknown format " + inQuotes(value)};
 }
 
@@ -254,6 +266,7 @@ struct TableOut {
     std::vector<std::string> cardHeaders;
     std::vector<std::vector<std::string>> card;
     std::vector<std::string> cardNotes;
+    engine::CardInputs cardBoxes; // as given, for the card's files
 };
 
 // The words of the texts beside the table, in either units.
@@ -343,7 +356,7 @@ void writeJson(const TableOut& c, std::ostream& out)
         grid += "]";
     }
     grid += "]";
-    const std::optional<engine::DragModel> model = engine::parseDragModel(c.inputs->DragModel);
+    const std::optional<engine::DragModel> model = engine::readShot(*c.inputs).model;
     out << "{\"messages\":" << jsonMessages(*c.messages) << ",\"ran\":" << (c.table ? "true" : "false");
     if (metric) {
         out << ",\"units\":{\"system\":\"metric\"";
@@ -367,6 +380,21 @@ void writeJson(const TableOut& c, std::ostream& out)
         << "}\n";
 }
 
+// The card as a file: what --format card prints, with the card's own boxes as its inputs.
+engine::CardSheet cardSheet(const TableOut& c, const engine::ClickValue& click)
+{
+    engine::CardSheet sheet;
+    sheet.title = "Range card, click value " + engine::clickValueText(click);
+    if (c.table->model != engine::DragModel::ClosedForm)
+        sheet.title += std::string(", ") + engine::dragModelTitle(c.table->model);
+    for (const engine::CardBoxRow& box : engine::CardBoxes)
+        sheet.inputs.emplace_back(engine::cardBoxLabel(box, c.units), c.cardBoxes.*box.field);
+    sheet.headers = c.cardHeaders;
+    sheet.rows = c.card;
+    sheet.assumptions = c.cardNotes;
+    return sheet;
+}
+
 int writeComputed(const TableOut& c, Format format, const engine::ClickValue& click,
                   const TrajectoryInputs& before, std::ostream& out, std::ostream& err)
 {
@@ -379,15 +407,60 @@ int writeComputed(const TableOut& c, Format format, const engine::ClickValue& cl
         writeText(c, before, out);
     else if (c.table && format == Format::Card)
         writeCard(c, click, before, out);
+    else if (c.table && (format == Format::CardCsv || format == Format::CardJson))
+        out << (format == Format::CardCsv ? engine::cardSheetCsv(cardSheet(c, click))
+                                          : engine::cardSheetJson(cardSheet(c, click)));
     return c.table ? Computed : Refused;
+}
+
+// --model's value as the drag model's key.
+std::string dragModelOption(const std::string& value)
+{
+    const std::optional<engine::DragModel> model = engine::parseDragModel(value);
+    if (!model || value.empty())
+        throw UsageFault{"unknown drag model " + inQuotes(value) + ": give " +
+                         engine::dragModelKeys(", ", " or ")};
+    return engine::dragModelKey(*model);
+}
+
+// An option of the hit chance's boxes (--Group ... --Seed, --Target W:H, --TargetDia D) into
+// `texts`; false for any other option. `circle` says which target was given.
+bool takeHitOption(const Option& o, engine::HitTexts& texts, std::optional<bool>& circle)
+{
+    if (o.name == "Target" || o.name == "TargetDia") {
+        if (circle)
+            throw UsageFault{"give one target: --Target WIDTH:HEIGHT or --TargetDia DIAMETER"};
+        circle = o.name == "TargetDia";
+        if (*circle) {
+            texts.TargetDia = o.value;
+            return true;
+        }
+        const std::size_t colon = o.value.find(':');
+        texts.TargetWidth = o.value.substr(0, colon);
+        texts.TargetHeight = colon == std::string::npos ? std::string() : o.value.substr(colon + 1);
+        return true;
+    }
+    const auto box = std::find_if(engine::HitBoxes.begin(), engine::HitBoxes.end(),
+                                  [&](const engine::HitBoxRow& b) { return o.name == b.key; });
+    if (box == engine::HitBoxes.end() || box->id == engine::HitBoxId::TargetDia ||
+        box->id == engine::HitBoxId::TargetWidth || box->id == engine::HitBoxId::TargetHeight)
+        return false;
+    texts.*(box->field) = o.value;
+    return true;
 }
 
 // The card's rows, `rows` flown by `plan`, with its brackets and lead, into `c`.
 void fillCard(TableOut& c, const engine::TrajectoryResult& rows, const engine::CardRowPlan& plan,
-              const engine::CardReading& reading, const engine::ClickValue& click)
+              const engine::CardReading& reading, const engine::ClickValue& click,
+              const std::optional<engine::HitSpread>& hit)
 {
     const bool metric = c.units == engine::Units::Metric;
-    const engine::CardExtras extras = engine::rangeCardExtras(plan, reading, c.units);
+    engine::CardExtras extras = engine::rangeCardExtras(plan, reading, c.units);
+    if (hit) {
+        // Drawn at the card's own rows, so every row has its chance.
+        extras.hit = engine::HitChances(plan.shot, engine::hitRowFeet(rows), *hit).result;
+        extras.hitSpread = *hit;
+    }
     const auto& headers = metric ? engine::MetricRangeCardHeaders : engine::RangeCardHeaders;
     c.cardHeaders.assign(headers.begin(), headers.end());
     for (const std::string& h : engine::rangeCardExtraHeaders(extras, click.unit))
@@ -416,40 +489,72 @@ std::optional<engine::CardReading> readCard(const engine::CardInputs& card, engi
     return read.reading;
 }
 
-int metricTrajectory(TrajectoryInputs inputs, Format format, const engine::ClickValue& click,
-                     const engine::CardInputs& cardBoxes, std::ostream& out, std::ostream& err)
+// The Calculate Trajectory command on `inputs`, in the units its boxes are in, written in `format`.
+int computeTrajectory(TrajectoryInputs inputs, engine::Units units, Format format,
+                      const engine::ClickValue& click, const engine::CardInputs& cardBoxes,
+                      const std::optional<engine::HitSpread>& hit, std::ostream& out, std::ostream& err)
 {
+    const bool metric = units == engine::Units::Metric;
+    // The final distance corrects itself as it is typed into its box, before the command runs.
     engine::Messages typed;
-    const engine::FinalDistanceOutcome limit = engine::MetricFinalDistanceLimit(inputs.FinDist);
+    const engine::FinalDistanceOutcome limit = metric ? engine::MetricFinalDistanceLimit(inputs.FinDist)
+                                                      : engine::FinalDistanceLimit(inputs.FinDist);
     if (limit.message)
         typed.push_back(*limit.message);
     if (limit.correctedText)
         inputs.FinDist = *limit.correctedText;
 
-    const std::optional<engine::CardReading> card = readCard(cardBoxes, engine::Units::Metric, typed);
+    const std::optional<engine::CardReading> card = readCard(cardBoxes, units, typed);
     if (!card) {
         writeMessages(typed, err);
         return Refused;
     }
-    engine::MetricCommandOutcome outcome = engine::CalculateMetricTrajectoryCommand(inputs);
-    outcome.messages.insert(outcome.messages.begin(), typed.begin(), typed.end());
+    // A metric table's rows lie at whole metres: its own command, its own record of them.
+    std::optional<engine::CalculateCommandOutcome> imperialOutcome;
+    std::optional<engine::MetricCommandOutcome> metricOutcome;
+    engine::Messages* messages = nullptr;
+    const TrajectoryInputs* after = nullptr;
+    if (metric) {
+        metricOutcome = engine::CalculateMetricTrajectoryCommand(inputs);
+        messages = &metricOutcome->messages;
+        after = &metricOutcome->inputs;
+    } else {
+        imperialOutcome = engine::CalculateTrajectoryCommand(inputs);
+        messages = &imperialOutcome->messages;
+        after = &imperialOutcome->inputs;
+    }
+    messages->insert(messages->begin(), typed.begin(), typed.end());
     // What the window's marks say of the boxes afterwards.
-    const engine::Messages notes = engine::readingNotes(outcome.inputs, engine::Units::Metric);
-    outcome.messages.insert(outcome.messages.end(), notes.begin(), notes.end());
-    TableOut c{engine::Units::Metric, &outcome.messages, &outcome.inputs, nullptr, std::nullopt, {}, {}, {}};
-    std::optional<engine::TrajectoryResult> listed;
-    if (outcome.table) {
-        c.table = &outcome.table->rows.table;
-        c.pointBlankText = outcome.table->pointBlankText;
-        if (format == Format::Card) {
-            const engine::CardRowPlan plan = engine::metricCardPlan(*outcome.table, card->ranges);
-            if (!card->ranges.empty())
-                listed = engine::cardRows(plan);
-            if (card->ranges.empty() || listed)
-                fillCard(c, listed ? *listed : *c.table, plan, *card, click);
-            else
-                c.table = nullptr; // the engine refused the listed rows, with its words
-        }
+    const engine::Messages notes = engine::readingNotes(*after, units);
+    messages->insert(messages->end(), notes.begin(), notes.end());
+    TableOut c{units, messages, after, nullptr, std::nullopt, {}, {}, {}, cardBoxes};
+    if (metricOutcome && metricOutcome->table) {
+        c.table = &metricOutcome->table->rows.table;
+        c.pointBlankText = metricOutcome->table->pointBlankText;
+    } else if (imperialOutcome && imperialOutcome->table) {
+        c.table = &*imperialOutcome->table;
+        c.pointBlankText = imperialOutcome->table->pointBlankText;
+    }
+    if (!c.table || !isCard(format))
+        return writeComputed(c, format, click, inputs, out, err);
+
+    engine::RowsAtDistances listed;
+    if (metric) {
+        listed.plan = engine::metricCardPlan(*metricOutcome->table, card->ranges);
+        if (!card->ranges.empty())
+            listed.table = engine::cardRows(listed.plan);
+    } else if (card->ranges.empty()) {
+        listed.plan.shot = engine::readShot(*after);
+    } else {
+        listed = engine::RangeCardRowsAtDistances(*c.table, *after, card->ranges);
+    }
+    if (card->ranges.empty() || listed.table) {
+        fillCard(c, listed.table ? *listed.table : *c.table, listed.plan, *card, click, hit);
+    } else {
+        // The engine refused the listed rows; a closed form's with the reason it does.
+        if (!metric)
+            messages->push_back({engine::ListedRowsNeedARowAtTheSightIn, engine::Icon::Warning});
+        c.table = nullptr;
     }
     return writeComputed(c, format, click, inputs, out, err);
 }
@@ -482,16 +587,6 @@ const engine::BoxRow& boxOption(const std::string& name)
     return *box;
 }
 
-// --model's value as the box's key.
-std::string modelOption(const std::string& value)
-{
-    const std::optional<engine::DragModel> model = engine::parseDragModel(value);
-    if (!model || value.empty())
-        throw UsageFault{"unknown drag model " + inQuotes(value) + ": give " +
-                         engine::dragModelKeys(", ", " or ")};
-    return engine::dragModelKey(*model);
-}
-
 int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostream& err)
 {
     // The units first: the boxes' defaults and every box given are in them.
@@ -513,6 +608,10 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
     // reading them must not find columns it never asked for.
     engine::CardInputs cardBoxes;
     std::optional<std::string> cardOption;
+    // The chance of a hit as a column of the card, when its boxes are given.
+    engine::HitTexts hitTexts;
+    std::optional<bool> hitCircle;
+    bool hitGiven = false;
     for (const Option& o : options) {
         if (o.name == "units")
             continue;
@@ -521,6 +620,11 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
         if (cardBox != engine::CardBoxes.end()) {
             cardBoxes.*(cardBox->field) = o.value;
             cardOption = cardBox->key;
+            continue;
+        }
+        if (takeHitOption(o, hitTexts, hitCircle)) {
+            cardOption = o.name;
+            hitGiven = true;
             continue;
         }
         if (o.name == "format") {
@@ -550,7 +654,7 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
             continue;
         }
         if (o.name == "model") {
-            inputs.DragModel = modelOption(o.value);
+            inputs.DragModel = dragModelOption(o.value);
             continue;
         }
         const engine::BoxRow& box = boxOption(o.name);
@@ -558,59 +662,37 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
         humidityGiven = humidityGiven || box.id == engine::BoxId::Humidity;
     }
     // A click given to a table that has none is more likely a slip than a wish.
-    if (click && format != Format::Card)
+    if (click && !isCard(format))
         throw UsageFault{"--click applies to --format card only"};
-    if (cardOption && format != Format::Card)
+    if (cardOption && !isCard(format))
         throw UsageFault{"--" + *cardOption + " applies to --format card only"};
+    const bool closedForm = engine::readShot(inputs, {}, units).model == engine::DragModel::ClosedForm;
     // The bands are G1 figures; the closed form would pass over them without a word.
-    if (!inputs.BCBands.empty() && engine::parseDragModel(inputs.DragModel) == engine::DragModel::ClosedForm)
+    if (!inputs.BCBands.empty() && closedForm)
         throw UsageFault{"--BCBands applies to --model G1 only"};
     // The closed form reads no humidity: a figure given to it would change nothing, unseen.
-    if (humidityGiven && engine::parseDragModel(inputs.DragModel) == engine::DragModel::ClosedForm)
+    if (humidityGiven && closedForm)
         throw UsageFault{"--Humidity applies to --model G1 or G7 only"};
 
-    if (units == engine::Units::Metric)
-        return metricTrajectory(inputs, format, click.value_or(rifleClick.value_or(engine::ClickValue{})),
-                                cardBoxes, out, err);
-
-    // The final distance corrects itself as it is typed into its box, before the command runs.
-    engine::Messages typed;
-    const engine::FinalDistanceOutcome limit = engine::FinalDistanceLimit(inputs.FinDist);
-    if (limit.message)
-        typed.push_back(*limit.message);
-    if (limit.correctedText)
-        inputs.FinDist = *limit.correctedText;
-
-    const std::optional<engine::CardReading> card = readCard(cardBoxes, engine::Units::Imperial, typed);
-    if (!card) {
-        writeMessages(typed, err);
-        return Refused;
-    }
-    engine::CalculateCommandOutcome outcome = engine::CalculateTrajectoryCommand(inputs);
-    outcome.messages.insert(outcome.messages.begin(), typed.begin(), typed.end());
-    // What the window's marks say of the boxes afterwards.
-    const engine::Messages notes = engine::readingNotes(outcome.inputs, engine::Units::Imperial);
-    outcome.messages.insert(outcome.messages.end(), notes.begin(), notes.end());
-    const engine::ClickValue cardClick = click.value_or(rifleClick.value_or(engine::ClickValue{}));
-    TableOut c{
-        engine::Units::Imperial, &outcome.messages, &outcome.inputs, nullptr, std::nullopt, {}, {}, {}};
-    engine::RowsAtDistances listed;
-    if (outcome.table) {
-        c.table = &*outcome.table;
-        c.pointBlankText = outcome.table->pointBlankText;
-        if (format == Format::Card) {
-            listed.plan.shot = engine::readShot(outcome.inputs);
-            if (!card->ranges.empty())
-                listed = engine::RangeCardRowsAtDistances(*outcome.table, outcome.inputs, card->ranges);
-            if (card->ranges.empty() || listed.table) {
-                fillCard(c, listed.table ? *listed.table : *c.table, listed.plan, *card, cardClick);
-            } else {
-                outcome.messages.push_back({engine::ListedRowsNeedARowAtTheSightIn, engine::Icon::Warning});
-                c.table = nullptr;
-            }
+    std::optional<engine::HitSpread> hit;
+    if (hitGiven) {
+        if (!hitCircle)
+            throw UsageFault{
+                "the card's hit chance needs a target: --Target WIDTH:HEIGHT or --TargetDia DIAMETER"};
+        // The boxes not given are the hit command's defaults, in the card's units.
+        const engine::HitTexts defaults = engine::hitDefaults(units);
+        for (const engine::HitBoxRow& box : engine::HitBoxes)
+            if (hitTexts.*box.field == engine::HitTexts{}.*box.field)
+                hitTexts.*box.field = defaults.*box.field;
+        const engine::HitReadingOutcome read = engine::readHitInputs(hitTexts, *hitCircle, units);
+        if (!read.spread) {
+            writeMessages(read.messages, err);
+            return Refused;
         }
+        hit = read.spread;
     }
-    return writeComputed(c, format, cardClick, inputs, out, err);
+    return computeTrajectory(inputs, units, format, click.value_or(rifleClick.value_or(engine::ClickValue{})),
+                             cardBoxes, hit, out, err);
 }
 
 int coefficient(const std::vector<Option>& options, std::ostream& out, std::ostream& err)
@@ -672,7 +754,7 @@ int trueToRange(const std::vector<Option>& options, std::ostream& out, std::ostr
                     o.value, "its boxes are in metric units; korvane-cli true takes imperial ones")};
             inputs = rifle.inputs;
         } else if (o.name == "model") {
-            inputs.DragModel = modelOption(o.value);
+            inputs.DragModel = dragModelOption(o.value);
         } else {
             inputs.*(boxOption(o.name).field) = o.value;
         }
@@ -752,6 +834,115 @@ int trueToRange(const std::vector<Option>& options, std::ostream& out, std::ostr
     return Computed;
 }
 
+// korvane-cli hit: the trajectory's boxes as `trajectory` takes them, the spreads and the target;
+// the chance of a hit at every row of the table.
+int hit(const std::vector<Option>& options, std::ostream& out, std::ostream& err)
+{
+    engine::Units units = engine::Units::Imperial;
+    for (const Option& o : options)
+        if (o.name == "units" && !engine::parseUnits(o.value, units))
+            throw UsageFault{"unknown units " + inQuotes(o.value) + ": give imperial or metric"};
+    TrajectoryInputs inputs = units == engine::Units::Metric ? engine::metricDefaults() : TrajectoryInputs{};
+    engine::HitTexts texts = engine::hitDefaults(units);
+    std::optional<bool> circle;
+    bool json = false;
+    unsigned threads = 0;
+    for (const Option& o : options) {
+        if (o.name == "units")
+            continue;
+        if (o.name == "format") {
+            if (o.value != "text" && o.value != "json")
+                throw UsageFault{"unknown format " + inQuotes(o.value) + ": hit gives text or json"};
+            json = o.value == "json";
+            continue;
+        }
+        if (takeHitOption(o, texts, circle))
+            continue;
+        if (o.name == "Threads") {
+            unsigned n = 0;
+            const auto [end, ec] = std::from_chars(o.value.data(), o.value.data() + o.value.size(), n);
+            if (ec != std::errc() || end != o.value.data() + o.value.size() || n < 1 || n > 256)
+                throw UsageFault{"--Threads takes a whole number from 1 to 256, not " + inQuotes(o.value)};
+            threads = n;
+            continue;
+        }
+        if (o.name == "model") {
+            inputs.DragModel = dragModelOption(o.value);
+            continue;
+        }
+        inputs.*(boxOption(o.name).field) = o.value;
+    }
+    if (!circle)
+        throw UsageFault{"hit needs a target: --Target WIDTH:HEIGHT or --TargetDia DIAMETER"};
+
+    const engine::HitReadingOutcome read = engine::readHitInputs(texts, *circle, units);
+    if (!read.spread) {
+        writeMessages(read.messages, err);
+        return Refused;
+    }
+    const bool metric = units == engine::Units::Metric;
+    engine::Messages messages;
+    std::optional<engine::TrajectoryResult> table;
+    engine::Shot shot;
+    if (metric) {
+        engine::MetricCommandOutcome outcome = engine::CalculateMetricTrajectoryCommand(inputs);
+        messages = std::move(outcome.messages);
+        if (outcome.table) {
+            table = std::move(outcome.table->rows.table);
+            shot = outcome.table->computedFrom;
+        }
+    } else {
+        engine::CalculateCommandOutcome outcome = engine::CalculateTrajectoryCommand(inputs);
+        messages = std::move(outcome.messages);
+        if (outcome.table) {
+            table = std::move(outcome.table);
+            shot = engine::readShot(outcome.inputs);
+        }
+    }
+    std::optional<engine::HitResult> result;
+    if (table) {
+        engine::HitOutcome run = engine::HitChances(shot, engine::hitRowFeet(*table), *read.spread, threads);
+        messages.insert(messages.end(), run.messages.begin(), run.messages.end());
+        result = std::move(run.result);
+    }
+    writeMessages(messages, err);
+    std::vector<double> distances; // in the rows' own units
+    if (result)
+        for (const double feet : result->rowFeet)
+            distances.push_back(metric ? engine::units::metresFromFeet(feet) : feet / 3);
+    if (json) {
+        out << "{\"messages\":" << jsonMessages(messages) << ",\"ran\":" << (result ? "true" : "false")
+            << ",\"units\":" << jsonString(engine::unitsName(units));
+        if (result) {
+            std::vector<double> yards;
+            for (const double feet : result->rowFeet)
+                yards.push_back(feet / 3);
+            out << ",\"distances_yd\":" << jsonNumbers(yards);
+            if (metric)
+                out << ",\"distances_m\":" << jsonNumbers(distances);
+            out << ",\"chances\":" << jsonNumbers(result->chance)
+                << ",\"vertical_sd_in\":" << jsonNumbers(result->verticalSdIn)
+                << ",\"horizontal_sd_in\":" << jsonNumbers(result->horizontalSdIn)
+                << ",\"shots\":" << result->shots << ",\"seed\":" << result->seed
+                << ",\"sigma_moa\":" << jsonNumber(result->sigmaMoa);
+        }
+        out << "}\n";
+        return result ? Computed : Refused;
+    }
+    if (!result)
+        return Refused;
+    std::vector<std::array<std::string, 2>> rows;
+    for (std::size_t k = 0; k < distances.size(); ++k)
+        rows.push_back(
+            {engine::units::roundedText(distances[k], 0), engine::hitChanceText(result->chance[k])});
+    writeAligned(std::array<std::string, 2>{metric ? "Distance, m" : "Distance, yards", "Hit chance, %"},
+                 rows, out);
+    out << '\n';
+    for (const std::string& line : engine::hitAssumptions(*read.spread, units))
+        out << line << '\n';
+    return Computed;
+}
+
 } // namespace
 
 std::string usage()
@@ -766,8 +957,12 @@ std::string usage()
            "  korvane-cli trajectory [--units imperial|metric] [--rifle FILE] [--FIELD TEXT]...\n"
            "                         [--model " +
            engine::dragModelKeys("|", "|") +
-           "] [--format text|csv|json|card] [--click VALUE]\n"
-           "                         [--CardRanges LIST] [--WindBrackets LIST] [--TargetSpeed SPEED]\n"
+           "] [--format text|csv|json|card|card-csv|card-json]\n"
+           "                         [--click VALUE] [--CardRanges LIST] [--WindBrackets LIST]\n"
+           "                         [--TargetSpeed SPEED] [the hit options below]\n"
+           "  korvane-cli hit [--units imperial|metric] [--FIELD TEXT]... [--model MODEL] --Group MOA\n"
+           "                  --MVSD FPS --RangeSD YD --WindSD MPH (--Target W:H | --TargetDia IN)\n"
+           "                  [--Shots N] [--Seed S] [--Threads N] [--format text|json]\n"
            "  korvane-cli true [--rifle FILE] [--FIELD TEXT]... [--model " +
            engine::dragModelKeys("|", "|") +
            "]\n"
@@ -804,6 +999,19 @@ std::string usage()
            "right, in the click's unit. --TargetSpeed SPEED: a target crossing at right angles at that\n"
            "speed (mph or m/s, 0 to 50 or 22; a walker 3 mph, a runner 8): a column of the lead over the\n"
            "whole time of flight, in the click's unit. A rifle file's card boxes are taken too.\n"
+           "The card with hit's --Target or --TargetDia (and its spreads) has a column of the chance of\n"
+           "a hit at each of its rows. --format card-csv and card-json write the same card as CSV (the\n"
+           "card's boxes, the headers and rows, then what its extra columns assume) and as JSON (title,\n"
+           "inputs, headers, rows and assumptions, the texts the card shows).\n"
+           "\n"
+           "hit: the chance of a hit at every row of the trajectory's table (the same FIELDs and --model),\n"
+           "drawn shot by shot: --Group is the extreme spread of a 5-shot group (MOA), --MVSD, --RangeSD\n"
+           "and --WindSD the standard deviations of the muzzle velocity (ft/s), the range estimate (yards)\n"
+           "and the crosswind (mph); m/s, m and m/s in metric. --Target WIDTH:HEIGHT (inches, cm in metric)\n"
+           "or --TargetDia DIAMETER is the target, centred on the point of aim. --Shots (default 10000, at\n"
+           "most 1000000) shots are drawn from --Seed (default 1) on --Threads threads (default: one per\n"
+           "core); a seed gives the same chances on any number of threads. JSON gives the rows' distances\n"
+           "in yards, the chances as fractions, the shots, the seed and sigma_moa.\n"
            "\n"
            "PowderTemp is the powder's temperature (°F; empty: the air's), PowderRefTemp the one the muzzle\n"
            "velocity was measured at; PowderSens moves the velocity by ft/s per °F (1.2) or % per 15 °C\n"
@@ -841,6 +1049,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return coefficient(options, out, err);
         if (command == "true")
             return trueToRange(options, out, err);
+        if (command == "hit")
+            return hit(options, out, err);
         throw UsageFault{"unknown command " + inQuotes(command)};
     } catch (const UsageFault& fault) {
         err << "korvane-cli: " << engine::printableText(fault.text, engine::LineFeeds::Keep) << "\n\n"

@@ -4,12 +4,14 @@
 #include "toolkit/help.h"
 #include "toolkit/program.h"
 #include "toolkit/settings.h"
+#include "toolkit/translations.h"
 #include "trajectory_window/helpviewer.h"
 
 int main(int argc, char** argv)
 {
     toolkit::writeQtMessagesPrintably(); // before Qt's first word, which may name a file
     toolkit::Application app(argc, argv);
+    toolkit::installTranslations();
     toolkit::keepSettingsBetweenRuns();
     toolkit::installHelpKey();
     app::registerProgramWindows();

@@ -34,10 +34,10 @@ const char* const connectionName = "korvane-bullets";
 // A grid binds the keys of a page of rows in one statement.
 static_assert(SqlGridModel::pageRows + 1 <= sqlite::mostVariables);
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BulletDatabase", text);
-}
+// Named as Text::tr so that lupdate files the texts under the context they are looked up in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(BulletDatabase)
+};
 
 struct NeededTable {
     const char* name;
@@ -70,14 +70,14 @@ constexpr StoredTable storedTables[] = {{"bullets", "ID#"}, {"Loads", "LoadID"},
 QString withConsequence(const QString& problem)
 {
     return problem + QStringLiteral("\n\n") +
-           tr("The calculator works as usual. Looking up bullets, loads and factory cartridges is "
-              "switched off until the file is mended and Korvane is started again.");
+           Text::tr("The calculator works as usual. Looking up bullets, loads and factory cartridges is "
+                    "switched off until the file is mended and Korvane is started again.");
 }
 
 QString readOnlyConsequence()
 {
-    return tr("Korvane uses it read-only: its bullets can be looked up and handed to the calculator, "
-              "but the grids take no edits.");
+    return Text::tr("Korvane uses it read-only: its bullets can be looked up and handed to the calculator, "
+                    "but the grids take no edits.");
 }
 
 // A name or text from the file, fit to be read in a message: no control characters, not too long.
@@ -102,23 +102,25 @@ QString describeObjects(const std::vector<sqlite::SchemaObject>& objects,
         const sqlite::SchemaObject& o = objects[i];
         const QString type = QString::fromStdString(o.type);
         const QString name = plainText(QString::fromStdString(o.name), 40);
-        QString part = type == QLatin1String("trigger") ? tr("the trigger \"%1\"").arg(name)
-                       : type == QLatin1String("view")  ? tr("the view \"%1\"").arg(name)
-                       : type == QLatin1String("index") ? tr("the index \"%1\"").arg(name)
-                       : type == QLatin1String("table") ? tr("the table \"%1\"").arg(name)
-                                                        : tr("the %1 \"%2\"").arg(plainText(type, 20), name);
+        QString part = type == QLatin1String("trigger") ? Text::tr("the trigger \"%1\"").arg(name)
+                       : type == QLatin1String("view")  ? Text::tr("the view \"%1\"").arg(name)
+                       : type == QLatin1String("index") ? Text::tr("the index \"%1\"").arg(name)
+                       : type == QLatin1String("table")
+                           ? Text::tr("the table \"%1\"").arg(name)
+                           : Text::tr("the %1 \"%2\"").arg(plainText(type, 20), name);
         if (type == QLatin1String("trigger") || type == QLatin1String("index"))
-            part += tr(" on %1").arg(plainText(QString::fromStdString(o.table), 40));
+            part += Text::tr(" on %1").arg(plainText(QString::fromStdString(o.table), 40));
         const bool known =
             std::any_of(reference.begin(), reference.end(),
                         [&](const sqlite::SchemaObject& r) { return r.name == o.name && r.type == o.type; });
         if (known)
-            part += tr(" (not as Korvane makes it)");
+            part += Text::tr(" (not as Korvane makes it)");
         parts << part;
     }
-    if (objects.size() > named)
-        parts << QCoreApplication::translate("BulletDatabase", "%n more", nullptr,
-                                             static_cast<int>(objects.size() - named));
+    // A count of its own: lupdate lost the text after "objects.size() > named".
+    const int more = static_cast<int>(objects.size()) - static_cast<int>(named);
+    if (more > 0)
+        parts << Text::tr("%n more", nullptr, more);
     return parts.join(QLatin1String(", "));
 }
 
@@ -242,7 +244,7 @@ bool copyThroughSqlite(const QString& from, const QString& made, const QString& 
     const QString unfinished = work + QStringLiteral("/unfinished.mdb");
     for (const QString& part : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal")}) {
         if (pathKind(from + part) == PathKind::File && !QFile::copy(from + part, unfinished + part)) {
-            why = tr("%1 could not be read").arg(from + part);
+            why = Text::tr("%1 could not be read").arg(from + part);
             return false;
         }
     }
@@ -265,7 +267,7 @@ QString copyFault(const QString& made)
         sqlite3_step(st) == SQLITE_ROW) {
         const QString result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         if (result != QLatin1String("ok"))
-            fault = tr("the copy is damaged (%1)").arg(plainText(result, 200));
+            fault = Text::tr("the copy is damaged (%1)").arg(plainText(result, 200));
     } else {
         fault = copy.error();
     }
@@ -283,7 +285,7 @@ QString copyFault(const QString& made)
         sqlite3_finalize(st);
         for (const char* field : table.fields)
             if (fault.isEmpty() && !fields.contains(QString::fromLatin1(field), Qt::CaseInsensitive))
-                fault = tr("the copy has no field \"%1\" in \"%2\"")
+                fault = Text::tr("the copy has no field \"%1\" in \"%2\"")
                             .arg(QString::fromLatin1(field), QString::fromLatin1(table.name));
     }
     return fault;
@@ -317,7 +319,7 @@ QString makeUserCopy(const QString& installed, const QString& copy)
 {
     const QString folder = QFileInfo(copy).absolutePath();
     if (!QDir().mkpath(folder))
-        return tr("the folder %1 cannot be made").arg(folder);
+        return Text::tr("the folder %1 cannot be made").arg(folder);
     const QTemporaryDir work = workFolderBeside(copy);
     QString made;
     QString why;
@@ -332,7 +334,7 @@ bool renewUserCopy(const QString& installed, const QString& copy, QString& aside
 {
     for (const char* part : {"-journal", "-wal", "-shm"}) {
         if (pathKind(copy + QLatin1String(part)) != PathKind::None) {
-            why = tr("another program may have it open");
+            why = Text::tr("another program may have it open");
             return false;
         }
     }
@@ -419,12 +421,13 @@ QString oversizedFieldMessage(const QSqlDatabase& db, const QString& path)
         std::string error;
         if (!raw || !sqlite::findOversizedField(raw, table.name, fields, found, oversized, error) || !found)
             continue; // what cannot be read for another reason is told by the probes that follow
-        const QString row =
-            oversized.rowid != 0
-                ? tr(" (the row whose %1 is %2)").arg(QString::fromLatin1(table.key)).arg(oversized.rowid)
-                : QString();
-        return tr("The bullet database %1 holds a value longer than %2 MB, more than Korvane reads in one "
-                  "field, in the field \"%3\" of the table \"%4\"%5.")
+        const QString row = oversized.rowid != 0 ? Text::tr(" (the row whose %1 is %2)")
+                                                       .arg(QString::fromLatin1(table.key))
+                                                       .arg(oversized.rowid)
+                                                 : QString();
+        return Text::tr(
+                   "The bullet database %1 holds a value longer than %2 MB, more than Korvane reads in one "
+                   "field, in the field \"%3\" of the table \"%4\"%5.")
             .arg(path)
             .arg(largestFieldMB())
             .arg(plainText(QString::fromStdString(oversized.field), 40), QString::fromLatin1(table.name),
@@ -442,35 +445,38 @@ DatabaseStatus checkSchema(const QSqlDatabase& db, const QString& path)
     int version = 0;
     if (!raw || reference.empty() || !sqlite::userVersion(raw, version, error))
         return {false, false,
-                withConsequence(
-                    tr("The bullet database %1 cannot be checked (%2).")
-                        .arg(path, error.empty() ? tr("no SQLite handle") : QString::fromStdString(error)))};
+                withConsequence(Text::tr("The bullet database %1 cannot be checked (%2).")
+                                    .arg(path, error.empty() ? Text::tr("no SQLite handle")
+                                                             : QString::fromStdString(error)))};
     if (version > sqlite::schemaVersion)
         return {
             true, false,
-            tr("The bullet database %1 is of schema version %2, made by a newer Korvane than this one (which "
-               "knows up to version %3). %4 Nothing the newer version relies on is changed; update Korvane "
-               "to "
-               "edit it.")
+            Text::tr(
+                "The bullet database %1 is of schema version %2, made by a newer Korvane than this one "
+                "(which "
+                "knows up to version %3). %4 Nothing the newer version relies on is changed; update Korvane "
+                "to "
+                "edit it.")
                 .arg(path)
                 .arg(version)
                 .arg(sqlite::schemaVersion)
                 .arg(readOnlyConsequence())};
     if (version < 0)
         return {true, false,
-                tr("The bullet database %1 carries schema version %2, which no Korvane writes. %3")
+                Text::tr("The bullet database %1 carries schema version %2, which no Korvane writes. %3")
                     .arg(path)
                     .arg(version)
                     .arg(readOnlyConsequence())};
     std::vector<sqlite::SchemaObject> objects;
     if (!sqlite::readSchema(raw, objects, error))
         return {false, false,
-                withConsequence(tr("The bullet database %1 cannot be checked (%2).")
+                withConsequence(Text::tr("The bullet database %1 cannot be checked (%2).")
                                     .arg(path, QString::fromStdString(error)))};
     auto foreignMessage = [&](const std::vector<sqlite::SchemaObject>& foreign) {
-        return tr("The bullet database %1 holds %2, which Korvane did not make. Such objects can change or "
-                  "delete rows whenever a row is written. %3 To edit bullets, use a bullets.mdb made by "
-                  "Korvane.")
+        return Text::tr(
+                   "The bullet database %1 holds %2, which Korvane did not make. Such objects can change or "
+                   "delete rows whenever a row is written. %3 To edit bullets, use a bullets.mdb made by "
+                   "Korvane.")
             .arg(path, describeObjects(foreign, reference), readOnlyConsequence());
     };
     std::vector<sqlite::SchemaObject> foreign = sqlite::foreignObjects(objects, reference);
@@ -489,8 +495,9 @@ DatabaseStatus checkSchema(const QSqlDatabase& db, const QString& path)
         QString why;
         if (!keepCopy(raw, path, path + QStringLiteral(".v%1-backup").arg(version), backup, why)) {
             return {true, false,
-                    tr("The bullet database %1 is of schema version %2 and could not be brought up to date, "
-                       "since no copy of it could be kept first (%3). %4")
+                    Text::tr(
+                        "The bullet database %1 is of schema version %2 and could not be brought up to date, "
+                        "since no copy of it could be kept first (%3). %4")
                         .arg(path)
                         .arg(version)
                         .arg(why, readOnlyConsequence())};
@@ -501,8 +508,9 @@ DatabaseStatus checkSchema(const QSqlDatabase& db, const QString& path)
         trustedSchemaVersion() = schemaVersionOf(db);
         return {
             true, true,
-            tr("The bullet database %1 was brought up to date for this version of Korvane (schema version "
-               "%2 to %3); no row was changed. A copy of it as it was is kept as %4.")
+            Text::tr(
+                "The bullet database %1 was brought up to date for this version of Korvane (schema version "
+                "%2 to %3); no row was changed. A copy of it as it was is kept as %4.")
                 .arg(path)
                 .arg(version)
                 .arg(sqlite::schemaVersion)
@@ -515,8 +523,9 @@ DatabaseStatus checkSchema(const QSqlDatabase& db, const QString& path)
     }
     return {
         true, false,
-        tr("The bullet database %1 is of schema version %2 and could not be brought up to date (%3); it is "
-           "as it was, and a copy is kept as %4. %5")
+        Text::tr(
+            "The bullet database %1 is of schema version %2 and could not be brought up to date (%3); it is "
+            "as it was, and a copy is kept as %4. %5")
             .arg(path)
             .arg(version)
             .arg(plainText(QString::fromStdString(error), 200), backup, readOnlyConsequence())};
@@ -526,7 +535,7 @@ int sqliteCode(const QSqlError& error);
 
 QString damagedProblem(const QString& path, const QString& why)
 {
-    return tr("The bullet database %1 is damaged or is not a bullet database (%2).").arg(path, why);
+    return Text::tr("The bullet database %1 is damaged or is not a bullet database (%2).").arg(path, why);
 }
 
 bool heldElsewhere(const QSqlError& error)
@@ -537,13 +546,14 @@ bool heldElsewhere(const QSqlError& error)
 
 DatabaseStatus heldStatus(const QString& path)
 {
-    DatabaseStatus held{false, false,
-                        tr("The bullet database %1 is held by another program, which has kept it locked for "
-                           "more than %2 seconds.\n\nThe calculator works as usual. Korvane tries the file "
-                           "again when you next open the look-up window or choose Find in the coefficient "
-                           "window; close the other program first.")
-                            .arg(path)
-                            .arg(busyTimeoutMs / 1000)};
+    DatabaseStatus held{
+        false, false,
+        Text::tr("The bullet database %1 is held by another program, which has kept it locked for "
+                 "more than %2 seconds.\n\nThe calculator works as usual. Korvane tries the file "
+                 "again when you next open the look-up window or choose Find in the coefficient "
+                 "window; close the other program first.")
+            .arg(path)
+            .arg(busyTimeoutMs / 1000)};
     held.held = true;
     return held;
 }
@@ -560,9 +570,10 @@ QString spentCounterMessage(const QSqlDatabase& db, const QString& path)
     std::string error;
     if (!raw || !sqlite::findSpentCounter(raw, tables, found, spent, error) || !found)
         return {};
-    return tr("The bullet database %1 numbers the rows of the table \"%2\" up to %3, at or near the largest "
-              "key SQLite can give, so no new row could be added to it. Korvane counts from 1; another "
-              "program set this. %4")
+    return Text::tr(
+               "The bullet database %1 numbers the rows of the table \"%2\" up to %3, at or near the largest "
+               "key SQLite can give, so no new row could be added to it. Korvane counts from 1; another "
+               "program set this. %4")
         .arg(path, QString::fromLatin1(spent.table.c_str()),
              plainText(QString::fromStdString(spent.value), 40), readOnlyConsequence());
 }
@@ -584,10 +595,11 @@ std::optional<DatabaseStatus> checkContents(const QSqlDatabase& db, const QStrin
             if (sqliteCode(q.lastError()) == 8) // SQLITE_READONLY: a hot journal it may not roll back
                 return DatabaseStatus{
                     false, false,
-                    withConsequence(tr("The bullet database %1 cannot be read here: another program left a "
-                                       "change to it unfinished, which only a program allowed to write its "
-                                       "folder can undo (%2).")
-                                        .arg(path, why))};
+                    withConsequence(
+                        Text::tr("The bullet database %1 cannot be read here: another program left a "
+                                 "change to it unfinished, which only a program allowed to write its "
+                                 "folder can undo (%2).")
+                            .arg(path, why))};
             damage = why;
             return DatabaseStatus{false, false, withConsequence(damagedProblem(path, why))};
         }
@@ -598,13 +610,15 @@ std::optional<DatabaseStatus> checkContents(const QSqlDatabase& db, const QStrin
         if (record.isEmpty())
             return DatabaseStatus{
                 false, false,
-                withConsequence(tr("The bullet database %1 has no table named \"%2\".").arg(path, name))};
+                withConsequence(
+                    Text::tr("The bullet database %1 has no table named \"%2\".").arg(path, name))};
         for (const char* field : table.fields) {
             if (record.indexOf(QString::fromLatin1(field)) < 0)
                 return DatabaseStatus{
                     false, false,
-                    withConsequence(tr("The table \"%2\" in the bullet database %1 has no field \"%3\".")
-                                        .arg(path, name, QString::fromLatin1(field)))};
+                    withConsequence(
+                        Text::tr("The table \"%2\" in the bullet database %1 has no field \"%3\".")
+                            .arg(path, name, QString::fromLatin1(field)))};
         }
     }
     if (const QSqlError stopped = stoppedProbe(db); stopped.isValid())
@@ -627,22 +641,23 @@ DatabaseStatus check()
     const QString path = databasePath();
     const QFileInfo info(path);
     if (!info.exists())
-        return {false, false, withConsequence(tr("The bullet database %1 was not found.").arg(path))};
+        return {false, false, withConsequence(Text::tr("The bullet database %1 was not found.").arg(path))};
     if (!info.isFile())
-        return {false, false, withConsequence(tr("The bullet database %1 is not a file.").arg(path))};
+        return {false, false, withConsequence(Text::tr("The bullet database %1 is not a file.").arg(path))};
     if (!info.isReadable())
         return {false, false,
-                withConsequence(tr("The bullet database %1 cannot be read (permission denied).").arg(path))};
+                withConsequence(
+                    Text::tr("The bullet database %1 cannot be read (permission denied).").arg(path))};
 
     closeConnection();
     readOnlyFile() = false;
     QSqlDatabase db = connection();
     if (!db.isOpen()) {
         const QString why = db.lastError().databaseText();
-        return {
-            false, false,
-            withConsequence(tr("The bullet database %1 cannot be opened (%2).")
-                                .arg(path, why.isEmpty() ? tr("SQLite's defences could not be set") : why))};
+        return {false, false,
+                withConsequence(
+                    Text::tr("The bullet database %1 cannot be opened (%2).")
+                        .arg(path, why.isEmpty() ? Text::tr("SQLite's defences could not be set") : why))};
     }
     QString damage;
     {
@@ -661,11 +676,11 @@ DatabaseStatus check()
     const DatabaseStatus status = checkSchema(db, path);
     const UserCopy& copy = userCopy();
     if (path == copy.installed && !copy.failure.isEmpty() && status.writable)
-        return {
-            true, false,
-            tr("The folder of the bullet database %1 cannot be written, so Korvane keeps your rows in a copy "
-               "of it, %2, but that copy could not be made or used: %3. %4")
-                .arg(path, copy.copy, copy.failure, readOnlyConsequence())};
+        return {true, false,
+                Text::tr("The folder of the bullet database %1 cannot be written, so Korvane keeps your rows "
+                         "in a copy "
+                         "of it, %2, but that copy could not be made or used: %3. %4")
+                    .arg(path, copy.copy, copy.failure, readOnlyConsequence())};
     return status;
 }
 
@@ -674,20 +689,21 @@ DatabaseStatus renewedCopy(const QString& damage)
     closeConnection();
     const UserCopy& copy = userCopy();
     QString aside;
-    QString why = tr("the new one was damaged too");
+    QString why = Text::tr("the new one was damaged too");
     static bool renewing = false; // a new copy found damaged in turn is not renewed again
     if (renewing || !renewUserCopy(copy.installed, copy.copy, aside, why))
-        return {false, false,
-                withConsequence(damagedProblem(copy.copy, damage) + QLatin1Char(' ') +
-                                tr("Korvane could not make a new copy of %1 in its place (%2), so it kept "
-                                   "yours as it is.")
-                                    .arg(copy.installed, why))};
+        return {
+            false, false,
+            withConsequence(damagedProblem(copy.copy, damage) + QLatin1Char(' ') +
+                            Text::tr("Korvane could not make a new copy of %1 in its place (%2), so it kept "
+                                     "yours as it is.")
+                                .arg(copy.installed, why))};
     renewing = true;
     DatabaseStatus fresh = check();
     renewing = false;
     const QString note =
-        tr("Your copy of the bullet database, %1, was damaged (%2). Korvane made a new one from %3 "
-           "in its place; the damaged copy is kept as %4.")
+        Text::tr("Your copy of the bullet database, %1, was damaged (%2). Korvane made a new one from %3 "
+                 "in its place; the damaged copy is kept as %4.")
             .arg(copy.copy, damage, copy.installed, aside);
     fresh.message = fresh.message.isEmpty() ? note : note + QStringLiteral("\n\n") + fresh.message;
     return fresh;
@@ -802,59 +818,68 @@ QString refusalReason(const QSqlError& error)
     const QString text = error.databaseText();
     switch (sqliteCode(error)) {
     case 8: // SQLITE_READONLY
-        return tr("the file is read-only.");
+        return Text::tr("the file is read-only.");
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
-        return tr("another program kept the file locked for more than %1 seconds.").arg(busyTimeoutMs / 1000);
+        return Text::tr("another program kept the file locked for more than %1 seconds.")
+            .arg(busyTimeoutMs / 1000);
     case 13: // SQLITE_FULL
-        return tr("the disk is full.");
+        return Text::tr("the disk is full.");
     case 18: // SQLITE_TOOBIG
-        return tr("a value is longer than the %1 MB Korvane reads or writes in one field.")
+        return Text::tr("a value is longer than the %1 MB Korvane reads or writes in one field.")
             .arg(largestFieldMB());
     case 7: // SQLITE_NOMEM, also a statement past the limits
-        return tr("a query needed more memory than Korvane lets the bullet database use (%1 MB) and was "
-                  "stopped; the file may hold a view or trigger built to exhaust it.")
+        return Text::tr(
+                   "a query needed more memory than Korvane lets the bullet database use (%1 MB) and was "
+                   "stopped; the file may hold a view or trigger built to exhaust it.")
             .arg(sqlite::heapLimit / (1024 * 1024));
     case 14: // SQLITE_CANTOPEN
-        return tr("the file cannot be opened for writing.");
+        return Text::tr("the file cannot be opened for writing.");
     case 10: // SQLITE_IOERR
-        return tr("the file could not be written (%1).").arg(text);
+        return Text::tr("the file could not be written (%1).").arg(text);
     case 11: // SQLITE_CORRUPT
     case 26: // SQLITE_NOTADB
-        return tr("the file is damaged (%1). Put back a copy from a backup, then try again.").arg(text);
+        return Text::tr("the file is damaged (%1). Put back a copy from a backup, then try again.").arg(text);
     case 9: // SQLITE_INTERRUPT: the budget ran out
         if (guard() && guard()->lastStop() == sqlite::Stop::Rows)
-            return tr("a query gave more than %L1 rows and was stopped; the file may hold a view that never "
-                      "ends.")
+            return Text::tr(
+                       "a query gave more than %L1 rows and was stopped; the file may hold a view that never "
+                       "ends.")
                 .arg(queryRowBudget);
-        return tr("a query took longer than %1 seconds and was stopped; the file may hold a view that never "
-                  "ends.")
+        return Text::tr(
+                   "a query took longer than %1 seconds and was stopped; the file may hold a view that never "
+                   "ends.")
             .arg(budgetMs() / 1000.0);
     case 19: // SQLITE_CONSTRAINT
         if (text.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
-            return tr("loads are recorded for this bullet (delete them first), or the bullet of this load is "
-                      "no longer in the file.");
+            return Text::tr(
+                "loads are recorded for this bullet (delete them first), or the bullet of this load is "
+                "no longer in the file.");
         if (text.contains(QLatin1String("NOT NULL"), Qt::CaseInsensitive)) {
             const QString field = text.section(QLatin1Char('.'), -1).trimmed();
-            return tr("the field \"%1\" must not be empty.").arg(field);
+            return Text::tr("the field \"%1\" must not be empty.").arg(field);
         }
         // SQLITE_CONSTRAINT_TRIGGER, but for the foreign keys' RESTRICT: a RAISE() in a trigger.
         if (error.nativeErrorCode() == QLatin1String("1811"))
-            return tr("a trigger stored in the file refused it, saying \"%1\".").arg(plainText(text, 200));
-        return tr(
+            return Text::tr("a trigger stored in the file refused it, saying \"%1\".")
+                .arg(plainText(text, 200));
+        return Text::tr(
             "a value does not fit its field (text in a number field, an empty caliber or cartridge, or a "
             "number out of range).");
     default:
         if (error.nativeErrorCode() == QLatin1String("korvane-foreign"))
-            return tr("the file now holds %1, which Korvane did not make (another program put it there); "
-                      "such "
-                      "objects can change or delete rows on every write, so Korvane no longer writes to it.")
+            return Text::tr(
+                       "the file now holds %1, which Korvane did not make (another program put it there); "
+                       "such "
+                       "objects can change or delete rows on every write, so Korvane no longer writes to it.")
                 .arg(text);
         // Another program changed the file's tables while this one ran.
         if (const QString table = missingName(text, "table"); !table.isEmpty())
-            return tr("the file no longer holds the table \"%1\"; another program changed it.").arg(table);
+            return Text::tr("the file no longer holds the table \"%1\"; another program changed it.")
+                .arg(table);
         if (const QString field = missingName(text, "column"); !field.isEmpty())
-            return tr("the file no longer holds the field \"%1\"; another program changed it.").arg(field);
+            return Text::tr("the file no longer holds the field \"%1\"; another program changed it.")
+                .arg(field);
         return text.isEmpty() ? error.text() : text;
     }
 }
@@ -890,7 +915,8 @@ QString databasePath()
     case PathKind::Other:
         break;
     }
-    state.failure = tr("it is a link or something else than a file, and Korvane writes through neither");
+    state.failure =
+        Text::tr("it is a link or something else than a file, and Korvane writes through neither");
     return beside;
 }
 
@@ -1000,8 +1026,8 @@ WriteTransaction::WriteTransaction() : m_db(connection())
 {
     QSqlDatabase& db = m_db;
     if (!db.isOpen()) {
-        m_error =
-            QSqlError(QString(), tr("the file is missing or cannot be opened"), QSqlError::ConnectionError);
+        m_error = QSqlError(QString(), Text::tr("the file is missing or cannot be opened"),
+                            QSqlError::ConnectionError);
         return;
     }
     QSqlQuery q(db);
@@ -1114,9 +1140,10 @@ QStringList cartridgeList(bool* ok)
 
 QString writeRefusedMessage(const QSqlError& error)
 {
-    return tr("The bullet database %1 did not accept the change: %2\n\nYour entry is still in the grid: "
-              "correct "
-              "it, or try again by leaving the row.")
+    return Text::tr(
+               "The bullet database %1 did not accept the change: %2\n\nYour entry is still in the grid: "
+               "correct "
+               "it, or try again by leaving the row.")
         .arg(databasePath(), refusalReason(error));
 }
 
@@ -1127,7 +1154,7 @@ QString writeRefusedReason(const QSqlError& error)
 
 QString readFailedMessage(const QSqlError& error)
 {
-    return tr("The bullet database %1 could not be read: %2").arg(databasePath(), refusalReason(error));
+    return Text::tr("The bullet database %1 could not be read: %2").arg(databasePath(), refusalReason(error));
 }
 
 QString quoted(const QString& identifier)

@@ -41,15 +41,15 @@ const std::vector<GridColumn>& columns()
     // tells apart bullets whose other fields are the same (a bulk box and its retail twin).
     static const std::vector<GridColumn> c = {
         {"ID#", nullptr, 0},
-        {"Brand", nullptr, 1545},
-        {"Name", nullptr, 1545},
-        {"Caliber", nullptr, 600},
-        {"Diameter", nullptr, 870},
-        {"Weight", nullptr, 720},
-        {"Bal Coef", nullptr, 870},
-        {"G7 Coef", nullptr, g7ColumnTwips},
+        {"Brand", QT_TRANSLATE_NOOP("bulletdata::GridView", "Brand"), 1545},
+        {"Name", QT_TRANSLATE_NOOP("bulletdata::GridView", "Name"), 1545},
+        {"Caliber", QT_TRANSLATE_NOOP("bulletdata::GridView", "Caliber"), 600},
+        {"Diameter", QT_TRANSLATE_NOOP("bulletdata::GridView", "Diameter"), 870},
+        {"Weight", QT_TRANSLATE_NOOP("bulletdata::GridView", "Weight"), 720},
+        {"Bal Coef", QT_TRANSLATE_NOOP("bulletdata::GridView", "Bal Coef"), 870},
+        {"G7 Coef", QT_TRANSLATE_NOOP("bulletdata::GridView", "G7 Coef"), g7ColumnTwips},
         {"BC Bands", nullptr, 0}, // read for the Ballistics Model tab, not shown
-        {"Product Number", nullptr, 1050},
+        {"Product Number", QT_TRANSLATE_NOOP("bulletdata::GridView", "Product Number"), 1050},
     };
     return c;
 }

@@ -3,10 +3,12 @@
 #include "database.h"
 #include "gridwindow.h"
 
+#include "engine/files/dragcurvefile.h"
 #include "engine/flight/ballcoef.h"
 #include "toolkit/commands.h"
 #include "toolkit/fonts.h"
 #include "toolkit/help.h"
+#include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/program.h"
 #include "toolkit/settings.h"
@@ -36,10 +38,14 @@ struct Input {
 };
 
 const Input inputs[] = {
-    {"txtMuzVel", "Label1", "Muzzle Velocity", "2910", 1200, true},
-    {"txtFinVel", "Label3", "Final Velocity", "2617", 1560, true},
-    {"txtFinDist", "Label2", "Distance, yds", "100", 1920, true},
-    {"txtBallCoef", "Label4", "Ballistics Coefficient", "Text1", 2640, false}, // the result: read-only
+    {"txtMuzVel", "Label1", QT_TRANSLATE_NOOP("bulletdata::frmBallCoef", "Muzzle Velocity"), "2910", 1200,
+     true},
+    {"txtFinVel", "Label3", QT_TRANSLATE_NOOP("bulletdata::frmBallCoef", "Final Velocity"), "2617", 1560,
+     true},
+    {"txtFinDist", "Label2", QT_TRANSLATE_NOOP("bulletdata::frmBallCoef", "Distance, yds"), "100", 1920,
+     true},
+    {"txtBallCoef", "Label4", QT_TRANSLATE_NOOP("bulletdata::frmBallCoef", "Ballistics Coefficient"), "Text1",
+     2640, false}, // the result: read-only
 };
 
 const std::vector<toolkit::MenuSpec>& menus()
@@ -133,14 +139,20 @@ void frmBallCoef::makeParts()
         box->setAccessibleName(label->text());
         *boxes[i++] = box;
     }
+    // Below the result: which model's coefficient it is.
+    m_lblCoefModel = new QLabel(central);
+    m_lblCoefModel->setObjectName(QStringLiteral("lblCoefModel"));
+    // A loaded curve's name comes from its file.
+    m_lblCoefModel->setTextFormat(Qt::PlainText);
+    toolkit::placeTwips(m_lblCoefModel, 120, 2640 + 330 - toolbarTwips, 3270, 255);
     // Above the boxes, in the room the design leaves below the toolbar.
     toolkit::placeTwips(unitsLine(central, tr("Velocities in ft/s, distance in yards")), 120, 45, 3270, 255);
     setTabOrder(m_txtMuzVel, m_txtFinVel);
     setTabOrder(m_txtFinVel, m_txtFinDist);
 
     // The menu bar does not wrap as the design's did: the window grows just enough to show every menu.
-    // Nothing here would use more room, so the window keeps its size.
-    const QSize size = toolkit::twipsSize(3510, 3360);
+    // It is a line taller than the design's, for the result's model below it.
+    const QSize size = toolkit::twipsSize(3510, 3360 + 330);
     setFixedSize(std::max(size.width(), menuBar()->sizeHint().width()), size.height());
     toolkit::centreOnScreen(this);
     toolkit::exitOnEscape(this, [this] { mnuExit_Click(); });
@@ -178,22 +190,51 @@ void frmBallCoef::mnuCalcBC_Click()
     CalcBallCoef();
 }
 
+frmBallCoef::ModelInUse frmBallCoef::modelInUse()
+{
+    ModelInUse in;
+    if (const toolkit::MainWindowPort* main = mainWindow()) {
+        in.model = engine::parseDragModel(main->dragModelInUse().toStdString()).value_or(in.model);
+        if (in.model == engine::DragModel::Measured)
+            in.curve = main->dragCurveInUse();
+    }
+    return in;
+}
+
 void frmBallCoef::CalcBallCoef()
 {
     makeParts();
-    const engine::BallCoefOutcome outcome =
-        engine::CalcBallCoef(m_txtMuzVel->text().toStdString(), m_txtFinVel->text().toStdString(),
-                             m_txtFinDist->text().toStdString(), toolkit::userNumberFormat());
+    const ModelInUse in = modelInUse();
+    const engine::BallCoefOutcome outcome = engine::CalcBallCoefFor(
+        in.model, in.curve, m_txtMuzVel->text().toStdString(), m_txtFinVel->text().toStdString(),
+        m_txtFinDist->text().toStdString(), toolkit::userNumberFormat());
     toolkit::showMessages(this, outcome.messages);
     // A refused computation leaves no result behind that Use could hand over as if it were
     // the coefficient of these inputs.
     m_txtBallCoef->setText(outcome.ran ? toolkit::inUserDecimal(QString::fromStdString(outcome.txtBallCoef))
                                        : QString());
+    m_computedFor = outcome.ran ? std::optional<ModelInUse>(in) : std::nullopt;
+    QString title = tr(engine::dragModelTitle(in.model));
+    if (in.model == engine::DragModel::Measured && in.curve.measured)
+        title += QStringLiteral(" \"%1\"").arg(QString::fromStdString(in.curve.measured->name()));
+    m_lblCoefModel->setText(outcome.ran ? tr("Computed for: %1").arg(title) : QString());
 }
 
 void frmBallCoef::mnuUse_Click()
 {
     makeParts();
+    // A coefficient of another model than the main window's now is a different bullet there: it
+    // is computed again for that model and shown, and the next Use hands it over.
+    if (m_computedFor && !(*m_computedFor == modelInUse())) {
+        CalcBallCoef();
+        if (m_computedFor)
+            toolkit::showMessage(this,
+                                 tr("The main window now flies the %1: the coefficient was computed again "
+                                    "for it. Choose Use again to hand it over.")
+                                     .arg(tr(engine::dragModelTitle(m_computedFor->model))),
+                                 toolkit::MsgIcon::Information);
+        return;
+    }
     // Hands the texts over as they stand, in the C format: no check, no computation.
     if (toolkit::MainWindowPort* main = mainWindow()) {
         main->setBallCoeff(toolkit::toCFormat(m_txtBallCoef->text(), true));

@@ -31,16 +31,16 @@ enum Column { colBrand, colCartridge, colType, colWeight, colMuzVel, colVel100, 
 const std::vector<GridColumn>& columns()
 {
     static const std::vector<GridColumn> c = {
-        {"Brand", "Brand", 1005},
-        {"Cartridge", "Cartridge", 795},
-        {"Type", "Type", 1200},
-        {"Weight", "Weight", 600},
-        {"MuzVel", "Muzzle Velocity (Ft/s)", 675},
-        {"Vel100", "Velocity @ 100 yds", 675},
-        {"Vel200", "Velocity @ 200 yds", 675},
-        {"Vel300", "Velocity @ 300 yds", 675},
-        {"Vel400", "Velocity @ 400 yds", 675},
-        {"Vel500", "Velocity @ 500 yds", 675},
+        {"Brand", QT_TRANSLATE_NOOP("bulletdata::GridView", "Brand"), 1005},
+        {"Cartridge", QT_TRANSLATE_NOOP("bulletdata::GridView", "Cartridge"), 795},
+        {"Type", QT_TRANSLATE_NOOP("bulletdata::GridView", "Type"), 1200},
+        {"Weight", QT_TRANSLATE_NOOP("bulletdata::GridView", "Weight"), 600},
+        {"MuzVel", QT_TRANSLATE_NOOP("bulletdata::GridView", "Muzzle Velocity (Ft/s)"), 675},
+        {"Vel100", QT_TRANSLATE_NOOP("bulletdata::GridView", "Velocity @ 100 yds"), 675},
+        {"Vel200", QT_TRANSLATE_NOOP("bulletdata::GridView", "Velocity @ 200 yds"), 675},
+        {"Vel300", QT_TRANSLATE_NOOP("bulletdata::GridView", "Velocity @ 300 yds"), 675},
+        {"Vel400", QT_TRANSLATE_NOOP("bulletdata::GridView", "Velocity @ 400 yds"), 675},
+        {"Vel500", QT_TRANSLATE_NOOP("bulletdata::GridView", "Velocity @ 500 yds"), 675},
     };
     return c;
 }

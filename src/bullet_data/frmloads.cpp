@@ -29,9 +29,9 @@ const std::vector<GridColumn>& columns()
 {
     static const std::vector<GridColumn> c = {
         {"BulletID", nullptr, 45},
-        {"Powder", nullptr, 1545},
-        {"gm Powder", nullptr, 945},
-        {"Muzzle Velocity", nullptr, 1395},
+        {"Powder", QT_TRANSLATE_NOOP("bulletdata::GridView", "Powder"), 1545},
+        {"gm Powder", QT_TRANSLATE_NOOP("bulletdata::GridView", "gm Powder"), 945},
+        {"Muzzle Velocity", QT_TRANSLATE_NOOP("bulletdata::GridView", "Muzzle Velocity"), 1395},
     };
     return c;
 }
@@ -71,10 +71,11 @@ struct FrameBox {
     int width;
 };
 const FrameBox frameBoxes[] = {
-    {"Label1", "Brand", 120, "txtBrand", 720, 240, 1215},
-    {"lblName", "Name", 1920, "txtName", 2520, 240, 1215},
-    {"Label2", "Caliber", 120, "txtCaliber", 840, 480, 855},
-    {"Label3", "Weight, grains", 1920, "txtWeight", 3240, 480, 735},
+    {"Label1", QT_TRANSLATE_NOOP("bulletdata::frmLoads", "Brand"), 120, "txtBrand", 720, 240, 1215},
+    {"lblName", QT_TRANSLATE_NOOP("bulletdata::frmLoads", "Name"), 1920, "txtName", 2520, 240, 1215},
+    {"Label2", QT_TRANSLATE_NOOP("bulletdata::frmLoads", "Caliber"), 120, "txtCaliber", 840, 480, 855},
+    {"Label3", QT_TRANSLATE_NOOP("bulletdata::frmLoads", "Weight, grains"), 1920, "txtWeight", 3240, 480,
+     735},
 };
 
 } // namespace

@@ -16,20 +16,20 @@ namespace bulletdata {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BulletDatabase", text);
-}
+// Named as Text::tr so that lupdate files the texts under the context they are looked up in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(BulletDatabase)
+};
 
 QString inTheWay(const QString& path)
 {
     switch (pathKind(path)) {
     case PathKind::Link:
-        return tr("a link is in its place");
+        return Text::tr("a link is in its place");
     case PathKind::Other:
-        return tr("something that is not a file is in its place");
+        return Text::tr("something that is not a file is in its place");
     default:
-        return tr("another file is in its place");
+        return Text::tr("another file is in its place");
     }
 }
 
@@ -115,7 +115,7 @@ bool replaceFile(const QString& made, const QString& path, QString* why)
     return false;
 #else
     if (!QFile::remove(path) || !QFile::rename(made, path)) {
-        say(why, tr("it could not be replaced"));
+        say(why, Text::tr("it could not be replaced"));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "graphseries.h"
 
+#include "engine/files/dragcurvefile.h"
 #include "engine/flight/distancerows.h"
 #include "engine/flight/tablemodel.h"
 #include "engine/flight/trajectory.h"
@@ -127,17 +128,17 @@ std::string LegendText(const std::string& CurBulletName, const engine::Trajector
     const bool metric = units == engine::Units::Metric;
     // "G1" alone names the G1 drag table, as the table tab does; the closed form reads a G1 figure.
     std::string coefficient = inputs.BallCoef;
-    switch (engine::parseDragModel(inputs.DragModel).value_or(engine::DragModel::ClosedForm)) {
-    case engine::DragModel::ClosedForm:
+    const engine::DragModel model =
+        engine::parseDragModel(inputs.DragModel).value_or(engine::DragModel::ClosedForm);
+    if (model == engine::DragModel::Measured) {
+        // With its own reference the curve flies no coefficient of the box's.
+        const std::string name = inputs.Curve.measured ? inputs.Curve.measured->name() : std::string();
+        coefficient = inputs.Curve.ownReference ? "curve " + name : coefficient + " on curve " + name;
+    } else if (const engine::DragCurve* curve = engine::dragModelSpec(model).curve)
+        coefficient += std::string(" ") + curve->name +
+                       (model == engine::DragModel::G1 && !inputs.BCBands.empty() ? " with bands" : "");
+    else
         coefficient += " G1 closed form";
-        break;
-    case engine::DragModel::G1:
-        coefficient += inputs.BCBands.empty() ? " G1" : " G1 with bands";
-        break;
-    case engine::DragModel::G7:
-        coefficient += " G7";
-        break;
-    }
     const bool named = CurBulletName.find_first_not_of(" \t") != std::string::npos;
     return (named ? CurBulletName + "; " : std::string()) + coefficient + "; " + inputs.BulWt +
            (metric ? " g" : " gr") + "; " + inputs.MuzzleVel + (metric ? " m/s" : " fps");

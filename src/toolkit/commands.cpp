@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "translations.h"
 #include "twips.h"
 
 #include <QAction>
@@ -32,6 +33,9 @@ static void initToolbarResource()
 namespace toolkit {
 
 namespace {
+
+// Shown only in a translated window, in its language.
+const char* const helpInEnglishCaption = QT_TRANSLATE_NOOP("toolkit::Menus", "The help is in English");
 
 // Draws the outline at the size asked for, so the picture is sharp at every scale; nothing is
 // read or drawn until a button is first painted.
@@ -123,6 +127,14 @@ QHash<QString, QAction*> buildMenus(QMainWindow* window, const std::vector<MenuS
     for (const MenuSpec& entry : menus) {
         QMenu* menu = bar->addMenu(QCoreApplication::translate(context, entry.caption));
         menu->setObjectName(QString::fromLatin1(entry.name));
+        // The help is written in English only: a translated window says so where the help is asked for.
+        if (QLatin1String(entry.name) == QLatin1String("mnuHelp") && !windowsLanguage().isEmpty()) {
+            QAction* note =
+                menu->addAction(QCoreApplication::translate("toolkit::Menus", helpInEnglishCaption));
+            note->setObjectName(QStringLiteral("mnuHelpInEnglish"));
+            note->setEnabled(false);
+            menu->addSeparator();
+        }
         for (const MenuCommand& command : entry.commands) {
             if (QLatin1String(command.caption) == QLatin1String("-")) {
                 QAction* sep = menu->addSeparator();

@@ -3,7 +3,12 @@
 // commands each window offers. A window implements its interface; others reach it by name
 // through toolkit::windowAs<...>("Form1"), so no window includes another window's internals.
 // Numbers go across in the C format ("." decimals), as the bullet database holds them; the window
-// that shows one writes it in the user's format (toolkit::fromCFormat).
+// that shows one writes it in the user's format (toolkit::fromCFormat). A whole rifle goes across
+// as the rifle file's record of texts; a loaded drag curve, which no text holds, as the engine's
+// value.
+#include "engine/files/riflefile.h"
+#include "engine/read/inputs.h"
+
 #include <QString>
 
 #include <vector>
@@ -28,9 +33,16 @@ public:
     virtual void setBulletCoefficients(const QString& /*G1*/, const QString& /*G7*/, const QString& /*bands*/)
     {
     }
-    // The drag model chosen on that tab: "closed-form", "G1" or "G7", so a lookup hands the
+    // The drag model chosen on that tab: "closed-form", "G1", "G7" or "curve", so a lookup hands the
     // coefficient that model reads.
     virtual QString dragModelInUse() const { return QStringLiteral("closed-form"); }
+    // The curve the "curve" model flies; none loaded by default.
+    virtual engine::CurveInUse dragCurveInUse() const { return {}; }
+    // The rifle the window holds, its numbers in the C format, as Save Rifle As writes it.
+    virtual engine::Rifle currentRifle() const { return {}; }
+    // Fills the boxes from `rifle` (numbers in the C format) as Open Rifle does; with `keepDay`
+    // the day's boxes (engine::BoxOwner::Day) keep what they hold, in the rifle's units.
+    virtual void takeRifle(const engine::Rifle& /*rifle*/, bool /*keepDay*/) {}
 };
 
 // The coefficient window, "frmBallCoef".

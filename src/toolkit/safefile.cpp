@@ -15,10 +15,10 @@ namespace toolkit {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("toolkit::SafeFile", text);
-}
+// Named as Text::tr so that lupdate files the texts under the context they are looked up in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(toolkit::SafeFile)
+};
 
 QString systemError(int error)
 {
@@ -68,9 +68,9 @@ QString refusedPathReason(PathKind kind)
 {
     switch (kind) {
     case PathKind::Link:
-        return tr("it is a symbolic link, which Korvane does not write through");
+        return Text::tr("it is a symbolic link, which Korvane does not write through");
     case PathKind::Special:
-        return tr("it is not a file but a folder, a device, a pipe or the like");
+        return Text::tr("it is not a file but a folder, a device, a pipe or the like");
     case PathKind::Missing:
     case PathKind::Regular:
         break;

@@ -39,6 +39,19 @@ QString runOwnFile()
     return folder.filePath(QStringLiteral("korvane.conf"));
 }
 
+// Apart from keptBetweenRuns(): a settings file refused for what stands there leaves the data alone.
+bool& dataKeptBetweenRuns()
+{
+    static bool kept = false;
+    return kept;
+}
+
+QString& dataFolderGiven()
+{
+    static QString folder;
+    return folder;
+}
+
 QList<QRect> availableScreens()
 {
     QList<QRect> areas;
@@ -112,12 +125,29 @@ QString userSettingsFile()
 void keepSettingsBetweenRuns(const QString& file)
 {
     keptBetweenRuns() = true;
+    dataKeptBetweenRuns() = true;
     keptFile() = file;
+}
+
+QString userDataFolder()
+{
+    if (!dataFolderGiven().isEmpty())
+        return dataFolderGiven();
+    if (dataKeptBetweenRuns())
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    static QTemporaryDir folder;
+    return folder.path();
+}
+
+void setUserDataFolder(const QString& folder)
+{
+    dataFolderGiven() = folder;
 }
 
 void keepSettingsForThisRunOnly()
 {
     keptBetweenRuns() = false;
+    dataKeptBetweenRuns() = false;
 }
 
 std::unique_ptr<QSettings> settings()

@@ -29,6 +29,13 @@ std::unique_ptr<QSettings> settings();
 // Test hook: forget everything remembered in this run's own file.
 void clearSettings();
 
+// The folder of what the user keeps with Korvane (the rifle library): their data folder
+// (QStandardPaths::AppDataLocation) once settings are kept between runs, else a folder of this run's
+// own, like the settings. Not made until something is written there.
+QString userDataFolder();
+// Test hook: the data folder is `folder` from now on; an empty text restores the above.
+void setUserDataFolder(const QString& folder);
+
 // Where a window remembered at `saved` (its frameless geometry) should open on the screens whose
 // available areas are `screens`: on the screen it overlaps most, inside that screen, no larger
 // than the screen and no smaller than `minimum`. A place on no screen at all goes to the middle

@@ -2,6 +2,7 @@
 
 #include "engine/output/metric.h"
 #include "toolkit/numberinput.h"
+#include "toolkit/translations.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -30,8 +31,7 @@ bool isClicksColumn(int column)
 
 HeaderParts headerParts(int column, engine::Units units)
 {
-    const QString text =
-        QCoreApplication::translate("trajectorywindow::RangeCardModel", headerText(column, units).c_str());
+    const QString text = toolkit::engineText(headerText(column, units).c_str());
     if (column == distanceColumn)
         return {QString(), text};
     return headerPartsOf(text);
@@ -108,7 +108,8 @@ std::string RangeCardModel::cellString(int row, int column) const
     const engine::RangeCardRow shown = this->row(row);
     if (column >= int(engine::RangeCardHeaders.size()))
         return engine::rangeCardExtraTexts(
-            shown, m_click.unit)[std::size_t(column) - engine::RangeCardHeaders.size()];
+            shown, m_click.unit,
+            toolkit::userNumberFormat())[std::size_t(column) - engine::RangeCardHeaders.size()];
     return m_metric ? engine::metricRangeCardText(shown, size_t(column))
                     : engine::rangeCardText(shown, size_t(column));
 }
@@ -158,7 +159,7 @@ QVariant RangeCardModel::headerData(int section, Qt::Orientation orientation, in
         if (section >= int(engine::RangeCardHeaders.size()))
             return QString::fromStdString(
                 m_extraHeaders[std::size_t(section) - engine::RangeCardHeaders.size()]);
-        return tr(headerText(section, units()).c_str());
+        return toolkit::engineText(headerText(section, units()).c_str());
     }
     return {};
 }

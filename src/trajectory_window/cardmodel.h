@@ -34,6 +34,8 @@ public:
     // The rows of each column's least and greatest number, which hold its widest text.
     std::vector<engine::ExtremeRows> extremeRows() const;
     bool withClicks() const { return m_withClicks; }
+    // The rows' table (nullptr: none).
+    const engine::TrajectoryResult* table() const { return m_table; }
     engine::Units units() const { return m_units; }
     // The text a cell shows.
     QString cellText(int row, int column) const;

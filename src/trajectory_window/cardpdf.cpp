@@ -18,10 +18,10 @@ namespace trajectorywindow {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("trajectorywindow::RangeCardPdf", text);
-}
+// Named as Text::tr so that lupdate files the texts under the context they are looked up in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(trajectorywindow::RangeCardPdf)
+};
 
 // One family for every line; the table's print columns are measured in it too.
 const char* const family = "Arial";
@@ -88,7 +88,7 @@ std::vector<PrintedColumn> printedColumns(const RangeCardDocument& doc, bool poc
         columns.push_back({extraCell, headerPartsOf(doc.extraHeaders[e]), each, int(e)});
     // Last, so the corrections stay beside the distance they belong to.
     const QString velocityHeader =
-        doc.units == engine::Units::Metric ? tr("Velocity, m/s") : tr("Velocity, ft/s");
+        doc.units == engine::Units::Metric ? Text::tr("Velocity, m/s") : Text::tr("Velocity, ft/s");
     if (!narrow)
         columns.push_back({velocityCell, {QString(), velocityHeader}, velocity});
     return columns;
@@ -185,13 +185,14 @@ private:
 
     void title()
     {
-        textLine(font(m_style.title, true), tr("Range Card"));
+        textLine(font(m_style.title, true), Text::tr("Range Card"));
         if (!m_doc.bulletName.isEmpty())
             textLine(font(m_style.subtitle, true), m_doc.bulletName);
         // A card is only good for the air and the load it was computed for.
         if (m_doc.computedAt.isValid())
-            textLine(font(m_style.subtitle * 0.85),
-                     tr("Computed %1").arg(m_doc.computedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+            textLine(
+                font(m_style.subtitle * 0.85),
+                Text::tr("Computed %1").arg(m_doc.computedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
         if (!m_doc.rowsText.isEmpty())
             textLine(font(m_style.inputs), m_doc.rowsText);
         m_y += pt(m_style.gap / 2);
@@ -210,12 +211,12 @@ private:
         for (int i = 0; i < count; ++i) {
             const LabelledInput& in = m_doc.inputs[std::size_t(i)];
             const QRectF box((i / rows) * width, m_y + (i % rows) * h, width - pt(m_style.padding * 2), h);
-            text(box, f, tr("%1: %2").arg(in.label, in.text), Qt::AlignLeft);
+            text(box, f, Text::tr("%1: %2").arg(in.label, in.text), Qt::AlignLeft);
         }
         m_y += rows * h + pt(m_style.gap / 3);
-        textLine(
-            font(m_style.inputs, true),
-            tr("One click: %1.   Come-up: U up, D down.   Wind hold: R right, L left.").arg(m_doc.clickText));
+        textLine(font(m_style.inputs, true),
+                 Text::tr("One click: %1.   Come-up: U up, D down.   Wind hold: R right, L left.")
+                     .arg(m_doc.clickText));
         m_y += pt(m_style.gap / 2);
     }
 
@@ -333,8 +334,9 @@ private:
         for (const QString& line : m_doc.assumptions)
             textLine(note, line);
         if (pocketLeavesOut(m_doc, m_style.pocket))
-            textLine(note, tr("Left out to fit the card: the come-up and wind hold in %1, and the velocity.")
-                               .arg(m_doc.units == engine::Units::Metric ? tr("cm") : tr("inches")));
+            textLine(note,
+                     Text::tr("Left out to fit the card: the come-up and wind hold in %1, and the velocity.")
+                         .arg(m_doc.units == engine::Units::Metric ? Text::tr("cm") : Text::tr("inches")));
         m_y += pt(m_style.gap / 2);
     }
 
@@ -375,7 +377,7 @@ private:
         const double hs = metrics(sub).height();
         const double line = metrics(font(m_style.report)).lineSpacing();
         need(hs + (ReportTableHeadingLines + 3) * line);
-        text(QRectF(0, m_y, m_width, hs), sub, tr("Trajectory table"), Qt::AlignLeft);
+        text(QRectF(0, m_y, m_width, hs), sub, Text::tr("Trajectory table"), Qt::AlignLeft);
         m_y += hs;
         const auto headingBegin = m_doc.report.begin() + std::ptrdiff_t(ReportHeadingLines);
         const auto headingEnd =
@@ -401,7 +403,7 @@ private:
         const QFont f = font(m_style.footer);
         const double h = metrics(f).height();
         const double top = m_footerTop + pt(m_style.footer);
-        QStringList left{tr("Korvane %1")
+        QStringList left{Text::tr("Korvane %1")
                              .arg(QStringLiteral("%1.%2.%3")
                                       .arg(korvane::versionMajor)
                                       .arg(korvane::versionMinor)
@@ -414,7 +416,7 @@ private:
         }
         text(QRectF(0, top, m_width * 0.75, h), f, left.join(QStringLiteral(" \u00B7 ")), Qt::AlignLeft);
         text(QRectF(m_width * 0.75, top, m_width * 0.25, h), f,
-             tr("Page %1 of %2").arg(m_page).arg(m_pageCount), Qt::AlignRight);
+             Text::tr("Page %1 of %2").arg(m_page).arg(m_pageCount), Qt::AlignRight);
     }
 
     QPdfWriter& m_device;
@@ -457,14 +459,14 @@ bool writePdf(QIODevice& file, const RangeCardDocument& document, QString* why, 
     writer.setPageMargins(QMarginsF(style.margin, style.margin, style.margin, style.margin),
                           QPageLayout::Point);
     writer.setResolution(600);
-    writer.setTitle(document.bulletName.isEmpty() ? tr("Range Card")
-                                                  : tr("Range Card: %1").arg(document.bulletName));
+    writer.setTitle(document.bulletName.isEmpty() ? Text::tr("Range Card")
+                                                  : Text::tr("Range Card: %1").arg(document.bulletName));
     writer.setCreator(QStringLiteral("Korvane"));
 
     const int pageCount = CardLayout(writer, document, style, nullptr, 0).run();
     QPainter painter;
     if (!painter.begin(&writer)) {
-        *why = tr("The PDF could not be started.");
+        *why = Text::tr("The PDF could not be started.");
         return false;
     }
     CardLayout(writer, document, style, &painter, pageCount).run();

@@ -337,6 +337,24 @@ void RangeCardTab::focusRefusedBox()
         cardBox(*read.refused)->setFocus();
 }
 
+void RangeCardTab::setHitChances(const std::optional<engine::HitResult>& chances,
+                                 const engine::HitSpread& spread)
+{
+    m_hit = chances;
+    m_hitSpread = spread;
+    fillRangeCard();
+}
+
+std::vector<double> RangeCardTab::cardRowFeet() const
+{
+    std::vector<double> feet;
+    if (const engine::TrajectoryResult* table = m_cardModel->table())
+        for (int k = 0; k < m_cardModel->rowCount(); ++k)
+            if (table->TrajDist[std::size_t(k)] > 0)
+                feet.push_back(table->TrajDist[std::size_t(k)]);
+    return feet;
+}
+
 std::vector<QString> RangeCardTab::assumptions() const
 {
     std::vector<QString> lines;
@@ -575,8 +593,12 @@ void RangeCardTab::fillRangeCard()
     m_cardMetricStepped = std::move(rows.metricStepped);
     m_cardRowsText = rows.rowsText;
     m_extras.reset();
-    if (!asked.brackets.empty() || asked.targetSpeed)
+    if (!asked.brackets.empty() || asked.targetSpeed || m_hit)
         m_extras = engine::rangeCardExtras(rows.plan, asked, cardUnits());
+    if (m_hit) {
+        m_extras->hit = m_hit;
+        m_extras->hitSpread = m_hitSpread;
+    }
     const engine::CardExtras* extras = m_extras ? &*m_extras : nullptr;
     if (m_metric) {
         const engine::MetricTable& source = m_cardMetricStepped ? *m_cardMetricStepped : *m_metric;

@@ -80,6 +80,10 @@ public:
     // The page chosen for the exported card.
     QPageSize pageSize() const;
     void focusClickValue();
+    // The chance of a hit drawn for the table (nullopt: none), a column of the card where it was
+    // drawn at a row's distance; and the distances (feet) of the card's rows, to draw them at.
+    void setHitChances(const std::optional<engine::HitResult>& chances, const engine::HitSpread& spread);
+    std::vector<double> cardRowFeet() const;
     // Once the window has its design size: the card's columns share out the room of a wider grid.
     void spreadColumns();
 
@@ -134,6 +138,8 @@ private:
     };
     std::array<UnitSwitch, engine::CardBoxes.size()> m_unitSwitch{};
     std::optional<engine::CardExtras> m_extras;
+    std::optional<engine::HitResult> m_hit;
+    engine::HitSpread m_hitSpread;
     std::optional<engine::CardBoxId> m_refusedBox;
     QString m_refusal;
 };

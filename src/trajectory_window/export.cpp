@@ -1,4 +1,5 @@
 #include "export.h"
+#include "gridmodel.h"
 
 #include "engine/output/csv.h"
 #include "toolkit/filedialog.h"
@@ -41,18 +42,21 @@ QByteArray tableCsv(const std::vector<LabelledInput>& inputs, const QAbstractIte
     };
     QString out;
     for (const LabelledInput& in : inputs) {
-        out += csvField(csvHeader(in.label));
+        out += csvField(csvHeader(in.fileLabel.isEmpty() ? in.label : in.fileLabel));
         if (!in.text.isNull())
-            out += QLatin1Char(',') + csvField(oneLine(in.text));
+            out += QLatin1Char(',') + csvField(oneLine(in.fileText.isEmpty() ? in.text : in.fileText));
         out += lineEnd;
     }
     // An empty row parts the inputs from the grid, as a spreadsheet shows them.
     if (!inputs.empty())
         out += lineEnd;
     const int columns = grid.columnCount();
-    for (int c = 0; c < columns; ++c)
-        out += (c ? QLatin1String(",") : QLatin1String()) +
-               csvField(csvHeader(grid.headerData(c, Qt::Horizontal).toString()));
+    for (int c = 0; c < columns; ++c) {
+        const QVariant header = grid.headerData(c, Qt::Horizontal, FileTextRole);
+        out +=
+            (c ? QLatin1String(",") : QLatin1String()) +
+            csvField(csvHeader((header.isValid() ? header : grid.headerData(c, Qt::Horizontal)).toString()));
+    }
     out += lineEnd;
     for (int r = 0; r < grid.rowCount(); ++r) {
         for (int c = 0; c < columns; ++c)
@@ -68,6 +72,12 @@ const ExportSpec csvExport = {QT_TRANSLATE_NOOP("Form1", "Export Table as CSV"),
 const ExportSpec cardExport = {QT_TRANSLATE_NOOP("Form1", "Export Range Card as PDF"),
                                QT_TRANSLATE_NOOP("Form1", "range card"), "pdf",
                                QT_TRANSLATE_NOOP("Form1", "PDF files (*.pdf);;All files (*)")};
+const ExportSpec cardCsvExport = {QT_TRANSLATE_NOOP("Form1", "Export Range Card as CSV"),
+                                  QT_TRANSLATE_NOOP("Form1", "range card"), "csv",
+                                  QT_TRANSLATE_NOOP("Form1", "CSV files (*.csv);;All files (*)")};
+const ExportSpec cardJsonExport = {QT_TRANSLATE_NOOP("Form1", "Export Range Card as JSON"),
+                                   QT_TRANSLATE_NOOP("Form1", "range card"), "json",
+                                   QT_TRANSLATE_NOOP("Form1", "JSON files (*.json);;All files (*)")};
 
 void saveExport(QWidget* parent, const ExportSpec& kind, const QString& bulletName, const FileWriter& write)
 {
@@ -86,11 +96,12 @@ void saveExport(QWidget* parent, const ExportSpec& kind, const QString& bulletNa
         written = write(*path, &why);
     }
     if (!written)
-        toolkit::showMessage(parent,
-                             formText("Korvane could not write the file\n%1\n%2\n\n"
-                                      "Nothing was saved. Choose another folder or file name.")
-                                 .arg(QDir::toNativeSeparators(*path), why),
-                             toolkit::MsgIcon::Warning);
+        toolkit::showMessage(
+            parent,
+            formText(QT_TRANSLATE_NOOP("Form1", "Korvane could not write the file\n%1\n%2\n\n"
+                                                "Nothing was saved. Choose another folder or file name."))
+                .arg(QDir::toNativeSeparators(*path), why),
+            toolkit::MsgIcon::Warning);
 }
 
 } // namespace trajectorywindow

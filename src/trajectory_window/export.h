@@ -15,15 +15,19 @@ class QWidget;
 
 namespace trajectorywindow {
 
-// One input as the window showed it when the table was computed.
+// One input as the window showed it when the table was computed, and as files write it: the CSV
+// stays English whatever language the window speaks.
 struct LabelledInput {
-    QString label; // "Muzzle Velocity, ft/s"
-    QString text;  // "2700"
+    QString label;          // "Muzzle Velocity, ft/s"
+    QString text;           // "2700"
+    QString fileLabel = {}; // empty: the label
+    QString fileText = {};  // empty: the text
 };
 
-// RFC 4180 CSV, UTF-8, CRLF line ends: first one row per input, label and text (an input without
-// a text, the title, is a row of one field; line breaks in a text become blanks), then an empty
-// row, then the model's horizontal headers and every cell, as the grid shows them. Fields follow
+// RFC 4180 CSV, UTF-8, CRLF line ends: first one row per input, label and text as files write them
+// (an input without a text, the title, is a row of one field; line breaks in a text become blanks),
+// then an empty row, then the model's horizontal headers (FileTextRole where it answers) and every
+// cell, as the grid shows them. Fields follow
 // engine::csvField: numbers bare, texts quoted, none a formula.
 QByteArray tableCsv(const std::vector<LabelledInput>& inputs, const QAbstractItemModel& grid);
 
@@ -39,6 +43,8 @@ struct ExportSpec {
 };
 extern const ExportSpec csvExport;
 extern const ExportSpec cardExport;
+extern const ExportSpec cardCsvExport;
+extern const ExportSpec cardJsonExport;
 
 // Writes the chosen file; false, with the reason in `why`, when it could not.
 using FileWriter = std::function<bool(const QString& path, QString* why)>;

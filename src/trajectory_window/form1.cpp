@@ -6,10 +6,13 @@
 #include "cardtab.h"
 #include "gridheaders.h"
 #include "gridmodel.h"
+#include "hittab.h"
 #include "report.h"
 #include "resultgrid.h"
 
 #include "engine/flight/tablemodel.h"
+#include "engine/output/cardsheet.h"
+#include "engine/output/csv.h"
 #include "engine/read/checks.h"
 #include "korvane/version.h"
 #include "toolkit/commands.h"
@@ -21,6 +24,7 @@
 #include "toolkit/printer.h"
 #include "toolkit/program.h"
 #include "toolkit/settings.h"
+#include "toolkit/translations.h"
 #include "toolkit/twips.h"
 #include "toolkit/updown.h"
 
@@ -84,7 +88,7 @@ const FrameSpec frameSpecs[] = {
 // The layout of the main tab's boxes, in tab order; within a frame, in the order of its rows. Each
 // box's label, default and reading are the engine's (engine::Boxes).
 struct InputSpec {
-    Form1::Box box;
+    engine::BoxId id;
     const char* name;
     FrameId frame;
     const char* tooltip; // nullptr: none
@@ -93,36 +97,41 @@ struct InputSpec {
 
 using engine::TrajectoryInputs;
 constexpr InputSpec inputSpecs[] = {
-    {Form1::FinDist, "txtFinDist", FrameId::Table, nullptr, 540},
-    {Form1::DistInt, "txtDistInt", FrameId::Table, nullptr, 540},
-    {Form1::MuzVel, "txtMuzVel", FrameId::Bullet, nullptr, 495},
-    {Form1::BallCoef, "txtBallCoef", FrameId::Bullet, nullptr, 495},
-    {Form1::BulWt, "txtBulWt", FrameId::Bullet, nullptr, 495},
-    {Form1::Temp, "txtTemp", FrameId::Atmosphere, nullptr, 615},
-    {Form1::AtmPress, "txtAtmPress", FrameId::Atmosphere, nullptr, 615},
-    {Form1::Elev, "txtElev", FrameId::Atmosphere, nullptr, 615},
-    {Form1::PBD, "txtPBD", FrameId::Atmosphere,
+    {engine::BoxId::FinDist, "txtFinDist", FrameId::Table, nullptr, 540},
+    {engine::BoxId::DistInt, "txtDistInt", FrameId::Table, nullptr, 540},
+    {engine::BoxId::MuzzleVel, "txtMuzVel", FrameId::Bullet, nullptr, 495},
+    {engine::BoxId::BallCoef, "txtBallCoef", FrameId::Bullet, nullptr, 495},
+    {engine::BoxId::BulWt, "txtBulWt", FrameId::Bullet, nullptr, 495},
+    {engine::BoxId::Temp, "txtTemp", FrameId::Atmosphere, nullptr, 615},
+    {engine::BoxId::AtmPress, "txtAtmPress", FrameId::Atmosphere, nullptr, 615},
+    {engine::BoxId::Elev, "txtElev", FrameId::Atmosphere, nullptr, 615},
+    {engine::BoxId::PBD, "txtPBD", FrameId::Atmosphere,
      QT_TRANSLATE_NOOP("Form1", "Bullet never leaves this area when inside the point blank range"), 615},
-    {Form1::SiteIn, "txtSiteIn", FrameId::Trajectory,
+    {engine::BoxId::SiteIn, "txtSiteIn", FrameId::Trajectory,
      QT_TRANSLATE_NOOP("Form1", "Enter Distance  for bullet to cross line of sight"), 465},
-    {Form1::ShootAngle, "txtShootAngle", FrameId::Trajectory,
+    {engine::BoxId::ShootAngle, "txtShootAngle", FrameId::Trajectory,
      QT_TRANSLATE_NOOP("Form1", "Angle (°)  away from horizontal"), 645},
-    {Form1::CrossWindVel, "txtCrossWindVel", FrameId::Trajectory, nullptr, 615},
-    {Form1::CrossWindAng, "txtCrossWindAng", FrameId::Trajectory,
+    {engine::BoxId::CrossWindVel, "txtCrossWindVel", FrameId::Trajectory, nullptr, 615},
+    {engine::BoxId::CrossWindAng, "txtCrossWindAng", FrameId::Trajectory,
      QT_TRANSLATE_NOOP("Form1", "0 = wind from shooter's back. 90=from shooters left"), 615},
-    {Form1::SiteHt, "txtSiteHt", FrameId::Trajectory,
+    {engine::BoxId::SiteHt, "txtSiteHt", FrameId::Trajectory,
      QT_TRANSLATE_NOOP("Form1", "Distance from center of barrel to center of sight"), 615},
 };
 
-static_assert(std::size(inputSpecs) == Form1::BoxCount && Form1::BoxCount == engine::MainBoxCount);
+static_assert(std::size(inputSpecs) == engine::MainBoxCount);
 constexpr bool inBoxOrder()
 {
     for (std::size_t i = 0; i < std::size(inputSpecs); ++i)
-        if (inputSpecs[i].box != static_cast<Form1::Box>(i))
+        if (inputSpecs[i].id != static_cast<engine::BoxId>(i))
             return false;
     return true;
 }
-static_assert(inBoxOrder(), "the inputs table lists the boxes in Form1::Box order");
+static_assert(inBoxOrder(), "the inputs table lists the main tab's boxes in engine::BoxId order");
+
+constexpr Form1::Box boxOf(const InputSpec& in)
+{
+    return static_cast<Form1::Box>(in.id);
+}
 
 constexpr int metricBulletBoxWidth = 615;
 constexpr int firstBoxTop = 240;
@@ -157,10 +166,13 @@ const std::vector<toolkit::MenuSpec> menuSpecs = {
       {"mnuFileSepExport", "-"},
       {"mnuFileExportCSV", QT_TRANSLATE_NOOP("Form1", "Export Table as &CSV...")},
       {"mnuFileExportCard", QT_TRANSLATE_NOOP("Form1", "Export &Range Card as PDF...")},
+      {"mnuFileExportCardCSV", QT_TRANSLATE_NOOP("Form1", "Export Ran&ge Card as CSV...")},
+      {"mnuFileExportCardJSON", QT_TRANSLATE_NOOP("Form1", "Export Range Card as &JSON...")},
       {"mnuFilePrintPreview", QT_TRANSLATE_NOOP("Form1", "Print Pre&view...")},
       {"mnuFileSepRifle", "-"},
       {"mnuFileOpenRifle", QT_TRANSLATE_NOOP("Form1", "&Open Rifle...")},
-      {"mnuFileSaveRifle", QT_TRANSLATE_NOOP("Form1", "&Save Rifle As...")}}},
+      {"mnuFileSaveRifle", QT_TRANSLATE_NOOP("Form1", "&Save Rifle As...")},
+      {"mnuFileRifleLibrary", QT_TRANSLATE_NOOP("Form1", "Rifle &Library...")}}},
     {"mnuCalculate",
      QT_TRANSLATE_NOOP("Form1", "&Calculate"),
      {{"mnuCalculateTrajectory", QT_TRANSLATE_NOOP("Form1", "Calculate &Trajectory")},
@@ -187,9 +199,12 @@ const std::pair<const char*, Handler> menuHandlers[] = {
     {"mnuFileExit", &Form1::mnuFileExit_Click},
     {"mnuFileExportCSV", &Form1::mnuFileExportCSV_Click},
     {"mnuFileExportCard", &Form1::mnuFileExportCard_Click},
+    {"mnuFileExportCardCSV", &Form1::mnuFileExportCardCSV_Click},
+    {"mnuFileExportCardJSON", &Form1::mnuFileExportCardJSON_Click},
     {"mnuFilePrintPreview", &Form1::mnuFilePrintPreview_Click},
     {"mnuFileOpenRifle", &Form1::mnuFileOpenRifle_Click},
     {"mnuFileSaveRifle", &Form1::mnuFileSaveRifle_Click},
+    {"mnuFileRifleLibrary", &Form1::mnuFileRifleLibrary_Click},
     {"mnuCalculateTrajectory", &Form1::mnuCalculateTrajectory_Click},
     {"mnuCalculateTrue", &Form1::mnuCalculateTrue_Click},
     {"mnuBallisticsCalculate", &Form1::mnuBallisticsCalculate_Click},
@@ -302,12 +317,31 @@ QString translated(const char* text)
 // read by their leading number and marked when their text is more than that number.
 const engine::BoxRow& boxRow(const InputSpec& in)
 {
-    return engine::box(static_cast<engine::BoxId>(in.box));
+    return engine::box(in.id);
 }
 
 std::string engine::TrajectoryInputs::*field(const InputSpec& in)
 {
     return boxRow(in).field;
+}
+
+// The box's label in these units, in English (the CSV's); the window shows it translated.
+std::string labelInUnits(const engine::BoxRow& row, engine::Units units)
+{
+    const std::string metricName = engine::metricLabel(row.field);
+    return units == engine::Units::Metric && !metricName.empty() ? metricName : row.label;
+}
+
+std::string labelInUnits(const InputSpec& in, engine::Units units)
+{
+    return labelInUnits(boxRow(in), units);
+}
+
+const char* pointBlankLabel(engine::Units units)
+{
+    return units == engine::Units::Metric
+               ? QT_TRANSLATE_NOOP("trajectorywindow::Form1", "Point Blank Range, m")
+               : QT_TRANSLATE_NOOP("trajectorywindow::Form1", "Point Blank Range, yd");
 }
 
 bool readStrictly(const InputSpec& in)
@@ -501,6 +535,12 @@ void Form1::createTabs()
     powderTab->setObjectName(QStringLiteral("tabPowder"));
     m_SSTab1->addTab(powderTab, tr("Powder"));
     createPowderFrame(powderTab);
+    m_hitTab = new HitTab;
+    m_hitTab->setObjectName(QStringLiteral("tabHitProbability"));
+    m_SSTab1->addTab(m_hitTab, tr("Hit probability"));
+    m_hitTab->setCardRows([this] { return m_cardTab->cardRowFeet(); });
+    connect(m_hitTab, &HitTab::chancesChanged, this,
+            [this] { m_cardTab->setHitChances(m_hitTab->result(), m_hitTab->spread()); });
     placeOnTabs();
     connect(m_SSTab1, &QTabWidget::currentChanged, this, &Form1::SSTab1_Click);
 }
@@ -532,7 +572,7 @@ void Form1::createInputs(QWidget* page)
         if (in.tooltip)
             box->setToolTip(translated(in.tooltip));
 
-        auto* label = new QLabel(translated(boxRow(in).label), frame);
+        auto* label = new QLabel(toolkit::engineText(boxRow(in).label), frame);
         label->setObjectName(QStringLiteral("lbl") + name.mid(3));
         label->setBuddy(box);
         toolkit::placeTwips(label, f.labelLeft, top + labelDrop, f.boxLeft - f.labelLeft - 30, labelHeight);
@@ -542,8 +582,8 @@ void Form1::createInputs(QWidget* page)
         if (previous)
             setTabOrder(previous, box);
         previous = box;
-        m_boxes[in.box] = box;
-        m_labels[in.box] = label;
+        m_boxes[boxOf(in)] = box;
+        m_labels[boxOf(in)] = label;
         if (!readStrictly(in))
             m_readingMarks->watch(box, label->text());
     }
@@ -586,7 +626,7 @@ void Form1::createTableTab(QWidget* page)
     m_txtPBR = new QLineEdit(page);
     m_txtPBR->setObjectName(QStringLiteral("txtPBR"));
     toolkit::makeResultBox(m_txtPBR);
-    m_lblPBR = new QLabel(tr("Point Blank Range, yd"), page);
+    m_lblPBR = new QLabel(tr(pointBlankLabel(engine::Units::Imperial)), page);
     m_lblPBR->setObjectName(QStringLiteral("lblPBR"));
     m_lblPBR->setBuddy(m_txtPBR);
     m_txtPBR->setAccessibleName(m_lblPBR->text());
@@ -671,7 +711,7 @@ engine::TrajectoryInputs Form1::trajectoryInputs() const
 {
     engine::TrajectoryInputs inputs;
     for (const InputSpec& in : inputSpecs)
-        inputs.*field(in) = box(in.box)->text().toStdString();
+        inputs.*field(in) = box(boxOf(in))->text().toStdString();
     modelInputs(inputs);
     return inputs;
 }
@@ -679,7 +719,7 @@ engine::TrajectoryInputs Form1::trajectoryInputs() const
 void Form1::writeBack(const engine::TrajectoryInputs& inputs)
 {
     for (const InputSpec& in : inputSpecs) {
-        QLineEdit* box = this->box(in.box);
+        QLineEdit* box = this->box(boxOf(in));
         const QString text = QString::fromStdString(inputs.*field(in));
         if (box->text() != text)
             box->setText(text);
@@ -780,6 +820,7 @@ void Form1::startInRememberedUnits()
     writeBack(defaultBoxes(m_units));
     m_model->setTable(nullptr, m_units);
     m_cardTab->setUnits(m_units);
+    m_hitTab->setUnits(m_units);
     nameBoxesInUnits();
 }
 
@@ -803,7 +844,7 @@ void Form1::setUnits(engine::Units units)
     for (const auto& [id, edit] : m_modelBoxes)
         after.*engine::box(id).field = converted.*engine::box(id).field;
     for (const InputSpec& in : inputSpecs) {
-        UnitSwitch& last = m_unitSwitch[in.box];
+        UnitSwitch& last = m_unitSwitch[boxOf(in)];
         const QString now = QString::fromStdString(before.*field(in));
         if (!untouched && !last.written.isNull() && now == last.written)
             after.*field(in) = last.before.toStdString();
@@ -820,6 +861,7 @@ void Form1::setUnits(engine::Units units)
     if (!table())
         m_model->setTable(nullptr, units);
     m_cardTab->setUnits(units);
+    m_hitTab->setUnits(units);
     nameBoxesInUnits();
     showBulletCoefficients(); // the bands' edges in the new units
     nameModelBoxesInUnits();
@@ -848,24 +890,21 @@ void Form1::nameBoxesInUnits()
         // atmosphere's width, which their frame has room for.
         const int width =
             metric && in.frame == FrameId::Bullet ? std::max(in.width, metricBulletBoxWidth) : in.width;
-        box(in.box)->resize(toolkit::twipsToPixelsX(width), box(in.box)->height());
-        const std::string metricName = engine::metricLabel(field(in));
-        const QString text =
-            metric && !metricName.empty() ? translated(metricName.c_str()) : translated(boxRow(in).label);
-        QLabel* label = this->label(in.box);
+        box(boxOf(in))->resize(toolkit::twipsToPixelsX(width), box(boxOf(in))->height());
+        const QString text = toolkit::engineText(labelInUnits(in, m_units).c_str());
+        QLabel* label = this->label(boxOf(in));
         if (label->text() == text)
             continue;
         label->setText(text);
         label->setFont(label->parentWidget()->font()); // a narrowed face fitted the old words
         fitLabel(label);
-        box(in.box)->setAccessibleName(text);
-        m_readingMarks->setLabel(box(in.box), text);
+        box(boxOf(in))->setAccessibleName(text);
+        m_readingMarks->setLabel(box(boxOf(in)), text);
     }
     for (auto* upDown : findChildren<toolkit::UpDown*>())
         if (QWidget* buddy = upDown->buddy())
             upDown->setAccessibleName(buddy->accessibleName());
-    const QString pbr =
-        tableUnits() == engine::Units::Metric ? tr("Point Blank Range, m") : tr("Point Blank Range, yd");
+    const QString pbr = tr(pointBlankLabel(tableUnits()));
     m_lblPBR->setText(pbr);
     m_txtPBR->setAccessibleName(pbr);
     m_mnuViewUnitsImperial->setChecked(!metric);
@@ -948,6 +987,7 @@ void Form1::mnuCalculateTrajectory_Click()
         return; // the previous table and point-blank range stay
     m_model->setTable(nullptr);
     m_cardTab->releaseTable();
+    m_hitTab->setTable(nullptr, {}, m_units);
     m_metricTable.reset();
     m_table = std::move(*outcome.table);
     m_NumRows = m_table->NumRows;
@@ -966,6 +1006,7 @@ void Form1::calculateInMetric()
         return; // the previous table and point-blank range stay
     m_model->setTable(nullptr);
     m_cardTab->releaseTable();
+    m_hitTab->setTable(nullptr, {}, m_units);
     m_table.reset();
     m_metricTable = std::move(*outcome.table);
     m_NumRows = m_metricTable->rows.table.NumRows;
@@ -994,6 +1035,11 @@ void Form1::showTable(const std::optional<std::string>& pointBlankText)
     const QString named =
         model.isEmpty() || powder.isEmpty() ? model + powder : model + QStringLiteral(", ") + powder;
     if (m_metricTable)
+        m_hitTab->setTable(&m_metricTable->rows.table, m_metricTable->computedFrom, engine::Units::Metric);
+    else
+        m_hitTab->setTable(table(), engine::readShot(m_tableComputedFrom, toolkit::userNumberFormat()),
+                           engine::Units::Imperial);
+    if (m_metricTable)
         m_cardTab->setMetricTable(&*m_metricTable, m_tableHeading.CurBulletName, named);
     else
         m_cardTab->setTable(table(), m_tableHeading.CurBulletName, named, m_tableComputedFrom);
@@ -1014,8 +1060,8 @@ void Form1::showTableStatus()
                 .trimmed();
     // Short enough for the window at its design size.
     // "G1" alone would read as the G1 drag table, which the closed form only approximates.
-    QStringList parts{QCoreApplication::translate("Form1", engine::dragModelSpec(shown.model).shortName) +
-                      (shown.trued ? tr(engine::TruedSuffix) : QString())};
+    QStringList parts{toolkit::engineText(engine::dragModelSpec(shown.model).shortName) +
+                      (shown.trued ? toolkit::engineText(engine::TruedSuffix) : QString())};
     if (!m_tableHeading.CurBulletName.trimmed().isEmpty())
         parts << m_tableHeading.CurBulletName.trimmed();
     const QString velocity = m_tableHeading[engine::BoxId::MuzzleVel].trimmed();
@@ -1026,10 +1072,9 @@ void Form1::showTableStatus()
           << tr("BC %1").arg(m_tableHeading[engine::BoxId::BallCoef].trimmed())
           << (metric ? tr("0 to %1 m").arg(lastDistance) : tr("0 to %1 yd").arg(lastDistance));
     m_lblStatus->setText(parts.join(QStringLiteral(" \u00b7 ")));
-    m_lblStatus->setToolTip(
-        tr("The table on show: %1, %2 rows")
-            .arg(QCoreApplication::translate("Form1", engine::dragModelTitle(shown.model)))
-            .arg(m_NumRows + 1));
+    m_lblStatus->setToolTip(tr("The table on show: %1, %2 rows")
+                                .arg(toolkit::engineText(engine::dragModelTitle(shown.model)))
+                                .arg(m_NumRows + 1));
 }
 
 QString Form1::tablePowderText() const
@@ -1152,9 +1197,9 @@ ReportHeading Form1::reportHeading() const
     for (const engine::BoxRow& b : engine::Boxes)
         if (b.mainTab)
             heading[b.id] = box(static_cast<Box>(b.id))->text();
+    // With a curve's own reference the box's coefficient is not flown.
+    heading[engine::BoxId::BallCoef] = coefficientFlown();
     heading.pointBlankRange = m_txtPBR->text();
-    heading.temperatureLabel = label(Temp)->text();
-    heading.barometerLabel = label(AtmPress)->text();
     heading.units = m_units;
     return heading;
 }
@@ -1193,28 +1238,34 @@ void Form1::keepTableInputs()
     m_tableInputs.clear();
     for (const engine::BoxRow& b : engine::Boxes)
         if (b.mainTab)
-            m_tableInputs.push_back(
-                {label(static_cast<Box>(b.id))->text(), box(static_cast<Box>(b.id))->text()});
-    m_tableInputs.push_back({m_lblPBR->text(), m_txtPBR->text()});
+            m_tableInputs.push_back({label(static_cast<Box>(b.id))->text(),
+                                     box(static_cast<Box>(b.id))->text(),
+                                     QString::fromUtf8(labelInUnits(b, m_units).c_str())});
+    m_tableInputs.push_back(
+        {m_lblPBR->text(), m_txtPBR->text(), QString::fromUtf8(pointBlankLabel(tableUnits()))});
     // The Ballistics Model tab's boxes, for a drag table only: the closed form reads none of them.
-    if (!tableModelText().isEmpty())
-        for (const engine::BoxRow& b : engine::Boxes) {
-            if (b.mainTab || modelBox(b.id))
-                continue;
-            const QString text = b.id == engine::BoxId::DragModel  ? tableModelText()
-                                 : b.id == engine::BoxId::Humidity ? m_txtHumidity->text()
-                                                                   : m_bulletBands;
-            if (b.id != engine::BoxId::BCBands || m_chkUseBands->isChecked())
-                m_tableInputs.push_back({translated(b.label), text});
-        }
+    if (const engine::TrajectoryResult* shown = table();
+        shown && shown->model != engine::DragModel::ClosedForm) {
+        const auto labelled = [](const engine::BoxRow& row, const QString& text,
+                                 const QString& fileText = {}) {
+            return LabelledInput{toolkit::engineText(row.label), text, QString::fromUtf8(row.label),
+                                 fileText};
+        };
+        m_tableInputs.push_back(labelled(engine::box(engine::BoxId::DragModel), tableModelText(),
+                                         QString::fromStdString(engine::tableModelTitle(*shown))));
+        m_tableInputs.push_back(labelled(engine::box(engine::BoxId::Humidity), m_txtHumidity->text()));
+        if (m_chkUseBands->isChecked())
+            m_tableInputs.push_back(labelled(engine::box(engine::BoxId::BCBands), m_bulletBands));
+    }
     // The Powder tab's boxes, for every model, when they hold more than their defaults: an export
     // of a rifle that uses none of them is as it was.
     const engine::TrajectoryInputs defaults =
         m_units == engine::Units::Metric ? engine::metricDefaults() : engine::TrajectoryInputs{};
-    for (std::size_t i = 0; i < m_modelBoxes.size(); ++i) {
-        const auto& [id, edit] = m_modelBoxes[i];
-        if (edit->text().toStdString() != defaults.*engine::box(id).field)
-            m_tableInputs.push_back({m_modelLabels[i].second->text(), edit->text()});
+    for (const auto& [id, edit] : m_modelBoxes) {
+        const engine::BoxRow& row = engine::box(id);
+        if (edit->text().toStdString() != defaults.*row.field)
+            m_tableInputs.push_back({toolkit::engineText(labelInUnits(row, m_units).c_str()), edit->text(),
+                                     QString::fromUtf8(labelInUnits(row, m_units).c_str())});
     }
 }
 
@@ -1237,22 +1288,22 @@ void Form1::mnuFileExportCSV_Click()
         return;
     saveExport(this, csvExport, m_tableHeading.CurBulletName, [this](const QString& path, QString* why) {
         // The CSV opens with what made it and for which bullet; the card prints those its own way.
-        std::vector<LabelledInput> lines{{tr("Korvane %1.%2.%3 trajectory table")
+        std::vector<LabelledInput> lines{{QStringLiteral("Korvane %1.%2.%3 trajectory table")
                                               .arg(korvane::versionMajor)
                                               .arg(korvane::versionMinor)
                                               .arg(korvane::versionRevision),
                                           QString()}};
         if (!m_tableHeading.CurBulletName.isEmpty())
-            lines.push_back({tr("Bullet"), m_tableHeading.CurBulletName});
+            lines.push_back({QStringLiteral("Bullet"), m_tableHeading.CurBulletName});
         lines.insert(lines.end(), m_tableInputs.begin(), m_tableInputs.end());
         return writeWholeFile(path, tableCsv(lines, *m_model), why);
     });
 }
 
-void Form1::mnuFileExportCard_Click()
+std::optional<engine::ClickValue> Form1::cardToExport()
 {
     if (!haveTableToExport(tr("range card")))
-        return;
+        return std::nullopt;
     const std::optional<engine::ClickValue> click = clickValue();
     if (!click) {
         m_SSTab1->setCurrentIndex(rangeCardTab);
@@ -1261,14 +1312,71 @@ void Form1::mnuFileExportCard_Click()
                                  .arg(RangeCardTab::clickRule()),
                              toolkit::MsgIcon::Warning);
         m_cardTab->focusClickValue();
-        return;
+        return std::nullopt;
     }
     if (const std::optional<QString> refusal = m_cardTab->cardRefusal()) {
         m_SSTab1->setCurrentIndex(rangeCardTab);
         toolkit::showMessage(this, *refusal, toolkit::MsgIcon::Warning);
         m_cardTab->focusRefusedBox();
-        return;
+        return std::nullopt;
     }
+    return click;
+}
+
+void Form1::exportCardSheet(const ExportSpec& kind)
+{
+    const std::optional<engine::ClickValue> click = cardToExport();
+    if (!click)
+        return;
+    engine::CardSheet sheet;
+    const QString model = tableModelText();
+    sheet.title = tr("Korvane %1.%2.%3 range card, click value %4")
+                      .arg(korvane::versionMajor)
+                      .arg(korvane::versionMinor)
+                      .arg(korvane::versionRevision)
+                      .arg(QString::fromStdString(engine::clickValueText(*click)))
+                      .toStdString();
+    if (!m_tableHeading.CurBulletName.isEmpty())
+        sheet.inputs.emplace_back(tr("Bullet").toStdString(), m_tableHeading.CurBulletName.toStdString());
+    for (const LabelledInput& input : m_tableInputs)
+        sheet.inputs.emplace_back(input.label.toStdString(), input.text.toStdString());
+    const engine::CardInputs boxes = m_cardTab->cardInputs();
+    for (const engine::CardBoxRow& box : engine::CardBoxes)
+        sheet.inputs.emplace_back(engine::cardBoxLabel(box, m_cardTab->cardUnits()), boxes.*box.field);
+    const RangeCardModel& card = *m_cardTab->model();
+    for (int c = 0; c < card.columnCount(); ++c)
+        sheet.headers.push_back(
+            engine::csvHeader(card.headerData(c, Qt::Horizontal).toString().toStdString()));
+    for (int r = 0; r < card.rowCount(); ++r) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < card.columnCount(); ++c)
+            cells.push_back(card.cellString(r, c));
+        sheet.rows.push_back(std::move(cells));
+    }
+    for (const QString& line : m_cardTab->assumptions())
+        sheet.assumptions.push_back(line.toStdString());
+    const bool json = &kind == &cardJsonExport;
+    saveExport(this, kind, m_tableHeading.CurBulletName, [&](const QString& path, QString* why) {
+        const std::string text = json ? engine::cardSheetJson(sheet) : engine::cardSheetCsv(sheet);
+        return writeWholeFile(path, QByteArray::fromStdString(text), why);
+    });
+}
+
+void Form1::mnuFileExportCardCSV_Click()
+{
+    exportCardSheet(cardCsvExport);
+}
+
+void Form1::mnuFileExportCardJSON_Click()
+{
+    exportCardSheet(cardJsonExport);
+}
+
+void Form1::mnuFileExportCard_Click()
+{
+    const std::optional<engine::ClickValue> click = cardToExport();
+    if (!click)
+        return;
     RangeCardDocument document;
     // A card without a name still says which bullet it is for.
     const bool metric = m_metricTable.has_value();
@@ -1292,7 +1400,8 @@ void Form1::mnuFileExportCard_Click()
                 cells[c] = engine::metricRangeCardText(row, c);
         document.card.push_back(cells);
         std::vector<QString> extra;
-        for (const std::string& text : engine::rangeCardExtraTexts(row, card.extraUnit()))
+        for (const std::string& text :
+             engine::rangeCardExtraTexts(row, card.extraUnit(), toolkit::userNumberFormat()))
             extra.push_back(QString::fromStdString(text));
         document.extra.push_back(std::move(extra));
     }

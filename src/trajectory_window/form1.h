@@ -48,6 +48,8 @@ namespace trajectorywindow {
 
 class RangeCardModel;
 class RangeCardTab;
+class HitTab;
+struct ExportSpec;
 class TrajectoryTableModel;
 
 // The plot commands of the Graph menu: given the kind (1 line of sight, 2 drop), the boxes'
@@ -90,7 +92,8 @@ public:
         CrossWindVel = int(engine::BoxId::CrossWindVel),
         CrossWindAng = int(engine::BoxId::CrossWindAng),
         SiteHt = int(engine::BoxId::SiteHt),
-        BoxCount
+        // Every main-tab box of engine::Boxes has a place, named above or not.
+        BoxCount = int(engine::MainBoxCount)
     };
     QLineEdit* box(Box which) const { return m_boxes[which]; }
     QLabel* label(Box which) const { return m_labels[which]; }
@@ -104,6 +107,12 @@ public:
     void setFinalDistanceEnabled(bool enabled) override;
     void setBulletCoefficients(const QString& G1, const QString& G7, const QString& bands) override;
     QString dragModelInUse() const override;
+    engine::Rifle currentRifle() const override;
+    void takeRifle(const engine::Rifle& rifle, bool keepDay) override;
+    engine::CurveInUse dragCurveInUse() const override;
+
+    // Loads the drag curve at `path` and chooses it; a refusal is shown and changes nothing.
+    bool loadDragCurve(const QString& path);
 
     // The boxes' texts as they stand.
     engine::TrajectoryInputs trajectoryInputs() const;
@@ -143,9 +152,12 @@ public slots:
     void mnuFileExit_Click();
     void mnuFileExportCSV_Click();
     void mnuFileExportCard_Click();
+    void mnuFileExportCardCSV_Click();
+    void mnuFileExportCardJSON_Click();
     void mnuFilePrintPreview_Click();
     void mnuFileOpenRifle_Click();
     void mnuFileSaveRifle_Click();
+    void mnuFileRifleLibrary_Click();
     void mnuCalculateTrajectory_Click();
     void mnuCalculateTrue_Click();
     void mnuBallisticsCalculate_Click();
@@ -185,6 +197,8 @@ private:
     QLineEdit* modelBox(engine::BoxId id) const; // nullptr: not one of them
     void writeModelBoxes(const engine::TrajectoryInputs& inputs);
     void nameModelBoxesInUnits();
+    // The coefficient box's text, or what stands for it when a curve flies with its own reference.
+    QString coefficientFlown() const;
     QString tableModelText() const; // "G7 drag table"; empty for the closed form or no table
     // "2760 ft/s at 99 °F" when the table's powder moved its velocity; empty otherwise.
     QString tablePowderText() const;
@@ -208,11 +222,15 @@ private:
     // The new table on show: its point-blank range (if any), the columns, the card and the status.
     void showTable(const std::optional<std::string>& pointBlankText);
     void fillRecentRifles();
+    void fillLibraryRifles();
     void applyRifle(const engine::Rifle& rifle);
     void SSTab1_Click();
     ReportHeading reportHeading() const;
     void printReport();
     void keepTableInputs();
+    // The click value of a card that may be exported; nullopt, with the message shown, otherwise.
+    std::optional<engine::ClickValue> cardToExport();
+    void exportCardSheet(const ExportSpec& kind);
     bool haveTableToExport(const QString& what);
     void CalcGraphLine(int PlotKind);
     void writeBack(const engine::TrajectoryInputs& inputs);
@@ -221,10 +239,12 @@ private:
 
     QHash<QString, QAction*> m_actions;
     QMenu* m_mnuOpenRecent = nullptr;
+    QMenu* m_mnuUseRifle = nullptr;
     std::array<QLineEdit*, BoxCount> m_boxes{};
     std::array<QLabel*, BoxCount> m_labels{};
     toolkit::UpDown* m_UpDnDist = nullptr;
     QLabel* m_lblPBR = nullptr;
+    HitTab* m_hitTab = nullptr;
     QTabWidget* m_SSTab1 = nullptr;
     QTableView* m_GridMain = nullptr;
     TrajectoryTableModel* m_model = nullptr;
@@ -244,6 +264,8 @@ private:
     std::vector<std::pair<engine::BoxId, QLineEdit*>> m_modelBoxes;
     std::vector<std::pair<engine::BoxId, QLabel*>> m_modelLabels;
     QCheckBox* m_chkUseBands = nullptr;
+    QCheckBox* m_chkCurveOwnReference = nullptr;
+    engine::CurveInUse m_curve; // the loaded curve, offered in the choice list once there is one
     QLabel* m_lblModelNote = nullptr;
     QLabel* m_lblModelBullet = nullptr;
     QLabel* m_lblG1Coef = nullptr;

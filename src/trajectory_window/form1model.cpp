@@ -1,27 +1,39 @@
-// Form1's "Ballistics Model" tab: the drag model, the humidity and the looked-up bullet's
-// coefficients, and where the window names the model of the table it shows.
+// Form1's "Ballistics Model" tab: the drag model (a measured curve loaded from a file among
+// them), the humidity and the looked-up bullet's coefficients, and where the window names the
+// model of the table it shows.
 #include "form1.h"
 
+#include "engine/files/dragcurvefile.h"
 #include "engine/flight/pointmass.h"
 #include "engine/flight/tablemodel.h"
+#include "toolkit/filedialog.h"
 #include "toolkit/help.h"
+#include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
+#include "toolkit/safefile.h"
+#include "toolkit/translations.h"
 #include "toolkit/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace trajectorywindow {
 
 namespace {
 
+// The choice list's last item, which asks for a curve file rather than naming a model.
+const QString LoadCurveChoice = QStringLiteral("load");
+
 QString modelTitle(engine::DragModel model)
 {
-    return QCoreApplication::translate("Form1", engine::dragModelTitle(model));
+    return toolkit::engineText(engine::dragModelTitle(model));
 }
 
 // "0.221 from 3950 ft/s, 0.218 from 3625 ft/s, ..." high to low, as makers print them; in metric
@@ -116,8 +128,7 @@ void Form1::nameModelBoxesInUnits()
     const bool metric = m_units == engine::Units::Metric;
     for (const auto& [id, label] : m_modelLabels) {
         const engine::BoxRow& row = engine::box(id);
-        const QString text =
-            QCoreApplication::translate("Form1", metric && row.metricLabel ? row.metricLabel : row.label);
+        const QString text = toolkit::engineText(metric && row.metricLabel ? row.metricLabel : row.label);
         label->setText(text);
         modelBox(id)->setAccessibleName(text);
     }
@@ -127,17 +138,19 @@ void Form1::createModelTab(QWidget* page)
 {
     auto* frame = new QGroupBox(tr("Drag Model"), page);
     frame->setObjectName(QStringLiteral("fraDragModel"));
-    m_tabPlacements.append({frame, QRect(360, 600, 5295, 1455)});
+    m_tabPlacements.append({frame, QRect(360, 600, 5295, 1710)});
 
     auto* modelLabel = new QLabel(tr("Drag model"), frame);
     modelLabel->setObjectName(QStringLiteral("lblDragModel"));
     m_cboDragModel = new QComboBox(frame);
     m_cboDragModel->setObjectName(QStringLiteral("cboDragModel"));
     for (const engine::DragModelSpec& m : engine::DragModels)
-        m_cboDragModel->addItem(modelTitle(m.id), QString::fromLatin1(m.key));
+        if (m.id != engine::DragModel::Measured) // offered once a curve is loaded
+            m_cboDragModel->addItem(modelTitle(m.id), QString::fromLatin1(m.key));
+    m_cboDragModel->addItem(tr("Load drag curve..."), LoadCurveChoice);
     m_cboDragModel->setToolTip(
         tr("The closed form is Korvane's own; the drag tables integrate the flight over "
-           "the standard G1 or G7 drag function"));
+           "the standard G1 or G7 drag function, or a bullet's measured drag curve loaded from a file"));
     modelLabel->setBuddy(m_cboDragModel);
     m_cboDragModel->setAccessibleName(modelLabel->text());
     toolkit::placeTwips(modelLabel, 120, 300, 1650, 255);
@@ -153,15 +166,24 @@ void Form1::createModelTab(QWidget* page)
     toolkit::placeTwips(humidityLabel, 120, 720, 1650, 255);
     toolkit::placeTwips(m_txtHumidity, 1800, 660, 615, 285);
 
+    m_chkCurveOwnReference = new QCheckBox(tr("Own reference"), frame);
+    m_chkCurveOwnReference->setObjectName(QStringLiteral("chkCurveOwnReference"));
+    m_chkCurveOwnReference->setToolTip(
+        tr("Fly the measured curve as the bullet's own: the coefficient is its sectional density, from "
+           "the weight and the curve's diameter, and the coefficient box is not read"));
+    toolkit::placeTwips(m_chkCurveOwnReference, 2640, 675, 2535, 255);
+
     m_lblModelNote = new QLabel(frame);
     m_lblModelNote->setObjectName(QStringLiteral("lblModelNote"));
+    // A loaded curve's name comes from its file.
+    m_lblModelNote->setTextFormat(Qt::PlainText);
     m_lblModelNote->setWordWrap(true);
     m_lblModelNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    toolkit::placeTwips(m_lblModelNote, 120, 1020, 5055, 390);
+    toolkit::placeTwips(m_lblModelNote, 120, 1020, 5055, 645);
 
     auto* bullet = new QGroupBox(tr("Bullet from the Table"), page);
     bullet->setObjectName(QStringLiteral("fraModelBullet"));
-    m_tabPlacements.append({bullet, QRect(360, 2160, 5295, 1815)});
+    m_tabPlacements.append({bullet, QRect(360, 2415, 5295, 1815)});
     m_lblModelBullet = new QLabel(bullet);
     m_lblModelBullet->setObjectName(QStringLiteral("lblModelBullet"));
     // The bullet's name and figures come from a rifle file or the database.
@@ -189,7 +211,8 @@ void Form1::createModelTab(QWidget* page)
     toolkit::placeTwips(m_chkUseBands, 120, 1410, 5055, 285);
 
     setTabOrder(m_cboDragModel, m_txtHumidity);
-    setTabOrder(m_txtHumidity, m_chkUseBands);
+    setTabOrder(m_txtHumidity, m_chkCurveOwnReference);
+    setTabOrder(m_chkCurveOwnReference, m_chkUseBands);
 
     // The table tab names a drag table's tables beside the bullet's name.
     m_lblTableModel = new QLabel(m_lblBullName->parentWidget());
@@ -202,17 +225,73 @@ void Form1::createModelTab(QWidget* page)
 
     connect(m_cboDragModel, &QComboBox::currentIndexChanged, this, &Form1::cboDragModel_Click);
     connect(m_chkUseBands, &QCheckBox::toggled, this, &Form1::showBulletCoefficients);
+    connect(m_chkCurveOwnReference, &QCheckBox::toggled, this, [this](bool own) {
+        m_curve.ownReference = own;
+        showBulletCoefficients();
+    });
     showBulletCoefficients();
 }
 
 engine::DragModel Form1::dragModel() const
 {
-    return engine::DragModels[std::size_t(std::max(0, m_cboDragModel->currentIndex()))].id;
+    // The "load" item never stays chosen: while its dialog is open the model is the one before.
+    return engine::parseDragModel(m_cboDragModel->currentData().toString().toStdString())
+        .value_or(m_shownModel);
 }
 
 QString Form1::dragModelInUse() const
 {
     return QString::fromLatin1(engine::dragModelKey(dragModel()));
+}
+
+engine::CurveInUse Form1::dragCurveInUse() const
+{
+    return m_curve;
+}
+
+bool Form1::loadDragCurve(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    auto refuse = [&](const std::string& reason) {
+        toolkit::showMessage(
+            this, QString::fromStdString(engine::dragCurveRefusalText(shown.toStdString(), reason)),
+            toolkit::MsgIcon::Warning);
+        return false;
+    };
+    // One byte past the largest curve file, so that the engine can say it is too large.
+    QByteArray bytes;
+    const toolkit::FileFault fault =
+        toolkit::readRegularFile(path, qint64(engine::MaxDragCurveFileBytes) + 1, &bytes);
+    if (fault != toolkit::FileFault::None)
+        return refuse(fault == toolkit::FileFault::NotRegular ? std::string(engine::NotRegularReason)
+                                                              : tr("it cannot be read").toStdString());
+    const engine::DragCurveReading reading =
+        engine::readDragCurve(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                              QFileInfo(path).fileName().toStdString());
+    if (!reading.curve)
+        return refuse(reading.reason);
+    // Radar data says the bullet's diameter, so it flies as its own; a CSV curve is a shape that the
+    // coefficient scales.
+    m_curve = {reading.curve, reading.curve->diameterInches() > 0};
+    const QString key = QString::fromLatin1(engine::dragModelKey(engine::DragModel::Measured));
+    const QString title = tr("Measured: %1").arg(QString::fromStdString(reading.curve->name()));
+    int item = m_cboDragModel->findData(key);
+    {
+        const QSignalBlocker quiet(m_cboDragModel);
+        if (item < 0) {
+            item = m_cboDragModel->findData(LoadCurveChoice);
+            m_cboDragModel->insertItem(item, title, key);
+        } else {
+            m_cboDragModel->setItemText(item, title);
+        }
+    }
+    {
+        const QSignalBlocker quiet(m_chkCurveOwnReference);
+        m_chkCurveOwnReference->setChecked(m_curve.ownReference);
+    }
+    m_cboDragModel->setCurrentIndex(item);
+    showBulletCoefficients();
+    return true;
 }
 
 void Form1::setBulletCoefficients(const QString& G1, const QString& G7, const QString& bands)
@@ -241,10 +320,22 @@ void Form1::bulletNamed()
 
 void Form1::cboDragModel_Click()
 {
+    if (m_cboDragModel->currentData().toString() == LoadCurveChoice) {
+        const std::optional<QString> path = toolkit::askOpenFileName(
+            this, tr("Load Drag Curve"), tr("Drag curves (*.csv *.txt);;All files (*)"));
+        if (!path || !loadDragCurve(*path)) {
+            // Cancelled or refused: the model stays as it was.
+            const QSignalBlocker quiet(m_cboDragModel);
+            m_cboDragModel->setCurrentIndex(std::max(
+                0, m_cboDragModel->findData(QString::fromLatin1(engine::dragModelKey(m_shownModel)))));
+        }
+    }
     // A coefficient box still holding the looked-up figure of the last model follows the model:
     // a G1 figure flown over the G7 table would be a different, wrong bullet. The figures are the
-    // table's, in the C format; the box shows them in the user's.
+    // table's, in the C format; the box shows them in the user's. A measured curve has none.
     auto figure = [this](engine::DragModel m) {
+        if (m == engine::DragModel::Measured)
+            return QString();
         return toolkit::fromCFormat(m == engine::DragModel::G7 ? m_bulletG7 : m_bulletG1);
     };
     QLineEdit* coefficient = box(BallCoef);
@@ -274,6 +365,9 @@ void Form1::showBulletCoefficients()
     m_chkUseBands->setEnabled(model == engine::DragModel::G1 && !bands.empty());
     if (!m_chkUseBands->isEnabled())
         m_chkUseBands->setChecked(false);
+    const bool measured = model == engine::DragModel::Measured && m_curve.measured;
+    m_chkCurveOwnReference->setVisible(measured);
+    m_chkCurveOwnReference->setEnabled(measured && m_curve.measured->diameterInches() > 0);
 
     QString note;
     switch (model) {
@@ -294,6 +388,21 @@ void Form1::showBulletCoefficients()
                    : tr("The flight is integrated over the standard G7 drag table; the coefficient is a G7 "
                         "figure.");
         break;
+    case engine::DragModel::Measured:
+        if (!measured)
+            break;
+        if (m_curve.ownReference) {
+            note =
+                tr("The flight is integrated over the measured curve \"%1\" with its own reference: the "
+                   "coefficient is the bullet's sectional density, its weight over %2 in squared.")
+                    .arg(QString::fromStdString(m_curve.measured->name()),
+                         toolkit::inUserDecimal(QString::number(m_curve.measured->diameterInches(), 'f', 3)));
+        } else {
+            note = tr("The flight is integrated over the measured curve \"%1\"; the coefficient scales "
+                      "it, as a G7 figure scales the G7 table.")
+                       .arg(QString::fromStdString(m_curve.measured->name()));
+        }
+        break;
     }
     m_lblModelNote->setText(note);
 }
@@ -301,10 +410,19 @@ void Form1::showBulletCoefficients()
 void Form1::modelInputs(engine::TrajectoryInputs& inputs) const
 {
     inputs.DragModel = engine::dragModelKey(dragModel());
+    if (dragModel() == engine::DragModel::Measured)
+        inputs.Curve = m_curve;
     inputs.Humidity = m_txtHumidity->text().toStdString();
     inputs.BCBands = m_chkUseBands->isChecked() ? m_bulletBands.toStdString() : std::string();
     for (const auto& [id, edit] : m_modelBoxes)
         inputs.*engine::box(id).field = edit->text().toStdString();
+}
+
+QString Form1::coefficientFlown() const
+{
+    if (dragModel() == engine::DragModel::Measured && m_curve.measured && m_curve.ownReference)
+        return tr("sectional density");
+    return box(BallCoef)->text();
 }
 
 QString Form1::tableModelText() const
@@ -313,7 +431,7 @@ QString Form1::tableModelText() const
     const engine::TrajectoryResult* shown = table();
     if (!shown || shown->model == engine::DragModel::ClosedForm)
         return QString();
-    return modelTitle(shown->model) + (shown->trued ? tr(engine::TruedSuffix) : QString());
+    return modelTitle(shown->model) + (shown->trued ? toolkit::engineText(engine::TruedSuffix) : QString());
 }
 
 void Form1::showTableModel()

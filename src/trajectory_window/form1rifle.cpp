@@ -4,8 +4,11 @@
 #include "form1.h"
 
 #include "cardtab.h"
+#include "librarystore.h"
 #include "recentrifles.h"
+#include "riflefiles.h"
 
+#include "engine/files/library.h"
 #include "engine/flight/dragtables.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/messagebox.h"
@@ -25,25 +28,6 @@
 
 namespace trajectorywindow {
 
-namespace {
-
-// New rifles are saved under the name of their own kind, which the desktop knows; the files'
-// text is the same either way, and rifles saved as .json before still open.
-const QString RifleSuffix = QStringLiteral("korvane");
-
-QString saveFilter()
-{
-    return QCoreApplication::translate("Form1",
-                                       "Rifle files (*.korvane);;Rifle files (*.json);;All files (*)");
-}
-
-QString openFilter()
-{
-    return QCoreApplication::translate("Form1", "Rifle files (*.korvane *.json);;All files (*)");
-}
-
-} // namespace
-
 void Form1::createRecentRifles()
 {
     QAction* save = m_actions.value(QStringLiteral("mnuFileSaveRifle"));
@@ -56,6 +40,40 @@ void Form1::createRecentRifles()
     // Another window of this run may have saved a rifle since: the list is read as it opens.
     connect(m_mnuOpenRecent, &QMenu::aboutToShow, this, &Form1::fillRecentRifles);
     fillRecentRifles();
+
+    // The library's rifles one step away, below the command that keeps them.
+    m_mnuUseRifle = new QMenu(tr("&Use Rifle"), file);
+    m_mnuUseRifle->setObjectName(QStringLiteral("mnuFileUseRifle"));
+    file->addMenu(m_mnuUseRifle);
+    // The library is read only when the menu opens: a start does not wait for it.
+    connect(m_mnuUseRifle, &QMenu::aboutToShow, this, &Form1::fillLibraryRifles);
+}
+
+void Form1::fillLibraryRifles()
+{
+    m_mnuUseRifle->clear();
+    const engine::RifleLibrary library = loadRifleLibrary(this);
+    auto escaped = [](const std::string& name) {
+        return QString::fromStdString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    };
+    int number = 0;
+    for (std::size_t r = 0; r < library.Rifles.size(); ++r) {
+        const engine::LibraryRifle& rifle = library.Rifles[r];
+        for (std::size_t l = 0; l < rifle.Loads.size(); ++l) {
+            QAction* action = m_mnuUseRifle->addAction(
+                QStringLiteral("%1 \u2014 %2").arg(escaped(rifle.Name), escaped(rifle.Loads[l].Name)));
+            action->setObjectName(QStringLiteral("mnuFileUseRifle%1").arg(++number));
+            const engine::Rifle chosen = engine::rifleOf(rifle, l);
+            connect(action, &QAction::triggered, this, [this, chosen] { takeRifle(chosen, true); });
+        }
+    }
+    if (number == 0)
+        m_mnuUseRifle->addAction(tr("The library holds no rifle yet"))->setEnabled(false);
+}
+
+void Form1::mnuFileRifleLibrary_Click()
+{
+    showNamedWindow("frmRifleLibrary", tr("The rifle library is not available."));
 }
 
 void Form1::fillRecentRifles()
@@ -96,62 +114,49 @@ engine::Rifle Form1::rifle() const
 void Form1::mnuFileSaveRifle_Click()
 {
     const QString suggested =
-        toolkit::safeFileName(m_CurBulletName, tr("rifle")) + QLatin1Char('.') + RifleSuffix;
+        toolkit::safeFileName(m_CurBulletName, tr("rifle")) + QLatin1Char('.') + rifleFileSuffix();
     const std::optional<QString> path =
-        toolkit::askSaveFileName(this, tr("Save Rifle As"), suggested, saveFilter(), RifleSuffix);
-    if (!path)
+        toolkit::askSaveFileName(this, tr("Save Rifle As"), suggested, rifleSaveFilter(), rifleFileSuffix());
+    if (!path || !writeRifleAt(this, *path, currentRifle()))
         return;
-    const std::string text =
-        engine::writeRifleFile(engine::rifleInFormat(rifle(), toolkit::userNumberFormat(), {}));
-    // Written whole or not at all: a rifle file half overwritten would be neither rifle.
-    QString why = tr("a box holds text that cannot be written");
-    if (text.empty() || !toolkit::writeWholeFile(*path, QByteArray::fromStdString(text), &why)) {
-        toolkit::showMessage(
-            this, tr("The rifle could not be saved to \"%1\": %2").arg(QDir::toNativeSeparators(*path), why),
-            toolkit::MsgIcon::Warning);
-        return;
-    }
     rememberRifle(*path);
     fillRecentRifles();
 }
 
 void Form1::mnuFileOpenRifle_Click()
 {
-    if (const std::optional<QString> path = toolkit::askOpenFileName(this, tr("Open Rifle"), openFilter()))
+    if (const std::optional<QString> path =
+            toolkit::askOpenFileName(this, tr("Open Rifle"), rifleOpenFilter()))
         openRifle(*path);
 }
 
 bool Form1::openRifle(const QString& path)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    auto refuse = [&](const std::string& reason) {
-        toolkit::showMessage(this,
-                             QString::fromStdString(engine::rifleRefusalText(shown.toStdString(), reason)),
-                             toolkit::MsgIcon::Warning);
-        return false;
-    };
-    // A pipe or a device could block or never end: only a plain file is read, one byte past the
-    // largest rifle file so that the engine can say it is too large.
-    QByteArray bytes;
-    const toolkit::FileFault fault =
-        toolkit::readRegularFile(path, qint64(engine::MaxRifleFileBytes) + 1, &bytes);
-    if (fault != toolkit::FileFault::None) {
+    const RifleFromFile read = readRifleAt(this, path);
+    if (read.unreadable) {
         forgetRifle(path);
         fillRecentRifles();
-        return refuse(fault == toolkit::FileFault::NotRegular ? std::string(engine::NotRegularReason)
-                                                              : tr("it cannot be read").toStdString());
     }
-    const engine::RifleReading reading =
-        engine::readRifleFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (!reading.rifle)
-        return refuse(reading.reason);
-    // The rifle's numbers are in its own units: the window takes those first.
-    setUnits(reading.rifle->units);
-    applyRifle(engine::rifleInFormat(*reading.rifle, {}, toolkit::userNumberFormat()));
-    m_unitSwitch.fill({});
+    if (!read.rifle)
+        return false;
+    takeRifle(*read.rifle, false);
     rememberRifle(path);
     fillRecentRifles();
     return true;
+}
+
+engine::Rifle Form1::currentRifle() const
+{
+    return engine::rifleInFormat(rifle(), toolkit::userNumberFormat(), {});
+}
+
+void Form1::takeRifle(const engine::Rifle& r, bool keepDay)
+{
+    // The rifle's numbers are in its own units: the window takes those first, the day's boxes too.
+    setUnits(r.units);
+    const engine::Rifle shown = engine::rifleInFormat(r, {}, toolkit::userNumberFormat());
+    applyRifle(keepDay ? engine::withDayOf(shown, trajectoryInputs()) : shown);
+    m_unitSwitch.fill({});
 }
 
 void Form1::applyRifle(const engine::Rifle& r)

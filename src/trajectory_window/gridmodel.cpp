@@ -1,5 +1,7 @@
 #include "gridmodel.h"
 
+#include "toolkit/translations.h"
+
 namespace trajectorywindow {
 
 void TrajectoryTableModel::setTable(const engine::TrajectoryResult* table, engine::Units units)
@@ -45,7 +47,9 @@ QVariant TrajectoryTableModel::headerData(int section, Qt::Orientation orientati
     if (orientation != Qt::Horizontal || section < 0 || section >= int(engine::ColumnCount))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return tr(engine::Columns[size_t(section)].in(m_units).header);
+        return toolkit::engineText(engine::Columns[size_t(section)].in(m_units).header);
+    if (role == FileTextRole)
+        return QString::fromUtf8(engine::Columns[size_t(section)].in(m_units).header);
     return {};
 }
 

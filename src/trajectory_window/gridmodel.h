@@ -8,6 +8,9 @@
 
 namespace trajectorywindow {
 
+// A header as files write it: in English, whatever language the window shows it in.
+inline constexpr int FileTextRole = Qt::UserRole;
+
 class TrajectoryTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -2,8 +2,10 @@
 
 #include "engine/flight/tablemodel.h"
 #include "engine/output/columns.h"
+#include "engine/read/boxes.h"
 #include "engine/read/numbers.h"
 #include "engine/read/units.h"
+#include "toolkit/translations.h"
 
 #include <QCoreApplication>
 
@@ -16,10 +18,10 @@ namespace {
 
 using toolkit::PrintItem;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("trajectorywindow::Report", text);
-}
+// Named as Text::tr so that lupdate files the texts under the context they are looked up in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(trajectorywindow::Report)
+};
 
 constexpr int rightPartColumn = 40;
 
@@ -31,37 +33,29 @@ ReportLine pair(const QString& left, const QString& right = QString())
     return line;
 }
 
-// The heading's texts before their box's text, in imperial and in metric.
-struct HeadingWords {
-    const char* sightIn;
-    const char* wind;
-    const char* sightHeight;
-    const char* elevation;
-    const char* pointBlankDiameter;
-    const char* pointBlankRange;
-    const char* muzzleVelocity;
-    const char* bulletWeight;
-};
-const HeadingWords imperialWords{
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Sight in Distance, yds: "),
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Cross Wind Velocity, mph: "),
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Site Height, in: "),
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Elevation Above Sea Level, ft: "),
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Point Blank Diameter, in: "),
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Point Blank Range, yds: "),
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Muzzle Velocity, ft/s: "),
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Bullet Weight, grains: "),
-};
-const HeadingWords metricWords{
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Sight in Distance, m: "),
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Cross Wind Velocity, m/s: "),
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Sight Height, cm: "),
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Elevation Above Sea Level, m: "),
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Point Blank Diameter, cm: "),
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Point Blank Range, m: "),
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Muzzle Velocity, m/s: "),
-    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Bullet Weight, g: "),
-};
+const char* const pointBlankRangeWords[] = {
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Point Blank Range, yds"),
+    QT_TRANSLATE_NOOP("trajectorywindow::Report", "Point Blank Range, m")};
+
+QString headingText(const ReportHeading& h, HeadingItem item, const engine::TrajectoryResult* table)
+{
+    const bool metric = h.units == engine::Units::Metric;
+    if (item.kind == HeadingItem::Nothing)
+        return QString();
+    if (item.kind == HeadingItem::PointBlankRange)
+        return Text::tr(pointBlankRangeWords[metric]) + QStringLiteral(": ") + h.pointBlankRange;
+    const engine::BoxRow& b = engine::box(item.id);
+    const QString words =
+        toolkit::engineText(metric ? b.metricReportLabel : b.reportLabel) + QStringLiteral(": ");
+    if (item.id == engine::BoxId::DragModel)
+        return table && table->model != engine::DragModel::ClosedForm
+                   ? words + toolkit::engineText(engine::dragModelTitle(table->model))
+                   : QString();
+    // Five characters hold a barometer in inches to the hundredth; hectopascals need the whole box.
+    if (item.id == engine::BoxId::AtmPress && !metric)
+        return words + h[item.id].left(5);
+    return words + h[item.id];
+}
 
 double at(const std::vector<double>& column, std::size_t row)
 {
@@ -86,29 +80,10 @@ std::vector<RowText> reportRow(const engine::TrajectoryResult& table, std::size_
 
 std::vector<ReportLine> reportLines(const ReportHeading& h, const engine::TrajectoryResult* table)
 {
-    const bool metric = h.units == engine::Units::Metric;
-    const HeadingWords& words = metric ? metricWords : imperialWords;
     std::vector<ReportLine> lines;
     lines.push_back(pair(h.CurBulletName));
-    lines.push_back(pair(tr(words.sightIn) + h[engine::BoxId::SiteIn],
-                         tr("Shooting Angle, °: ") + h[engine::BoxId::ShootAngle]));
-    lines.push_back(pair(tr(words.wind) + h[engine::BoxId::CrossWindVel],
-                         tr("Cross Wind Angle, °: ") + h[engine::BoxId::CrossWindAng]));
-    lines.push_back(pair(tr(words.sightHeight) + h[engine::BoxId::SiteHt],
-                         h.temperatureLabel + QStringLiteral(": ") + h[engine::BoxId::Temp]));
-    // Five characters hold a barometer in inches to the hundredth; hectopascals need the whole box.
-    lines.push_back(pair(h.barometerLabel + QStringLiteral(": ") +
-                             (metric ? h[engine::BoxId::AtmPress] : h[engine::BoxId::AtmPress].left(5)),
-                         tr(words.elevation) + h[engine::BoxId::Elev]));
-    lines.push_back(pair(tr(words.pointBlankDiameter) + h[engine::BoxId::PBD],
-                         tr(words.pointBlankRange) + h.pointBlankRange));
-    lines.push_back(pair(tr(words.muzzleVelocity) + h[engine::BoxId::MuzzleVel],
-                         tr("Ballistics Coefficient: ") + h[engine::BoxId::BallCoef]));
-    if (table && table->model != engine::DragModel::ClosedForm)
-        lines.push_back(pair(tr(words.bulletWeight) + h[engine::BoxId::BulWt],
-                             tr("Drag Model: ") + tr(engine::dragModelTitle(table->model))));
-    else
-        lines.push_back(pair(tr(words.bulletWeight) + h[engine::BoxId::BulWt]));
+    for (const auto& [left, right] : HeadingLayout)
+        lines.push_back(pair(headingText(h, left, table), headingText(h, right, table)));
     lines.push_back(pair(QString()));
 
     static_assert(std::extent_v<decltype(engine::ColumnUnits::reportHeading)> == ReportTableHeadingLines);
@@ -118,7 +93,7 @@ std::vector<ReportLine> reportLines(const ReportHeading& h, const engine::Trajec
             if (c.reportColumn)
                 line.insert(line.end(),
                             {PrintItem::column(c.reportColumn),
-                             PrintItem::text(QString::fromLatin1(c.in(h.units).reportHeading[l]))});
+                             PrintItem::text(toolkit::engineText(c.in(h.units).reportHeading[l]))});
         lines.push_back(std::move(line));
     }
 

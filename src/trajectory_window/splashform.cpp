@@ -128,7 +128,7 @@ QImage storedPngImage(const QByteArray& png)
 
 QString versionText()
 {
-    return QStringLiteral("Ver %1.%2.%3")
+    return QCoreApplication::translate("trajectorywindow::SplashForm", "Ver %1.%2.%3")
         .arg(korvane::versionMajor)
         .arg(korvane::versionMinor)
         .arg(korvane::versionRevision);

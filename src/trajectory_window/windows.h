@@ -1,5 +1,5 @@
 #pragma once
-// Makes the trajectory window's windows known to the program by name ("Form1").
+// Makes the trajectory window's windows known to the program by name ("Form1", "frmRifleLibrary").
 namespace trajectorywindow {
 
 void registerWindows();

@@ -40,6 +40,10 @@ Run runCli(const QStringList& args)
     return r;
 }
 
+const QStringList plate = {"hit", "--MuzzleVel", "2700", "--BallCoef", "0.263", "--model", "G7",   "--BulWt",
+                           "168", "--FinDist",   "1000", "--DistInt",  "100",   "--Group", "0.75", "--MVSD",
+                           "10",  "--RangeSD",   "5",    "--WindSD",   "2"};
+
 const QStringList example = {"trajectory", "--MuzzleVel",    "2700", "--BallCoef",     "0.4", "--BulWt",
                              "150",        "--CrossWindVel", "10",   "--CrossWindAng", "90"};
 
@@ -101,6 +105,10 @@ private slots:
     void textFromFilesIsEscapedOnStandardError();
     void metricUnits();
     void metricRifleFile();
+    void hitChances();
+    void cardAsFiles();
+    void hitRefused_data();
+    void hitRefused();
 };
 
 void TestCli::exitCodes_data()
@@ -1194,6 +1202,145 @@ void TestCli::metricRifleFile()
         contradicted.err.find("its boxes are in metric units, not in the imperial units --units asks for") !=
             std::string::npos,
         contradicted.err.c_str());
+}
+
+void TestCli::hitChances()
+{
+    const Run r = runCli(QStringList(plate) << "--TargetDia"
+                                            << "10"
+                                            << "--format"
+                                            << "json"
+                                            << "--Shots"
+                                            << "2000"
+                                            << "--Threads"
+                                            << "1");
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, std::string());
+    const QJsonObject o = json(r.out);
+    QCOMPARE(o["shots"].toInt(), 2000);
+    QCOMPARE(o["seed"].toInt(), 1);
+    QCOMPARE(o["sigma_moa"].toDouble(), 0.75 / 3.07);
+    const QJsonArray yards = o["distances_yd"].toArray(), chances = o["chances"].toArray();
+    QCOMPARE(yards.size(), 10);
+    QCOMPARE(yards.first().toDouble(), 100.0);
+    QCOMPARE(yards.last().toDouble(), 1000.0);
+    QCOMPARE(chances.size(), 10);
+    // A 10 in plate: sure at 100 yd, falling all the way out.
+    QVERIFY(chances.first().toDouble() > 0.99);
+    for (qsizetype k = 1; k < chances.size(); ++k)
+        QVERIFY(chances[k].toDouble() <= chances[k - 1].toDouble());
+    QVERIFY(chances.last().toDouble() < 0.3);
+    const Run eight = runCli(QStringList(plate) << "--TargetDia"
+                                                << "10"
+                                                << "--format"
+                                                << "json"
+                                                << "--Shots"
+                                                << "2000"
+                                                << "--Threads"
+                                                << "8");
+    QCOMPARE(eight.out, r.out);
+
+    const Run text = runCli(QStringList(plate) << "--Target"
+                                               << "12:18"
+                                               << "--Shots"
+                                               << "2000");
+    QCOMPARE(text.code, 0);
+    const QStringList lines = QString::fromStdString(text.out).split('\n');
+    QCOMPARE(lines.first(), QStringLiteral("Distance, yards  Hit chance, %"));
+    QVERIFY(lines.contains(
+        QStringLiteral("Hit chance: 2000 shots drawn (seed 1) at a target 12 in wide and 18 in "
+                       "high, centred on the point of aim.")));
+}
+
+void TestCli::cardAsFiles()
+{
+    const QStringList day = QStringList(example) << "--CardRanges"
+                                                 << "327,455,612,803"
+                                                 << "--WindBrackets"
+                                                 << "5,10,15"
+                                                 << "--TargetSpeed"
+                                                 << "3"
+                                                 << "--Group"
+                                                 << "0.75"
+                                                 << "--MVSD"
+                                                 << "10"
+                                                 << "--WindSD"
+                                                 << "2"
+                                                 << "--TargetDia"
+                                                 << "10";
+    const Run json = runCli(QStringList(day) << "--format"
+                                             << "card-json");
+    QCOMPARE(json.code, 0);
+    const QJsonObject o = ::json(json.out);
+    const QJsonArray headers = o["headers"].toArray(), rows = o["rows"].toArray();
+    QCOMPARE(headers.size(), 14);
+    QCOMPARE(headers[9].toString(), QStringLiteral("Wind 5 mph, MOA"));
+    QCOMPARE(headers[12].toString(), QStringLiteral("Lead 3 mph, MOA"));
+    QCOMPARE(headers[13].toString(), QStringLiteral("Hit chance, %"));
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[0].toArray()[0].toString(), QStringLiteral("327"));
+    for (const QJsonValue& row : rows)
+        QVERIFY(!row.toArray()[13].toString().isEmpty()); // every listed row drawn at its own distance
+    QCOMPARE(o["inputs"].toArray()[0].toObject()["text"].toString(), QStringLiteral("327,455,612,803"));
+    QCOMPARE(o["assumptions"].toArray().size(), 4);
+
+    // The CSV holds the same cells.
+    const Run csv = runCli(QStringList(day) << "--format"
+                                            << "card-csv");
+    QCOMPARE(csv.code, 0);
+    QStringList cells;
+    for (const QJsonValue& cell : rows[0].toArray())
+        cells << (cell.toString().contains(' ') ? '"' + cell.toString() + '"' : cell.toString());
+    QVERIFY(QString::fromStdString(csv.out).split(QStringLiteral("\r\n")).contains(cells.join(',')));
+
+    const Run notCard = runCli(QStringList(example) << "--Group"
+                                                    << "1"
+                                                    << "--TargetDia"
+                                                    << "10");
+    QCOMPARE(notCard.code, 2);
+}
+
+void TestCli::hitRefused_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("a negative spread")
+        << QStringList{"--TargetDia", "10", "--MVSD", "-1"} << 1
+        << "warning: \"Velocity SD, ft/s\" must hold a number from 0 to 500 ft/s.\n";
+    QTest::newRow("a negative target") << QStringList{"--Target", "10:-4"} << 1
+                                       << "warning: \"Target height, in\" must hold a number from 0 to 1000 "
+                                          "inches.\n";
+    QTest::newRow("a target with no height")
+        << QStringList{"--Target", "10"} << 1
+        << "warning: \"Target height, in\" must hold a number from 0 to 1000 inches.\n";
+    QTest::newRow("metric words")
+        << QStringList{"--units", "metric", "--TargetDia", "-25"} << 1
+        << "warning: \"Target diameter, cm\" must hold a number from 0 to 2500 cm.\n";
+    QTest::newRow("no target")
+        << QStringList{} << 2
+        << "korvane-cli: hit needs a target: --Target WIDTH:HEIGHT or --TargetDia DIAMETER\n";
+    QTest::newRow("two targets")
+        << QStringList{"--TargetDia", "10", "--Target", "10:10"} << 2
+        << "korvane-cli: give one target: --Target WIDTH:HEIGHT or --TargetDia DIAMETER\n";
+    QTest::newRow("no threads") << QStringList{"--TargetDia", "10", "--Threads", "0"} << 2
+                                << "korvane-cli: --Threads takes a whole number from 1 to 256, not \"0\"\n";
+    QTest::newRow("a card format") << QStringList{"--TargetDia", "10", "--format", "card"} << 2
+                                   << "korvane-cli: unknown format \"card\": hit gives text or json\n";
+}
+
+void TestCli::hitRefused()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    QFETCH(QString, err);
+    const Run r = runCli(QStringList(plate) << options);
+    QCOMPARE(r.code, code);
+    QCOMPARE(r.out, std::string());
+    if (code == 2)
+        QVERIFY2(QString::fromStdString(r.err).startsWith(err), r.err.c_str());
+    else
+        QCOMPARE(QString::fromStdString(r.err), err);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -16,6 +16,8 @@
 #include "toolkit/settings.h"
 #include "toolkit/twips.h"
 
+#include "../i18n/shown.h"
+
 #include <QAction>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -138,14 +140,17 @@ private slots:
     {
         TempDatabase db;
         FindCoeff* w = openWindow();
-        QCOMPARE(w->windowTitle(), QStringLiteral("Look up Ballistics Coefficient.....Press F1 for help"));
+        QCOMPARE(w->windowTitle(),
+                 testsupport::shown("bulletdata::FindCoeff",
+                                    "Look up Ballistics Coefficient.....Press F1 for help"));
         QCOMPARE(toolkit::helpTopic(w), std::optional<int>(8));
         GridView* grid = gridOf(w);
         QStringList headers;
         for (int c = 0; c < grid->model()->columnCount(); ++c)
             headers << grid->model()->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(headers, (QStringList{"ID#", "Brand", "Name", "Caliber", "Diameter", "Weight", "Bal Coef",
-                                       "G7 Coef", "BC Bands", "Product Number"}));
+        QCOMPARE(headers, testsupport::shownAll("bulletdata::GridView",
+                                                {"ID#", "Brand", "Name", "Caliber", "Diameter", "Weight",
+                                                 "Bal Coef", "G7 Coef", "BC Bands", "Product Number"}));
         QVERIFY(grid->isColumnHidden(0));             // the key
         QVERIFY(!grid->isColumnHidden(7));            // G7 beside G1
         QVERIFY(grid->isColumnHidden(8));             // the bands, for the Ballistics Model tab
@@ -159,15 +164,18 @@ private slots:
                 items << (a->isSeparator() ? QStringLiteral("-") : a->text());
             menus << menu->text() + QStringLiteral(": ") + items.join(QLatin1String(" | "));
         }
-        QCOMPARE(menus, (QStringList{"&File: Exit and &Use Data in Selected Record | - | E&xit",
-                                     "&Loading Data: &View/Edit Loading Data for Selected Bullet",
-                                     "&Help: About | Help on Korvane"}));
+        QCOMPARE(menus, testsupport::shownMenus("bulletdata",
+                                                {"&File: Exit and &Use Data in Selected Record | - | E&xit",
+                                                 "&Loading Data: &View/Edit Loading Data for Selected Bullet",
+                                                 "&Help: About | Help on Korvane"}));
         QStringList buttons;
         for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions())
             buttons << a->data().toString() + QLatin1Char('/') + a->toolTip();
-        QCOMPARE(buttons, (QStringList{"Use/Use Selected Record and Exit", "Exit/Exit This Window",
-                                       "Loads/View or Edit Loads for Selected Bullet"}));
-        QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("Select Caliber"));
+        QCOMPARE(buttons, testsupport::shownButtons(
+                              "bulletdata", {"Use/Use Selected Record and Exit", "Exit/Exit This Window",
+                                             "Loads/View or Edit Loads for Selected Bullet"}));
+        QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(),
+                 testsupport::shown("bulletdata::FindCoeff", "Select Caliber"));
     }
 
     void loadChoosesTheFirstCaliber()
@@ -191,7 +199,9 @@ private slots:
         TempDatabase db;
         FindCoeff* w = createWindow();
         QVERIFY(w && !w->isVisible());
-        QCOMPARE(w->windowTitle(), QStringLiteral("Look up Ballistics Coefficient.....Press F1 for help"));
+        QCOMPARE(w->windowTitle(),
+                 testsupport::shown("bulletdata::FindCoeff",
+                                    "Look up Ballistics Coefficient.....Press F1 for help"));
         QVERIFY(!gridOf(w));
         QVERIFY(!comboOf(w));
         toolkit::showWindow(w);
@@ -309,9 +319,15 @@ private slots:
         if (handed.isEmpty()) {
             QCOMPARE(handOvers(), QStringList{});
             QCOMPARE(recorder.messages().size(), 1);
-            QVERIFY2(
-                recorder.texts().first().startsWith(QLatin1String("Sierra MatchKing has no G7 coefficient")),
-                qPrintable(recorder.texts().first()));
+            QVERIFY2(recorder.texts().first().startsWith(
+                         testsupport::shown(
+                             "bulletdata::FindCoeff",
+                             "%1 has no G7 coefficient in the table, so nothing was handed to the "
+                             "calculator.\nType its maker's G7 figure into the G7 Coef column, or choose "
+                             "another drag model on the Ballistics Model tab.")
+                             .arg("Sierra MatchKing")
+                             .section(QLatin1Char(','), 0, 0)),
+                     qPrintable(recorder.texts().first()));
             QVERIFY(w->isVisible());
             return;
         }
@@ -347,7 +363,12 @@ private slots:
         w->mnuExitandUse_Click();
         QCOMPARE(handOvers(), QStringList{});
         QCOMPARE(recorder.messages().size(), 1);
-        QVERIFY(recorder.texts().first().startsWith(QLatin1String("No bullet is selected")));
+        QVERIFY(recorder.texts().first().startsWith(
+            testsupport::shown(
+                "bulletdata::FindCoeff",
+                "No bullet is selected, so nothing was handed to the calculator.\nChoose a caliber "
+                "and click a bullet in the grid, then choose Use.")
+                .section(QLatin1Char(','), 0, 0)));
         QVERIFY(w->isVisible());
     }
 
@@ -459,7 +480,12 @@ private slots:
         toolkit::MessageRecorder recorder;
         choose(w, QStringLiteral(".224"));
         QCOMPARE(recorder.messages().size(), 1);
-        QVERIFY(recorder.texts().first().contains(QLatin1String("did not accept the change")));
+        QVERIFY(recorder.texts().first().contains(
+            testsupport::shown("BulletDatabase",
+                               "The bullet database %1 did not accept the change: %2\n\nYour entry is "
+                               "still in the grid: correct it, or try again by leaving the row.")
+                .section(QLatin1String("%1"), 1)
+                .section(QLatin1Char(':'), 0, 0)));
         // The grid still holds .308 with the edit to correct.
         QCOMPARE(comboOf(w)->currentText(), QStringLiteral(".308"));
         QCOMPARE(m->cellText(0, QStringLiteral("Weight")), QStringLiteral("heavy"));

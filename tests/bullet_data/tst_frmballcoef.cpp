@@ -4,10 +4,14 @@
 #include "bullet_data/frmballcoef.h"
 #include "bullet_data/windows.h"
 
+#include "engine/flight/ballcoef.h"
+#include "engine/flight/dragtables.h"
 #include "toolkit/commands.h"
 #include "toolkit/help.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
+
+#include "../i18n/shown.h"
 
 #include <QAction>
 #include <QLabel>
@@ -54,7 +58,7 @@ private slots:
         TempDatabase db;
         frmBallCoef* w = openWindow();
         QVERIFY(w);
-        QCOMPARE(w->windowTitle(), QStringLiteral("Ballistics Coefficient"));
+        QCOMPARE(w->windowTitle(), testsupport::shown("bulletdata::frmBallCoef", "Ballistics Coefficient"));
         QCOMPARE(toolkit::helpTopic(w), std::optional<int>(4));
         const struct {
             const char* box;
@@ -75,10 +79,11 @@ private slots:
             // The result box is read-only, not disabled: closed to typing, drawn in full contrast.
             QVERIFY(b->isEnabled());
             QCOMPARE(b->isReadOnly(), !e.editable);
-            QCOMPARE(b->accessibleName(), QString::fromLatin1(e.caption));
+            const QString caption = testsupport::shown("bulletdata::frmBallCoef", e.caption);
+            QCOMPARE(b->accessibleName(), caption);
             auto* label = w->findChild<QLabel*>(QString::fromLatin1(e.label));
             QVERIFY(label);
-            QCOMPARE(label->text(), QString::fromLatin1(e.caption));
+            QCOMPARE(label->text(), caption);
             QCOMPARE(label->buddy(), b);
             QVERIFY(label->geometry().right() < b->geometry().left());
         }
@@ -89,16 +94,18 @@ private slots:
                 items << (a->isSeparator() ? QStringLiteral("-") : a->text());
             menus << menu->text() + QStringLiteral(": ") + items.join(QLatin1String(" | "));
         }
-        QCOMPARE(menus, (QStringList{"&File: &Use This BC and Exit | - | E&xit",
-                                     "&Calculate: Calculate &Ballistics Coefficient",
-                                     "&Commercial Ammo: Fi&nd ", "&Help: About | Help on Korvane"}));
+        QCOMPARE(menus, testsupport::shownMenus(
+                            "bulletdata", {"&File: &Use This BC and Exit | - | E&xit",
+                                           "&Calculate: Calculate &Ballistics Coefficient",
+                                           "&Commercial Ammo: Fi&nd ", "&Help: About | Help on Korvane"}));
         QStringList buttons;
         for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions())
             buttons << a->text() + QLatin1Char('/') + a->data().toString() + QLatin1Char('/') + a->toolTip();
-        QCOMPARE(buttons,
-                 (QStringList{"Use/Use/Use these data for trajectory Calculations and Exit",
-                              "Exit/Exit/Exit this window", "Calc/Calc/Calculate Balllistics Coefficient",
-                              "Find/Find/Look up data for commercial ammuition"}));
+        QCOMPARE(buttons, testsupport::shownButtons(
+                              "bulletdata",
+                              {"Use/Use/Use these data for trajectory Calculations and Exit",
+                               "Exit/Exit/Exit this window", "Calc/Calc/Calculate Balllistics Coefficient",
+                               "Find/Find/Look up data for commercial ammuition"}));
     }
 
     // Start-up makes the window hidden with its title; its boxes, menus and toolbar wait until it
@@ -141,7 +148,7 @@ private slots:
         registerWindows();
         auto* w = qobject_cast<frmBallCoef*>(toolkit::prepareWindow(QStringLiteral("frmBallCoef")));
         QVERIFY(w && !w->isVisible());
-        QCOMPARE(w->windowTitle(), QStringLiteral("Ballistics Coefficient"));
+        QCOMPARE(w->windowTitle(), testsupport::shown("bulletdata::frmBallCoef", "Ballistics Coefficient"));
         QCOMPARE(toolkit::helpTopic(w), std::optional<int>(4));
         QVERIFY(!w->findChild<QLineEdit*>());
         QVERIFY(!w->findChild<QToolBar*>());
@@ -310,6 +317,89 @@ private slots:
         box(w, "txtMuzVel")->setText(shown("2910.5"));
         QVERIFY(toolkit::clickToolbarButton(w, QStringLiteral("Use")));
         QCOMPARE(handOvers(), (QStringList{"Form1.BallCoeff=.315", "Form1.MuzzleVelocity=2910.5"}));
+    }
+
+    // The coefficient is the main window's model's: a G1 figure flown over the G7 table was
+    // another bullet (.462 left 517 m/s at 1000 m where a 168 gr bullet keeps about 308).
+    void computesInTheMainWindowsModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("closed form") << "closed-form"
+                                     << "Computed for: Closed form, G1 power law";
+        QTest::newRow("G1 table") << "G1"
+                                  << "Computed for: G1 drag table";
+        QTest::newRow("G7 table") << "G7"
+                                  << "Computed for: G7 drag table";
+    }
+
+    void computesInTheMainWindowsModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, named);
+        TempDatabase db;
+        testsupport::FakeMainWindow* main = testsupport::registerFakeMain();
+        main->m_model = model;
+        frmBallCoef* w = openWindow();
+        w->show();
+        w->setMuzzleVelocity(QStringLiteral("2700"));
+        w->setVelocity(QStringLiteral("1500"));
+        w->setDistance(QStringLiteral("1000"));
+        toolkit::MessageRecorder recorder;
+        w->mnuCalcBC_Click();
+        main->m_model = QStringLiteral("closed-form");
+        QVERIFY(recorder.messages().isEmpty());
+        const engine::BallCoefOutcome expected =
+            engine::CalcBallCoefFor(*engine::parseDragModel(model.toStdString()), {}, "2700", "1500", "1000");
+        QCOMPARE(box(w, "txtBallCoef")->text(), shown(expected.txtBallCoef.c_str()));
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblCoefModel"))->text(), named);
+    }
+
+    void useNeverHandsAnotherModelsCoefficient()
+    {
+        TempDatabase db;
+        testsupport::FakeMainWindow* main = testsupport::registerFakeMain();
+        frmBallCoef* w = openWindow();
+        w->show();
+        w->setMuzzleVelocity(QStringLiteral("2700"));
+        w->setVelocity(QStringLiteral("1500"));
+        w->setDistance(QStringLiteral("1000"));
+        w->mnuCalcBC_Click();
+        const QString closedForm = box(w, "txtBallCoef")->text();
+        // The main window changes to G7 while the window is open: Use computes again and says so.
+        main->m_model = QStringLiteral("G7");
+        toolkit::MessageRecorder recorder;
+        QVERIFY(toolkit::clickToolbarButton(w, QStringLiteral("Use")));
+        QCOMPARE(handOvers(), QStringList{});
+        QVERIFY(w->isVisible());
+        QCOMPARE(recorder.messages().size(), 1);
+        QCOMPARE(recorder.messages()[0].text,
+                 QStringLiteral("The main window now flies the G7 drag table: the coefficient was computed "
+                                "again for it. Choose Use again to hand it over."));
+        QCOMPARE(recorder.messages()[0].icon, toolkit::MsgIcon::Information);
+        const QString g7 = box(w, "txtBallCoef")->text();
+        QVERIFY(g7 != closedForm);
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblCoefModel"))->text(),
+                 QStringLiteral("Computed for: G7 drag table"));
+        QVERIFY(toolkit::clickToolbarButton(w, QStringLiteral("Use")));
+        QCOMPARE(handOvers(), (QStringList{"Form1.BallCoeff=" + toolkit::toCFormat(g7, true),
+                                           "Form1.MuzzleVelocity=2700"}));
+
+        // Where the new model refuses the inputs, nothing goes over.
+        handOvers().clear();
+        main->m_model = QStringLiteral("closed-form");
+        w->show();
+        w->setDistance(QStringLiteral("2500"));
+        w->mnuCalcBC_Click();
+        main->m_model = QStringLiteral("G7");
+        recorder.clear();
+        QVERIFY(toolkit::clickToolbarButton(w, QStringLiteral("Use")));
+        main->m_model = QStringLiteral("closed-form");
+        QCOMPARE(handOvers(), QStringList{});
+        QCOMPARE(recorder.messages().size(), 1);
+        QCOMPARE(recorder.messages()[0].text, QString::fromLatin1(engine::refusal::BallCoefTableDistance));
+        QCOMPARE(box(w, "txtBallCoef")->text(), QString());
+        QVERIFY(w->isVisible());
     }
 
     void toolbarKeys()

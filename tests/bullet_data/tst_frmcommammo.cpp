@@ -12,6 +12,8 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/twips.h"
 
+#include "../i18n/shown.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QTest>
@@ -78,7 +80,8 @@ private slots:
     {
         TempDatabase db;
         frmCommAmmo* w = openWindow();
-        QCOMPARE(w->windowTitle(), QStringLiteral("Commercial Ammunition.............Press F1 for Help"));
+        QCOMPARE(w->windowTitle(), testsupport::shown("bulletdata::frmCommAmmo",
+                                                      "Commercial Ammunition.............Press F1 for Help"));
         QCOMPARE(toolkit::helpTopic(w), std::optional<int>(10));
         QStringList headers;
         QList<int> widths;
@@ -86,18 +89,21 @@ private slots:
             headers << gridOf(w)->model()->headerData(c, Qt::Horizontal).toString();
             widths << gridOf(w)->columnWidth(c);
         }
-        QCOMPARE(headers, (QStringList{"Brand", "Cartridge", "Type", "Weight", "Muzzle Velocity (Ft/s)",
-                                       "Velocity @ 100 yds", "Velocity @ 200 yds", "Velocity @ 300 yds",
-                                       "Velocity @ 400 yds", "Velocity @ 500 yds"}));
+        QCOMPARE(headers,
+                 testsupport::shownAll("bulletdata::GridView",
+                                       {"Brand", "Cartridge", "Type", "Weight", "Muzzle Velocity (Ft/s)",
+                                        "Velocity @ 100 yds", "Velocity @ 200 yds", "Velocity @ 300 yds",
+                                        "Velocity @ 400 yds", "Velocity @ 500 yds"}));
         QCOMPARE(widths.first(), toolkit::twipsToPixelsX(1005));
         QCOMPARE(widths.last(), toolkit::twipsToPixelsX(675));
         QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(),
-                 QStringLiteral("Select Cartridge:"));
+                 testsupport::shown("bulletdata::frmCommAmmo", "Select Cartridge:"));
         QStringList buttons;
         for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions())
             buttons << a->data().toString() + QLatin1Char('/') + a->toolTip();
-        QCOMPARE(buttons, (QStringList{"Use/Use selected data for ballistic coeff calculation",
-                                       "Exit/Exit this window"}));
+        QCOMPARE(buttons, testsupport::shownButtons("bulletdata",
+                                                    {"Use/Use selected data for ballistic coeff calculation",
+                                                     "Exit/Exit this window"}));
     }
 
     void loadChoosesTheFirstCartridge()
@@ -215,7 +221,12 @@ private slots:
         w->Toolbar1_ButtonClick(QStringLiteral("Use"));
         QCOMPARE(handOvers(), QStringList{});
         QCOMPARE(recorder.messages().size(), 1);
-        QVERIFY(recorder.texts().first().startsWith(QLatin1String("No cartridge is selected")));
+        QVERIFY(recorder.texts().first().startsWith(
+            testsupport::shown(
+                "bulletdata::frmCommAmmo",
+                "No cartridge is selected, so nothing was handed over.\nChoose a cartridge and "
+                "click its row in the grid (or type one on the line marked *), then choose Use.")
+                .section(QLatin1Char(','), 0, 0)));
         QVERIFY(w->isVisible());
         w->Toolbar1_ButtonClick(QStringLiteral("Exit"));
         QVERIFY(!w->isVisible());

@@ -13,6 +13,8 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/twips.h"
 
+#include "../i18n/shown.h"
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -70,9 +72,11 @@ private slots:
     {
         TempDatabase db;
         frmLoads* w = openWindow();
-        QCOMPARE(w->windowTitle(), QStringLiteral("Loads..........Press F1 for Help"));
+        QCOMPARE(w->windowTitle(),
+                 testsupport::shown("bulletdata::frmLoads", "Loads..........Press F1 for Help"));
         QCOMPARE(toolkit::helpTopic(w), std::optional<int>(9));
-        QCOMPARE(w->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), QStringLiteral("Bullet"));
+        QCOMPARE(w->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(),
+                 testsupport::shown("bulletdata::frmLoads", "Bullet"));
         for (const char* name : {"txtBrand", "txtName", "txtCaliber", "txtWeight"})
             QCOMPARE(box(w, name), QStringLiteral("Text1"));
         QStringList labels;
@@ -81,17 +85,21 @@ private slots:
             QVERIFY(label->font().bold());
             labels << label->text();
         }
-        QCOMPARE(labels, (QStringList{"Brand", "Name", "Caliber", "Weight, grains"}));
+        QCOMPARE(labels, testsupport::shownAll("bulletdata::frmLoads",
+                                               {"Brand", "Name", "Caliber", "Weight, grains"}));
         QStringList headers;
         for (int c = 0; c < gridOf(w)->model()->columnCount(); ++c)
             headers << gridOf(w)->model()->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(headers, (QStringList{"BulletID", "Powder", "gm Powder", "Muzzle Velocity"}));
+        QCOMPARE(headers, testsupport::shownAll("bulletdata::GridView",
+                                                {"BulletID", "Powder", "gm Powder", "Muzzle Velocity"}));
         QCOMPARE(gridOf(w)->columnWidth(0), toolkit::twipsToPixelsX(45));
         QStringList buttons;
         for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions())
             buttons << a->text() + QLatin1Char('/') + a->data().toString() + QLatin1Char('/') + a->toolTip();
-        QCOMPARE(buttons, (QStringList{"Use/UseThisMuzVel/Use Muzzle Velocity for selected record & Exit",
-                                       "Exit/Exit/Exit this window"}));
+        const auto bd = [](const char* english) { return testsupport::shown("bulletdata", english); };
+        QCOMPARE(buttons, (QStringList{bd("Use") + "/UseThisMuzVel/" +
+                                           bd("Use Muzzle Velocity for selected record & Exit"),
+                                       bd("Exit") + "/Exit/" + bd("Exit this window")}));
         // No bullet yet: nothing listed, nowhere to add a load.
         QCOMPARE(gridOf(w)->model()->rowCount(), 0);
     }
@@ -190,7 +198,12 @@ private slots:
         w->mnuUse_Click();
         QCOMPARE(handOvers(), QStringList{});
         QCOMPARE(recorder.messages().size(), 1);
-        QVERIFY(recorder.texts().first().startsWith(QLatin1String("No load is selected")));
+        QVERIFY(recorder.texts().first().startsWith(
+            testsupport::shown(
+                "bulletdata::frmLoads",
+                "No load is selected, so no muzzle velocity was handed to the calculator.\nClick a "
+                "load in the grid (or type one on the line marked *), then choose Use.")
+                .section(QLatin1Char(','), 0, 0)));
         QVERIFY(w->isVisible());
         w->Toolbar1_ButtonClick(QStringLiteral("Other"));
         QVERIFY(w->isVisible());

@@ -1,12 +1,16 @@
 // Coefficient from two velocities: the 1 ft/s march, its numeric check, band 1's limit form and
 // the refusals.
+#include "engine/files/dragcurvefile.h"
 #include "engine/flight/ballcoef.h"
 #include "engine/flight/drag.h"
+#include "engine/flight/dragtables.h"
 #include "engine/flight/trajectory.h"
+#include "tablereference.h"
 
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 
 using namespace engine;
 
@@ -20,6 +24,10 @@ private slots:
     void bandOneRecoversTheCoefficient();
     void refusals_data();
     void refusals();
+    void tableCoefficientAgainstAnIndependentFlight_data();
+    void tableCoefficientAgainstAnIndependentFlight();
+    void tableRefusals_data();
+    void tableRefusals();
 };
 
 namespace {
@@ -111,6 +119,12 @@ void TestBallCoef::results()
     QVERIFY2(outcome.messages.empty(), outcome.messages.empty() ? "" : outcome.messages[0].text.c_str());
     QVERIFY(outcome.ran);
     QCOMPARE(QString::fromStdString(outcome.txtBallCoef), text);
+    // Asked for the closed form by model, the same figure to the bit.
+    const BallCoefOutcome byModel =
+        CalcBallCoefFor(DragModel::ClosedForm, {}, muzzle.toStdString(), final.toStdString(),
+                        distance.toStdString(), formatNamed(format));
+    QCOMPARE(byModel.model, DragModel::ClosedForm);
+    QCOMPARE(std::memcmp(&byModel.coefficient, &outcome.coefficient, sizeof(double)), 0);
 }
 
 // One 1 ft/s step, from 2910 down to 2909.
@@ -276,6 +290,87 @@ void TestBallCoef::refusals()
     QFETCH(QString, message);
     const BallCoefOutcome outcome =
         CalcBallCoef(muzzle.toStdString(), final.toStdString(), distance.toStdString(), formatNamed(format));
+    QVERIFY(!outcome.ran);
+    QCOMPARE(outcome.messages.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(outcome.messages[0].text), message);
+    QCOMPARE(outcome.messages[0].icon, Icon::Warning);
+    // A drag table reads the boxes alike; what the closed form's march makes of them is its own.
+    const bool march = message == QLatin1String(refusal::BallCoefDistance) ||
+                       QTest::currentDataTag() == QLatin1String("distance too short to show a coefficient");
+    if (!march) {
+        const BallCoefOutcome g7 =
+            CalcBallCoefFor(DragModel::G7, {}, muzzle.toStdString(), final.toStdString(),
+                            distance.toStdString(), formatNamed(format));
+        QVERIFY(!g7.ran);
+        QCOMPARE(g7.messages.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(g7.messages[0].text), message);
+    }
+}
+
+void TestBallCoef::tableCoefficientAgainstAnIndependentFlight_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<double>("coefficient");
+    QTest::addColumn<double>("muzzle");
+    QTest::addColumn<double>("yards");
+    QTest::newRow("G7 .243 at 1000 yd, going transonic") << int(DragModel::G7) << 0.243 << 2700.0 << 1000.0;
+    QTest::newRow("G7 .310 at 600 yd") << int(DragModel::G7) << 0.310 << 3000.0 << 600.0;
+    QTest::newRow("G1 .462 at 300 yd") << int(DragModel::G1) << 0.462 << 2700.0 << 300.0;
+    QTest::newRow("G7 .150 subsonic all the way") << int(DragModel::G7) << 0.150 << 800.0 << 200.0;
+}
+
+// The velocity the reference leaves, typed to a thousandth of a ft/s, gives back its coefficient.
+void TestBallCoef::tableCoefficientAgainstAnIndependentFlight()
+{
+    QFETCH(int, model);
+    QFETCH(double, coefficient);
+    QFETCH(double, muzzle);
+    QFETCH(double, yards);
+    const DragModel m = static_cast<DragModel>(model);
+    // Level, from a bore along the line of sight, in standard air, as the window's solve flies.
+    const double left = tablereference::fly(m, coefficient, muzzle, 0, 0, yards * 3).velocity;
+    const BallCoefOutcome outcome = CalcBallCoefFor(m, {}, QByteArray::number(muzzle).toStdString(),
+                                                    QByteArray::number(left, 'f', 3).toStdString(),
+                                                    QByteArray::number(yards).toStdString());
+    QVERIFY2(outcome.ran, outcome.messages.empty() ? "" : outcome.messages[0].text.c_str());
+    QCOMPARE(outcome.model, m);
+    QVERIFY2(std::abs(outcome.coefficient / coefficient - 1) < 0.003,
+             qPrintable(QString::number(outcome.coefficient, 'g', 6)));
+    QCOMPARE(QString::fromStdString(outcome.txtBallCoef),
+             QString::fromStdString(formatNumber(outcome.coefficient, "#.###")));
+}
+
+void TestBallCoef::tableRefusals_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("muzzle");
+    QTest::addColumn<QString>("final");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("past 2000 yards") << int(DragModel::G7) << "2700"
+                                     << "900"
+                                     << "2500" << refusal::BallCoefTableDistance;
+    QTest::newRow("more velocity than a coefficient of 2 keeps") << int(DragModel::G7) << "2700"
+                                                                 << "2690"
+                                                                 << "1000" << refusal::BallCoefTableFinalHigh;
+    QTest::newRow("less velocity than a coefficient of 0.01 leaves")
+        << int(DragModel::G1) << "2700"
+        << "20"
+        << "100" << refusal::BallCoefTableFinalLow;
+    QTest::newRow("measured curve, none loaded") << int(DragModel::Measured) << "2700"
+                                                 << "1500"
+                                                 << "1000" << refusal::NoDragCurve;
+}
+
+void TestBallCoef::tableRefusals()
+{
+    QFETCH(int, model);
+    QFETCH(QString, muzzle);
+    QFETCH(QString, final);
+    QFETCH(QString, distance);
+    QFETCH(QString, message);
+    const BallCoefOutcome outcome = CalcBallCoefFor(static_cast<DragModel>(model), {}, muzzle.toStdString(),
+                                                    final.toStdString(), distance.toStdString());
     QVERIFY(!outcome.ran);
     QCOMPARE(outcome.messages.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(outcome.messages[0].text), message);

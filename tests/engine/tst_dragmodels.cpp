@@ -1,6 +1,8 @@
 // The table models: the G1 and G7 drag functions, the air, the zero, wind and incline, velocity
 // bands, the integration's convergence, and the trajectory against a fine-step integrator written
 // here that shares nothing with the engine but the published tables' numbers.
+#include "tablereference.h"
+
 #include "engine/flight/air.h"
 #include "engine/flight/atmosphere.h"
 #include "engine/flight/dragtables.h"
@@ -10,7 +12,6 @@
 #include "engine/output/columns.h"
 #include "engine/output/rangecard.h"
 #include "engine/read/checks.h"
-#include "referenceflight.h"
 
 #include <QtTest>
 
@@ -18,28 +19,14 @@
 #include <cstring>
 
 using namespace engine;
-using namespace engine::reference;
+using tablereference::longRange;
+using tablereference::ReferenceShot;
+using tablereference::referenceShot;
 
 Q_DECLARE_METATYPE(engine::TrajectoryInputs)
 Q_DECLARE_METATYPE(engine::DragModel)
 
 namespace {
-
-// A .308 168 gr match bullet, 2700 ft/s, zeroed at 100 yd, to 1000 yd in 100-yard rows, in the
-// coefficients' own standard air.
-TrajectoryInputs longRange(const char* model, const char* coefficient)
-{
-    TrajectoryInputs in;
-    in.DragModel = model;
-    in.MuzzleVel = "2700";
-    in.BallCoef = coefficient;
-    in.BulWt = "168";
-    in.FinDist = "1000";
-    in.DistInt = "100";
-    in.SiteIn = "100";
-    in.AtmPress = "29.92";
-    return in;
-}
 
 TrajectoryInputs with(TrajectoryInputs in, std::string TrajectoryInputs::*field, const char* text)
 {
@@ -58,7 +45,7 @@ TrajectoryResult table(const TrajectoryInputs& in, double tolerance = DefaultTol
     return *outcome.table;
 }
 
-// ---- the independent reference (referenceflight.h) ----------------------------------------
+// ---- the independent reference (tablereference.h) -----------------------------------------
 
 struct Published {
     double mach, cd;
@@ -182,8 +169,9 @@ void TestDragModels::modelTexts()
     QCOMPARE(parseDragModel("G7"), DragModel::G7);
     QCOMPARE(parseDragModel("G7 "), std::nullopt);
     QCOMPARE(parseDragModel("G8"), std::nullopt);
-    for (DragModel m : {DragModel::ClosedForm, DragModel::G1, DragModel::G7})
-        QCOMPARE(parseDragModel(dragModelKey(m)), m);
+    QCOMPARE(parseDragModel("Curve"), DragModel::Measured);
+    for (const DragModelSpec& m : DragModels)
+        QCOMPARE(parseDragModel(dragModelKey(m.id)), m.id);
 }
 
 // A curve is read by cell index: a point off the 1/40 Mach grid, or past Mach 5, would put Mach

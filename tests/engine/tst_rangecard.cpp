@@ -91,6 +91,7 @@ bool covered(const std::string& text, const std::vector<std::string>& widest)
 class TestRangeCard : public QObject {
     Q_OBJECT
 private slots:
+    void hitChanceColumn();
     void angles_data();
     void angles();
     void clicks_data();
@@ -391,6 +392,22 @@ void TestRangeCard::widestTextsAreAtTheExtremes()
         for (std::size_t r = 0; r < card.size(); ++r)
             QVERIFY2(covered(shape(rangeCardText(card[r], c)), widest),
                      qPrintable(QStringLiteral("card column %1 row %2").arg(c).arg(r)));
+    }
+    // The columns after the nine: three wind brackets and a runner's lead.
+    CardReading reading;
+    reading.brackets = {5, 10, 15};
+    reading.targetSpeed = 8;
+    const CardExtras extras = rangeCardExtras(RangeCardRowsAtStep(t, in, 0).plan, reading, Units::Imperial);
+    const std::vector<ExtremeRows> all = rangeCardExtremeRows(t, click, card.size(), extras);
+    QCOMPARE(all.size(), RangeCardHeaders.size() + 4);
+    for (std::size_t c = 0; c < 4; ++c) {
+        std::vector<std::string> widest;
+        for (const std::size_t r : all[RangeCardHeaders.size() + c])
+            widest.push_back(shape(rangeCardExtraTexts(rangeCardRow(t, r, click, extras), click.unit)[c]));
+        for (std::size_t r = 0; r < card.size(); ++r)
+            QVERIFY2(
+                covered(shape(rangeCardExtraTexts(rangeCardRow(t, r, click, extras), click.unit)[c]), widest),
+                qPrintable(QStringLiteral("extra column %1 row %2").arg(c).arg(r)));
     }
 }
 
@@ -1034,6 +1051,39 @@ void TestRangeCard::leadFromTheTimeOfFlight()
                                 .arg(held)));
     }
     QCOMPARE(QString::fromStdString(rangeCardExtraHeaders(extras, AngleUnit::MIL).back()), header);
+}
+
+void TestRangeCard::hitChanceColumn()
+{
+    const TrajectoryOutcome computed = CalcTrajectory(example());
+    QVERIFY(computed.table);
+    const TrajectoryResult& table = *computed.table;
+    CardExtras extras;
+    HitResult drawn;
+    drawn.rowFeet = {table.TrajDist[2], table.TrajDist[4]};
+    drawn.chance = {0.9876, 0.25};
+    extras.hit = drawn;
+    extras.hitSpread.targetDiameterIn = 10;
+    extras.hitSpread.groupMoa = 1;
+    QCOMPARE(rangeCardExtraHeaders(extras, AngleUnit::MOA).back(), std::string("Hit chance, %"));
+    const NumberFormat comma{",", "."};
+    auto text = [&](std::size_t row, const NumberFormat& format) {
+        return rangeCardExtraTexts(rangeCardRow(table, row, ClickValue{}, extras), AngleUnit::MOA, format)
+            .back();
+    };
+    // Only where a chance was drawn at the row's own distance: never the muzzle, never interpolated.
+    QCOMPARE(text(0, {}), std::string());
+    QCOMPARE(text(2, {}), std::string("98.8"));
+    QCOMPARE(text(3, {}), std::string());
+    QCOMPARE(text(4, comma), std::string("25,0"));
+    const std::vector<std::string> lines = rangeCardAssumptions(extras, AngleUnit::MOA);
+    QCOMPARE(lines.size(), std::size_t{2});
+    QCOMPARE(lines[0],
+             std::string("Hit chance: 10000 shots drawn (seed 1) at a circle 10 in across, centred on "
+                         "the point of aim."));
+    QCOMPARE(lines[1],
+             std::string("Spreads: a 1 MOA 5-shot group (sigma 0.326 MOA), velocity SD 0 ft/s, range SD 0 "
+                         "yd, crosswind SD 0 mph."));
 }
 
 QTEST_GUILESS_MAIN(TestRangeCard)

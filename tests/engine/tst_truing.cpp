@@ -1,13 +1,14 @@
 // Truing to the range and the powder's temperature: the fit brought back onto a rifle whose real
 // velocity and drag are not what was typed, the rows a fit may move, the refusals of bad
 // observations, and the velocity a powder fires.
+#include "tablereference.h"
+
 #include "engine/files/riflefile.h"
 #include "engine/flight/distancerows.h"
 #include "engine/flight/powder.h"
 #include "engine/flight/truing.h"
 #include "engine/output/rangecard.h"
 #include "engine/read/shot.h"
-#include "referenceflight.h"
 
 #include <QtTest>
 
@@ -15,7 +16,7 @@
 #include <cstring>
 
 using namespace engine;
-using namespace engine::reference;
+using tablereference::referenceShot;
 
 Q_DECLARE_METATYPE(engine::DragModel)
 Q_DECLARE_METATYPE(engine::ComeUpUnit)

@@ -14,6 +14,8 @@
 #include "toolkit/program.h"
 #include "toolkit/twips.h"
 
+#include "../i18n/shown.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -94,8 +96,27 @@ QString deviationCaption(frmGraph* w)
     return w->findChild<QLabel*>("Label3")->text();
 }
 
-const toolkit::ShownMessage limitMessage{QStringLiteral("The maximum no. of plots is\nfour per graph!"),
-                                         MsgIcon::Information};
+// The graph's words as it shows them in the run's language.
+QString graphText(const char* english)
+{
+    return testsupport::shown("graphing::frmGraph", english);
+}
+
+// The deviation caption is written one letter apart; its accessible name is the plain words.
+QString plainWords(const QString& spaced)
+{
+    QString words = spaced;
+    words.replace(QLatin1String("  "), QStringLiteral("\u0001"));
+    words.remove(QLatin1Char(' '));
+    words.replace(QChar(1), QLatin1Char(' '));
+    return words.trimmed();
+}
+
+// Made once the run speaks its language.
+toolkit::ShownMessage limitMessage()
+{
+    return {graphText("The maximum no. of plots is\nfour per graph!"), MsgIcon::Information};
+}
 
 } // namespace
 
@@ -182,11 +203,12 @@ void tst_frmGraph::layoutAndMenus()
         QVERIFY2(child, p.name);
         QCOMPARE(child->geometry(), toolkit::twipsRect(p.l, p.t, p.w, p.h));
     }
-    QCOMPARE(w->findChild<QLabel*>("Label2")->text(), QStringLiteral("Bullet Height vs Distance Traveled"));
-    QVERIFY(w->findChild<QLabel*>("Label3")->text().contains(
-        QStringLiteral(">D e v i a t i o n ,  I n c h e s <")));
-    QCOMPARE(w->findChild<QLabel*>("Label3")->accessibleName(), QStringLiteral("Deviation, Inches"));
-    QCOMPARE(w->findChild<QLabel*>("Label1")->text(), QStringLiteral("Distance, yds"));
+    const QString inches = graphText("D e v i a t i o n ,  I n c h e s ");
+    QCOMPARE(w->findChild<QLabel*>("Label2")->text(), graphText("Bullet Height vs Distance Traveled"));
+    QVERIFY(w->findChild<QLabel*>("Label3")->text().contains(QLatin1Char('>') + inches.trimmed() +
+                                                             QLatin1Char(' ')));
+    QCOMPARE(w->findChild<QLabel*>("Label3")->accessibleName(), plainWords(inches));
+    QCOMPARE(w->findChild<QLabel*>("Label1")->text(), graphText("Distance, yds"));
     QVERIFY(w->findChild<QWidget*>("Picture2")->isHidden());
 
     QStringList menus;
@@ -196,8 +218,10 @@ void tst_frmGraph::layoutAndMenus()
             entry << a->objectName() + "=" + a->text();
         menus << entry.join('|');
     }
-    QCOMPARE(menus, (QStringList{"&File|mnuFilePrint=&Print|mnuFileExit=E&xit",
-                                 "&Graph|mnuGraphAdd=Add Plot to this Grpah|mnuGraphClear=&Clear Graph"}));
+    QCOMPARE(menus, (QStringList{graphText("&File") + "|mnuFilePrint=" + graphText("&Print") +
+                                     "|mnuFileExit=" + graphText("E&xit"),
+                                 graphText("&Graph") + "|mnuGraphAdd=" + graphText("Add Plot to this Grpah") +
+                                     "|mnuGraphClear=" + graphText("&Clear Graph")}));
 
     // Legend entries stand inside picGraph, 240 twips apart, label 120 twips above its line.
     auto* graphBox = w->findChild<PictureBox*>("picGraph");
@@ -263,7 +287,7 @@ void tst_frmGraph::fifthLineAndAddPlotLimit()
     toolkit::MessageRecorder recorder;
     w->AddALine(flat(60, -5), "fifth");
     trigger(w, "mnuGraphAdd");
-    QCOMPARE(recorder.messages(), (QList<toolkit::ShownMessage>{limitMessage, limitMessage}));
+    QCOMPARE(recorder.messages(), (QList<toolkit::ShownMessage>{limitMessage(), limitMessage()}));
     QCOMPARE(w->NumLines(), 4);
     QCOMPARE(w->LineNames(4), QStringLiteral("line 4"));
     QVERIFY(w->isVisible());
@@ -295,7 +319,8 @@ void tst_frmGraph::refusedLines()
     w->AddALine(flat(60, -1), "kept");
     toolkit::MessageRecorder recorder;
     w->AddALine(line, "refused");
-    QCOMPARE(recorder.messages(), (QList<toolkit::ShownMessage>{{message, MsgIcon::Information}}));
+    QCOMPARE(recorder.messages(),
+             (QList<toolkit::ShownMessage>{{graphText(message.toUtf8().constData()), MsgIcon::Information}}));
     QCOMPARE(w->NumLines(), 1);
     QCOMPARE(w->LineNames(1), QStringLiteral("kept"));
 }
@@ -702,9 +727,10 @@ void tst_frmGraph::metricGraph()
 
     auto* distance = w->findChild<QLabel*>("Label1");
     auto* deviation = w->findChild<QLabel*>("Label3");
-    QCOMPARE(distance->text(), QStringLiteral("Distance, m"));
-    QVERIFY(deviationCaption(w).contains(QStringLiteral(">D e v i a t i o n ,  C e n t i m e t r e s <")));
-    QCOMPARE(deviation->accessibleName(), QStringLiteral("Deviation, Centimetres"));
+    QCOMPARE(distance->text(), graphText("Distance, m"));
+    const QString centimetres = graphText("D e v i a t i o n ,  C e n t i m e t r e s ");
+    QVERIFY(deviationCaption(w).contains(QLatin1Char('>') + centimetres.trimmed() + QLatin1Char(' ')));
+    QCOMPARE(deviation->accessibleName(), plainWords(centimetres));
 
     QVERIFY(
         graphing::plotFromMainWindow(metricBullet(), 2, "Match", form1(), {}, engine::Units::Metric).plotted);
@@ -712,15 +738,16 @@ void tst_frmGraph::metricGraph()
     QCOMPARE(w->LineValues(2).front(), 0.0);
     trigger(w, "mnuGraphAdd");
     graphing::redisplayGraph();
-    QCOMPARE(distance->text(), QStringLiteral("Distance, m"));
-    QCOMPARE(deviation->accessibleName(), QStringLiteral("Deviation, Centimetres"));
+    QCOMPARE(distance->text(), graphText("Distance, m"));
+    QCOMPARE(deviation->accessibleName(), plainWords(centimetres));
 
     trigger(w, "mnuGraphClear");
     QVERIFY(graphing::plotFromMainWindow(bullet("2700", "0.4", "150"), 1, "Match", form1()).plotted);
     QCOMPARE(w->units(), engine::Units::Imperial);
-    QCOMPARE(distance->text(), QStringLiteral("Distance, yds"));
-    QVERIFY(deviationCaption(w).contains(QStringLiteral(">D e v i a t i o n ,  I n c h e s <")));
-    QCOMPARE(deviation->accessibleName(), QStringLiteral("Deviation, Inches"));
+    QCOMPARE(distance->text(), graphText("Distance, yds"));
+    const QString inches = graphText("D e v i a t i o n ,  I n c h e s ");
+    QVERIFY(deviationCaption(w).contains(QLatin1Char('>') + inches.trimmed() + QLatin1Char(' ')));
+    QCOMPARE(deviation->accessibleName(), plainWords(inches));
 }
 
 void tst_frmGraph::captionLettersFitTheirLabel_data()
@@ -780,7 +807,8 @@ void tst_frmGraph::otherUnitsRefusedWhileLinesAreShown()
         graphing::plotFromMainWindow(boxes(plotted), 1, "second", form1(), {}, plotted);
     QVERIFY(!out.plotted);
     QCOMPARE(out.AtmPress, QStringLiteral("0"));
-    QCOMPARE(recorder.messages(), (QList<toolkit::ShownMessage>{{message, MsgIcon::Information}}));
+    QCOMPARE(recorder.messages(),
+             (QList<toolkit::ShownMessage>{{graphText(message.toUtf8().constData()), MsgIcon::Information}}));
     QCOMPARE(w->NumLines(), 1);
     QCOMPARE(w->units(), shown);
     QCOMPARE(deviationCaption(w), caption);
@@ -790,7 +818,8 @@ void tst_frmGraph::otherUnitsRefusedWhileLinesAreShown()
     // The graph's own guard says the same to a line handed to it directly.
     recorder.clear();
     w->AddALine(flat(60, -1), "direct", plotted);
-    QCOMPARE(recorder.messages(), (QList<toolkit::ShownMessage>{{message, MsgIcon::Information}}));
+    QCOMPARE(recorder.messages(),
+             (QList<toolkit::ShownMessage>{{graphText(message.toUtf8().constData()), MsgIcon::Information}}));
     QCOMPARE(w->NumLines(), 1);
 
     graphing::redisplayGraph();

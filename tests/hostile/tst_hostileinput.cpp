@@ -55,6 +55,8 @@ const QList<Command> form1Commands = {
     {"mnuFileExit", nullptr, "exit"},
     {"mnuFileExportCSV", nullptr, "csv"},
     {"mnuFileExportCard", nullptr, "pdf"},
+    {"mnuFileExportCardCSV", nullptr, "csv"},
+    {"mnuFileExportCardJSON", nullptr, "json"},
     {"mnuFilePrintPreview", nullptr, "preview"},
     {"mnuCalculateTrajectory", nullptr, "table"},
     {"mnuCalculateTrue", nullptr, "frmTruing"},
@@ -278,7 +280,8 @@ void tst_HostileInput::checkForm1After(const Command& c, const QString& box, con
         gave = m_printed->documents().size() == documentsBefore + 1 && m_printed->documents().last().printed;
     else if (result == QLatin1String("exit"))
         gave = m_program->exitCode == 0;
-    else if (result == QLatin1String("csv") || result == QLatin1String("pdf"))
+    else if (result == QLatin1String("csv") || result == QLatin1String("pdf") ||
+             result == QLatin1String("json"))
         gave = QFileInfo(m_out.filePath(QStringLiteral("export.") + result)).size() > 0;
     else if (result == QLatin1String("preview"))
         gave = m_previews == m_previewsBefore + 1;

@@ -9,12 +9,14 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/program.h"
+#include "toolkit/translations.h"
 #include "trajectory_window/form1.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,6 +57,7 @@ void type(QWidget* w, const char* box, const char* text)
 int main(int argc, char** argv)
 {
     toolkit::Application app(argc, argv);
+    toolkit::installTranslations(); // as the program: LANG=de_DE.UTF-8 windows_look ... grabs it in German
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     bool live = false, metric = false;
     for (int i = 2; i < argc; ++i) {
@@ -115,6 +118,10 @@ int main(int argc, char** argv)
     both(main, folder, QStringLiteral("main-range-card"), QSize(900, 700));
     tabs->setCurrentIndex(3);
     both(main, folder, QStringLiteral("main-ballistics-model"), {});
+    if (auto* help = main->findChild<QMenu*>(QStringLiteral("mnuHelp"))) {
+        help->adjustSize();
+        grab(help, folder, QStringLiteral("main-help-menu"));
+    }
     tabs->setCurrentIndex(2);
     // The exports too, to open beside the grabs.
     toolkit::setSaveFileAnswer(QDir(folder).filePath(QStringLiteral("range-card.pdf")));

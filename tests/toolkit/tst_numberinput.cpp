@@ -2,11 +2,23 @@
 // the locale, and the marks on boxes read by their leading number.
 #include "toolkit/numberinput.h"
 
+#include "../i18n/shown.h"
+
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace {
+
+// A box's note, "Barometer, in Hg: read as 29" in English.
+QString readAs(const QString& label, const QString& figure)
+{
+    return testsupport::shown("ReadingMarks", "%1: read as %2").arg(label, figure);
+}
+
+} // namespace
 
 class TestNumberInput : public QObject {
     Q_OBJECT
@@ -98,58 +110,60 @@ void TestNumberInput::marks_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("note"); // empty: not marked
+    QTest::addColumn<QString>("figure"); // the number the note names; empty: not marked
     QTest::newRow("a plain number") << "C"
                                     << "29.92"
                                     << "";
     QTest::newRow("a comma decimal is read up to the comma") << "C"
                                                              << "29,92"
-                                                             << "Barometer, in Hg: read as 29";
+                                                             << "29";
     // In de_DE "29,92" was read as 29 inches of mercury, "29.92" as 29.92.
     QTest::newRow("a comma is de_DE's decimal mark") << "de_DE"
                                                      << "29,92"
                                                      << "";
     QTest::newRow("a point in de_DE is read up to it") << "de_DE"
                                                        << "29.92"
-                                                       << "Barometer, in Hg: read as 29";
+                                                       << "29";
     QTest::newRow("the note in de_DE's decimal mark") << "de_DE"
                                                       << "29,9 inHg"
-                                                      << "Barometer, in Hg: read as 29,9";
+                                                      << "29,9";
     QTest::newRow("letters read as 0") << "C"
                                        << "abc"
-                                       << "Barometer, in Hg: read as 0";
+                                       << "0";
     QTest::newRow("an empty box reads as 0") << "C"
                                              << ""
-                                             << "Barometer, in Hg: read as 0";
+                                             << "0";
     QTest::newRow("a unit after the number") << "C"
                                              << "29.9 inHg"
-                                             << "Barometer, in Hg: read as 29.9";
+                                             << "29.9";
     QTest::newRow("grouping read as the first group") << "C"
                                                       << "1,000"
-                                                      << "Barometer, in Hg: read as 1";
+                                                      << "1";
     QTest::newRow("de_DE's own 1,000 is 1") << "de_DE"
                                             << "1,000"
                                             << "";
     QTest::newRow("a blank inside is skipped") << "C"
                                                << "2 9"
-                                               << "Barometer, in Hg: read as 29";
+                                               << "29";
     QTest::newRow("a blank is fr_FR's group mark") << "fr_FR"
                                                    << "2 900"
                                                    << "";
     QTest::newRow("beyond the doubles") << "C"
                                         << "1e999"
-                                        << "Barometer, in Hg: read as 1.79769313486232E+308";
+                                        << "1.79769313486232E+308";
 }
 
 void TestNumberInput::marks()
 {
     QFETCH(QString, locale);
     QFETCH(QString, text);
-    QFETCH(QString, note);
+    QFETCH(QString, figure);
+    const QString label = QStringLiteral("Barometer, in Hg");
+    const QString note = figure.isEmpty() ? QString() : readAs(label, figure);
     QLocale::setDefault(QLocale(locale));
     QLineEdit box(QStringLiteral("29.555"));
     toolkit::ReadingMarks marks;
-    marks.watch(&box, QStringLiteral("Barometer, in Hg"));
+    marks.watch(&box, label);
     box.setText(text);
     marks.check(&box);
     QCOMPARE(marks.isMarked(&box), !note.isEmpty());
@@ -171,9 +185,9 @@ void TestNumberInput::typingNeverRaisesAMark()
     QVERIFY(!marks.isMarked(&box));
     emit box.editingFinished();
     QVERIFY(marks.isMarked(&box));
-    QCOMPARE(marks.summary(), QStringLiteral("Temperature, °F: read as 0"));
+    QCOMPARE(marks.summary(), readAs("Temperature, °F", "0"));
     box.setText(QStringLiteral("-5x"));
-    QCOMPARE(marks.summary(), QStringLiteral("Temperature, °F: read as -5")); // a mark follows the text
+    QCOMPARE(marks.summary(), readAs("Temperature, °F", "-5")); // a mark follows the text
     box.setText(QStringLiteral("-5"));
     QVERIFY(!marks.isMarked(&box));
     QCOMPARE(marks.summary(), QString());
@@ -190,8 +204,8 @@ void TestNumberInput::markKeepsTheBoxsOwnTooltip()
     box.setText(QStringLiteral("10 in"));
     marks.check(&box);
     QCOMPARE(box.toolTip(),
-             QStringLiteral("Point Blank Diam., in: read as 10\n"
-                            "Bullet never leaves this area when inside the point blank range"));
+             readAs("Point Blank Diam., in", "10") +
+                 QStringLiteral("\nBullet never leaves this area when inside the point blank range"));
     box.setText(QStringLiteral("10"));
     QCOMPARE(box.toolTip(),
              QStringLiteral("Bullet never leaves this area when inside the point blank range"));
@@ -207,7 +221,8 @@ void TestNumberInput::summaryListsTheMarkedBoxesInOrder()
     marks.watch(&barometer, QStringLiteral("Barometer, in Hg"));
     marks.watch(&elevation, QStringLiteral("Elevation, ft"));
     marks.checkAll();
-    QCOMPARE(marks.summary(), QStringLiteral("Temperature, °F: read as 59; Barometer, in Hg: read as 29"));
+    QCOMPARE(marks.summary(),
+             readAs("Temperature, °F", "59") + QStringLiteral("; ") + readAs("Barometer, in Hg", "29"));
     QVERIFY(!marks.isMarked(&elevation));
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <QScreen>
@@ -31,6 +32,7 @@ private slots:
     void aRunsOwnSettingsStartEmpty();
     void userSettingsThatAreNoFileAreLeftAlone_data();
     void userSettingsThatAreNoFileAreLeftAlone();
+    void dataFolderIsTheUsersOnlyWhenKept();
 };
 
 void TestSettings::placeOnScreens_data()
@@ -200,6 +202,29 @@ void TestSettings::userSettingsThatAreNoFileAreLeftAlone()
     // What stands there is as it was.
     QCOMPARE(QFileInfo(file).isSymLink(), standing.contains(QLatin1String("link")));
     QCOMPARE(planted::bytesOf(target), standing == QLatin1String("a link to a file") ? "kept" : "(none)");
+}
+
+void TestSettings::dataFolderIsTheUsersOnlyWhenKept()
+{
+    const QString users = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString runs = toolkit::userDataFolder();
+    QVERIFY(runs != users);
+    QVERIFY(QFileInfo(runs).isDir());
+    QTemporaryDir home;
+    const QString pipe = home.filePath(QStringLiteral("Korvane.ini"));
+    QVERIFY(planted::make(QStringLiteral("a pipe"), pipe, {}));
+    toolkit::MessageRecorder messages;
+    toolkit::keepSettingsBetweenRuns(pipe);
+    QCOMPARE(toolkit::userDataFolder(), users);
+    // Settings refused for what stands at their file leave the rifle library where it is.
+    toolkit::settings();
+    QCOMPARE(toolkit::userDataFolder(), users);
+    toolkit::setUserDataFolder(home.path());
+    QCOMPARE(toolkit::userDataFolder(), home.path());
+    toolkit::setUserDataFolder(QString());
+    toolkit::keepSettingsForThisRunOnly();
+    QCoreApplication::processEvents();
+    QCOMPARE(toolkit::userDataFolder(), runs);
 }
 
 QTEST_MAIN(TestSettings)

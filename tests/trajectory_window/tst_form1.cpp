@@ -1,6 +1,7 @@
 // Form1 driven as a user drives it: typing into boxes, clicking toolbar buttons and menu commands,
 // and reading the messages, the grid, the point-blank range, the tabs and the boxes.
 #include "engine/output/columns.h"
+#include "engine/read/boxes.h"
 #include "engine/read/checks.h"
 #include "toolkit/commands.h"
 #include "toolkit/handover.h"
@@ -9,10 +10,16 @@
 #include "toolkit/numberinput.h"
 #include "toolkit/program.h"
 #include "toolkit/settings.h"
+#include "toolkit/translations.h"
 #include "toolkit/twips.h"
 #include "toolkit/updown.h"
+#include "trajectory_window/cardmodel.h"
 #include "trajectory_window/form1.h"
+#include "trajectory_window/gridmodel.h"
+#include "trajectory_window/hittab.h"
 #include "trajectory_window/windows.h"
+
+#include "../i18n/shown.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -23,6 +30,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -32,6 +41,10 @@
 #include <QtTest>
 
 #include <memory>
+
+using testsupport::shown;
+using testsupport::shownEngine;
+using testsupport::shownNote;
 
 using trajectorywindow::Form1;
 namespace refusal = engine::refusal;
@@ -69,6 +82,7 @@ private slots:
     void cleanup();
 
     void windowAsLoaded();
+    void hitTabDrawsOnAWorker();
     void boxesLabelsTooltipsAndDefaults_data();
     void boxesLabelsTooltipsAndDefaults();
     void tabOrderFollowsTheInputs();
@@ -214,24 +228,74 @@ int TestForm1::gridRows() const
 
 // --- What the window shows when it opens ----------------------------------------------------------
 
+void TestForm1::hitTabDrawsOnAWorker()
+{
+    fillStandardCase();
+    type(QStringLiteral("txtFinDist"), QStringLiteral("1000"));
+    trigger(QStringLiteral("mnuCalculateTrajectory"));
+    auto* tab = m_form->findChild<trajectorywindow::HitTab*>(QStringLiteral("tabHitProbability"));
+    QVERIFY(tab);
+    auto* draw = tab->findChild<QPushButton*>(QStringLiteral("cmdDrawShots"));
+    auto* cancel = tab->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    auto* progress = tab->findChild<QProgressBar*>(QStringLiteral("prgHit"));
+    auto* shots = tab->findChild<QLineEdit*>(QStringLiteral("txtHitShots"));
+    QVERIFY(draw && cancel && progress && shots);
+    m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentWidget(tab);
+
+    // A long run leaves the window live: the bar shows after a fifth of a second, Cancel ends it.
+    shots->setText(QStringLiteral("1000000"));
+    draw->click();
+    QVERIFY(tab->running());
+    QVERIFY(!progress->isVisible());
+    QTRY_VERIFY(progress->isVisible());
+    QVERIFY(!draw->isEnabled());
+    cancel->click();
+    QVERIFY(!tab->running());
+    QVERIFY(!tab->result());
+    QVERIFY(m_messages->messages().isEmpty());
+
+    // A run to its end: the chances fall with range and the card gains their column.
+    shots->setText(QStringLiteral("4000"));
+    draw->click();
+    QTRY_VERIFY(!tab->running());
+    QVERIFY(tab->result());
+    QVERIFY(tab->result()->chance.front() > tab->result()->chance.back());
+    const trajectorywindow::RangeCardModel* card = m_form->rangeCardModel();
+    const int last = card->columnCount() - 1;
+    QCOMPARE(card->headerData(last, Qt::Horizontal).toString().simplified(), QStringLiteral("Hit chance, %"));
+    QCOMPARE(card->cellText(0, last), QString());
+    QCOMPARE(card->cellText(1, last).toStdString(),
+             engine::hitChanceText(tab->result()->chance.front(), toolkit::userNumberFormat()));
+
+    // A box that does not read: its one message, and no run.
+    tab->findChild<QLineEdit*>(QStringLiteral("txtHitWindSD"))->setText(QStringLiteral("-2"));
+    draw->click();
+    QVERIFY(!tab->running());
+    QCOMPARE(m_messages->messages().size(), 1);
+    QCOMPARE(m_messages->messages().front().text,
+             QStringLiteral("\"Wind SD, mph\" must hold a number from 0 to 50 mph."));
+}
+
 void TestForm1::windowAsLoaded()
 {
     QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("External Ballistics ......Press F1 for help"));
+    QCOMPARE(m_form->windowTitle(),
+             shown("trajectorywindow::Form1", "External Ballistics ......Press F1 for help"));
     auto* tabs = m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     QVERIFY(tabs);
-    QCOMPARE(tabs->count(), 5);
-    QCOMPARE(tabs->tabText(0), QStringLiteral("Bullet Data"));
-    QCOMPARE(tabs->tabText(1), QStringLiteral("Trajectory Table"));
-    QCOMPARE(tabs->tabText(2), QStringLiteral("Range Card"));
-    QCOMPARE(tabs->tabText(3), QStringLiteral("Ballistics Model"));
-    QCOMPARE(tabs->tabText(4), QStringLiteral("Powder"));
+    QCOMPARE(tabs->count(), 6);
+    QCOMPARE(tabs->tabText(0), shown("trajectorywindow::Form1", "Bullet Data"));
+    QCOMPARE(tabs->tabText(1), shown("trajectorywindow::Form1", "Trajectory Table"));
+    QCOMPARE(tabs->tabText(2), shown("trajectorywindow::Form1", "Range Card"));
+    QCOMPARE(tabs->tabText(3), shown("trajectorywindow::Form1", "Ballistics Model"));
+    QCOMPARE(tabs->tabText(4), shown("trajectorywindow::Form1", "Powder"));
+    QCOMPARE(tabs->tabText(5), shown("trajectorywindow::Form1", "Hit probability"));
     QCOMPARE(tabs->currentIndex(), 0);
 
     QLineEdit* pbr = box(QStringLiteral("txtPBR"));
     // A result: closed to typing, yet drawn as enabled text rather than greyed out.
     QVERIFY(pbr && pbr->isReadOnly() && pbr->isEnabled());
-    QCOMPARE(pbr->accessibleName(), QStringLiteral("Point Blank Range, yd"));
+    QCOMPARE(pbr->accessibleName(), shown("trajectorywindow::Form1", "Point Blank Range, yd"));
     QCOMPARE(pbr->text(), QString());
     auto* name = m_form->findChild<QLabel*>(QStringLiteral("lblBullName"));
     QVERIFY(name);
@@ -239,7 +303,7 @@ void TestForm1::windowAsLoaded()
     QCOMPARE(m_form->NumRows(), 0);
     QVERIFY(!m_form->table());
     QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("lblPBR"))->text(),
-             QStringLiteral("Point Blank Range, yd"));
+             shown("trajectorywindow::Form1", "Point Blank Range, yd"));
     QVERIFY(toolkit::helpFile().endsWith(QStringLiteral("/Tavrin.hlp")));
     QVERIFY(m_messages->messages().isEmpty());
 }
@@ -335,20 +399,20 @@ void TestForm1::boxesLabelsTooltipsAndDefaults()
     QLineEdit* b = box(name);
     QVERIFY(b);
     QCOMPARE(b->text(), typedIn(defaultText)); // "1,5" and "29,555" under de_DE
-    QCOMPARE(b->toolTip(), tooltip);
+    QCOMPARE(b->toolTip(), tooltip.isEmpty() ? tooltip : shown("Form1", tooltip.toUtf8().constData()));
     auto* group = qobject_cast<QGroupBox*>(b->parentWidget());
     QVERIFY(group);
-    QCOMPARE(group->title(), frame);
+    QCOMPARE(group->title(), shown("Form1", frame.toUtf8().constData()));
 
     QLabel* buddyLabel = nullptr;
     for (QLabel* l : m_form->findChildren<QLabel*>())
         if (l->buddy() == b)
             buddyLabel = l;
     QVERIFY(buddyLabel);
-    QCOMPARE(buddyLabel->text(), label);
+    QCOMPARE(buddyLabel->text(), shownEngine(label.toUtf8().constData()));
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
     QVERIFY(a);
-    QCOMPARE(a->text(QAccessible::Name), label);
+    QCOMPARE(a->text(QAccessible::Name), buddyLabel->text());
     // The label stands left of its box, a little lower.
     QVERIFY(buddyLabel->geometry().right() < b->geometry().left());
     QVERIFY(buddyLabel->y() > b->y());
@@ -373,8 +437,9 @@ void TestForm1::menus()
     const QList<QPair<QString, QStringList>> expected = {
         {"&File",
          {"&Print Ballistics Table", "-", "E&xit", "-", "Export Table as &CSV...",
-          "Export &Range Card as PDF...", "Print Pre&view...", "-", "&Open Rifle...", "Open Rec&ent",
-          "&Save Rifle As..."}},
+          "Export &Range Card as PDF...", "Export Ran&ge Card as CSV...", "Export Range Card as &JSON...",
+          "Print Pre&view...", "-", "&Open Rifle...", "Open Rec&ent", "&Save Rifle As...",
+          "Rifle &Library...", "&Use Rifle"}},
         {"&Calculate", {"Calculate &Trajectory", "True to the &range..."}},
         {"&Ballistics Coefficient", {"Calculate", "Look up in Table"}},
         {"&Graph",
@@ -382,14 +447,31 @@ void TestForm1::menus()
         {"&Help", {"About", "Help on Korvane"}},
         {"&View", {"&Units"}},
     };
+    // The captions as the window shows them; a translated window's Help menu opens with a
+    // disabled line saying that the help is in English.
+    const auto inWindow = [](const QString& caption) {
+        const QByteArray english = caption.toUtf8();
+        const QString table = shown("Form1", english.constData());
+        return table != caption || caption == QLatin1String("-") ? table
+                                                                 : shown("trajectorywindow::Form1", english);
+    };
     const QList<QAction*> top = m_form->menuBar()->actions();
     QCOMPARE(top.size(), expected.size());
     for (int m = 0; m < expected.size(); ++m) {
-        QCOMPARE(top[m]->text(), expected[m].first);
+        QCOMPARE(top[m]->text(), inWindow(expected[m].first));
         QStringList captions;
         for (QAction* a : top[m]->menu()->actions())
             captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(captions, expected[m].second);
+        QStringList shownCaptions;
+        if (expected[m].first == QLatin1String("&Help") && !toolkit::windowsLanguage().isEmpty()) {
+            QAction* note = top[m]->menu()->actions().first();
+            QCOMPARE(note->objectName(), QStringLiteral("mnuHelpInEnglish"));
+            QVERIFY(!note->isEnabled());
+            shownCaptions << shown("toolkit::Menus", "The help is in English") << QStringLiteral("-");
+        }
+        for (const QString& caption : expected[m].second)
+            shownCaptions << inWindow(caption);
+        QCOMPARE(captions, shownCaptions);
         // Within a menu no two commands share an access letter.
         QSet<QChar> letters;
         for (const QString& caption : captions) {
@@ -425,13 +507,15 @@ void TestForm1::toolbarButtons()
     const QList<QAction*> actions = bar->actions();
     QCOMPARE(actions.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(actions[i]->text(), expected[i].caption);
+        const QString caption = shown("Form1", expected[i].caption.toUtf8().constData());
+        const QString tooltip = shown("Form1", expected[i].tooltip.toUtf8().constData());
+        QCOMPARE(actions[i]->text(), caption);
         QCOMPARE(actions[i]->data().toString(), expected[i].key);
-        QCOMPARE(actions[i]->toolTip(), expected[i].tooltip);
+        QCOMPARE(actions[i]->toolTip(), tooltip);
         QVERIFY(!actions[i]->icon().isNull());
         QWidget* button = bar->widgetForAction(actions[i]);
-        QCOMPARE(button->accessibleName(), expected[i].caption);
-        QCOMPARE(button->accessibleDescription(), expected[i].tooltip);
+        QCOMPARE(button->accessibleName(), caption);
+        QCOMPARE(button->accessibleDescription(), tooltip);
     }
     QCOMPARE(bar->height(), toolkit::twipsToPixelsY(645));
 }
@@ -448,13 +532,16 @@ void TestForm1::gridLayout()
                              "Energy, ft-lb",     "Drop, inches", "Dist from Line of Site, in",
                              "Drift, in"};
     for (int c = 0; c < 7; ++c) {
-        QCOMPARE(model->headerData(c, Qt::Horizontal).toString(), QString::fromLatin1(headers[c]));
+        QCOMPARE(model->headerData(c, Qt::Horizontal).toString(), shownEngine(headers[c]));
         QCOMPARE(grid->columnWidth(c), toolkit::twipsToPixelsX(widths[c]));
         const auto align = Qt::Alignment(model->index(0, c).data(Qt::TextAlignmentRole).toInt());
         QVERIFY(align & Qt::AlignRight);
     }
-    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Distance,   yards"));
-    QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Dist from Line of Site, in"));
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), shownEngine("Distance,   yards"));
+    QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), shownEngine("Dist from Line of Site, in"));
+    // Files keep the English header whatever the window speaks.
+    QCOMPARE(model->headerData(5, Qt::Horizontal, trajectorywindow::FileTextRole).toString(),
+             QStringLiteral("Dist from Line of Site, in"));
     QCOMPARE(grid->horizontalHeader()->height(), toolkit::twipsToPixelsY(400));
     QVERIFY(!grid->verticalHeader()->isVisible());
 }
@@ -732,7 +819,7 @@ void TestForm1::gridCellsReachAssistiveTechnology()
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(grid);
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::Table);
-    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Trajectory Table"));
+    QCOMPARE(a->text(QAccessible::Name), shown("trajectorywindow::Form1", "Trajectory Table"));
     QAccessibleTableInterface* table = a->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 13);
@@ -740,7 +827,7 @@ void TestForm1::gridCellsReachAssistiveTechnology()
     QAccessibleInterface* c = table->cellAt(8, 0);
     QVERIFY(c);
     QCOMPARE(c->text(QAccessible::Name), QStringLiteral("200"));
-    QCOMPARE(table->columnDescription(1), QStringLiteral("Time,    sec"));
+    QCOMPARE(table->columnDescription(1), shownEngine("Time,    sec"));
 }
 
 void TestForm1::strictBoxesReadInTheUsersNumberFormat()
@@ -889,7 +976,11 @@ void TestForm1::strictBoxesReadOnlyWholeNumbers()
     } else {
         // One message that names the box; nothing is computed.
         QCOMPARE(m_messages->texts(), QStringList{message});
-        QVERIFY(message.contains(m_form->findChild<QLabel*>("lbl" + name.mid(3))->text()));
+        // The engine's refusals are English in every language, and name the box by its English label.
+        const auto row =
+            std::find_if(engine::Boxes.begin(), engine::Boxes.end(),
+                         [&](const engine::BoxRow& b) { return name.mid(3) == QLatin1String(b.key); });
+        QVERIFY(row != engine::Boxes.end() && message.contains(QString::fromUtf8(row->label)));
         QVERIFY(!m_form->table());
         QCOMPARE(box(name)->text(), text);
     }
@@ -979,12 +1070,14 @@ void TestForm1::boxesShowWhatTheyAreReadAs()
     auto* status = m_form->findChild<QLabel*>(QStringLiteral("lblReadAs"));
     QVERIFY(status);
     // The status line lists the boxes read otherwise while there are any, in the table line's place.
+    note = shownNote(note);
     QCOMPARE(status->isVisible(), !note.isEmpty());
     QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("lblStatus"))->isVisible(), note.isEmpty());
     QCOMPARE(status->text(), note);
     QCOMPARE(box(name)->accessibleDescription(), note);
-    QVERIFY(note.isEmpty() ? !box(name)->toolTip().contains(QLatin1String("read as"))
-                           : box(name)->toolTip().startsWith(note));
+    // ": read as " in the run's language
+    const QString readAs = shown("ReadingMarks", "%1: read as %2").mid(2).section(QLatin1Char('%'), 0, 0);
+    QVERIFY(note.isEmpty() ? !box(name)->toolTip().contains(readAs) : box(name)->toolTip().startsWith(note));
     if (computes) {
         const engine::CalculateCommandOutcome engine =
             engine::CalculateTrajectoryCommand(m_form->trajectoryInputs(), toolkit::userNumberFormat());
@@ -1005,7 +1098,7 @@ void TestForm1::handedOverTextIsMarkedAtOnce()
     // Use before any computation in the coefficient window hands over its "Text1".
     m_form->setBallCoeff(QStringLiteral("Text1"));
     QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("lblReadAs"))->text(),
-             QStringLiteral("Ballistics Coefficient: read as 0"));
+             shownNote(QStringLiteral("Ballistics Coefficient: read as 0")));
     m_form->setBallCoeff(QStringLiteral(".315"));
     QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("lblReadAs"))->text(), QString());
 }
@@ -1107,8 +1200,10 @@ void TestForm1::graphLockDisablesFinalDistanceOnly()
     for (QWidget* locked :
          {static_cast<QWidget*>(box("txtFinDist")),
           static_cast<QWidget*>(m_form->findChild<toolkit::UpDown*>(QStringLiteral("UpDnDist")))}) {
-        QVERIFY2(locked->toolTip().contains(QStringLiteral("graph window")), qPrintable(locked->toolTip()));
-        QVERIFY(locked->toolTip().contains(QStringLiteral("Exit or Clear Graph")));
+        QCOMPARE(locked->toolTip(),
+                 shown("trajectorywindow::Form1", "The graph window holds this distance while it shows its "
+                                                  "lines. Exit or Clear Graph in the graph window "
+                                                  "frees it."));
     }
     QCOMPARE(box("txtDistInt")->toolTip(), QString());
     QVERIFY(box("txtDistInt")->isEnabled());
@@ -1181,25 +1276,32 @@ void TestForm1::windowsNotYetAvailableSaySo_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("toolbar");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("Ballistics Coefficient > Calculate") << "mnuBallisticsCalculate" << false;
-    QTest::newRow("Ballistics Coefficient > Look up in Table") << "mnuBallisticsLookUp" << false;
-    QTest::newRow("toolbar Calc") << "CalcCoeff" << true;
-    QTest::newRow("toolbar Find") << "Find" << true;
-    QTest::newRow("Graph > Plot Distance form Line of Sight") << "mnuGraphPlotLOSerr" << false;
-    QTest::newRow("Graph > Plot Drop from Level Fire") << "mnuGraphPlotDrop" << false;
-    QTest::newRow("Graph > Redisplay Current Graph") << "mnuGraphRedisplay" << false;
-    QTest::newRow("Help > About") << "mnuHelpAbout" << false;
+    const char* coefficientWindow = "The ballistics coefficient window is not available yet.";
+    const char* coefficientTable = "The ballistics coefficient table is not available yet.";
+    const char* graphs = "Plotting graphs is not available yet.";
+    QTest::newRow("Ballistics Coefficient > Calculate")
+        << "mnuBallisticsCalculate" << false << coefficientWindow;
+    QTest::newRow("Ballistics Coefficient > Look up in Table")
+        << "mnuBallisticsLookUp" << false << coefficientTable;
+    QTest::newRow("toolbar Calc") << "CalcCoeff" << true << coefficientWindow;
+    QTest::newRow("toolbar Find") << "Find" << true << coefficientTable;
+    QTest::newRow("Graph > Plot Distance form Line of Sight") << "mnuGraphPlotLOSerr" << false << graphs;
+    QTest::newRow("Graph > Plot Drop from Level Fire") << "mnuGraphPlotDrop" << false << graphs;
+    QTest::newRow("Graph > Redisplay Current Graph")
+        << "mnuGraphRedisplay" << false << "The graph window is not available yet.";
+    QTest::newRow("Help > About") << "mnuHelpAbout" << false << "The About window is not available yet.";
 }
 
 void TestForm1::windowsNotYetAvailableSaySo()
 {
     QFETCH(QString, command);
     QFETCH(bool, toolbar);
+    QFETCH(QString, message);
     toolbar ? clickToolbar(command) : trigger(command);
-    QCOMPARE(m_messages->messages().size(), 1);
-    QVERIFY2(m_messages->texts().first().contains(QStringLiteral("not available yet")),
-             qPrintable(m_messages->texts().first()));
+    QCOMPARE(m_messages->texts(),
+             QStringList{shown("trajectorywindow::Form1", message.toUtf8().constData())});
     QVERIFY(m_form->isVisible());
 }
 
@@ -1284,7 +1386,7 @@ void TestForm1::keyboardAloneFillsTheBoxesAndCalculates()
     QCOMPARE(box("txtBallCoef")->text(), typedIn("0.4"));
     QCOMPARE(QApplication::focusWidget(), box("txtTemp"));
     QAction* calculate = m_form->findChild<QAction*>(QStringLiteral("mnuCalculateTrajectory"));
-    QCOMPARE(calculate->text(), QStringLiteral("Calculate &Trajectory")); // reached with Alt+C, T
+    QCOMPARE(calculate->text(), shown("Form1", "Calculate &Trajectory")); // reached with Alt+C, T
     calculate->trigger();
     QCOMPARE(tab(), 1);
     QCOMPARE(gridRows(), 13);
@@ -1425,22 +1527,25 @@ void TestForm1::statusLineTellsWhatTheTableIs()
     auto* line = status->findChild<QLabel*>(QStringLiteral("lblStatus"));
     QVERIFY(status->isVisible() && line && line->isVisible());
     QVERIFY(status->height() >= status->fontMetrics().height()); // at its full height, no sliver
-    QVERIFY(line->text().contains(QStringLiteral("Enter")));
+    QCOMPARE(line->text(),
+             shown("trajectorywindow::Form1", "Fill in the bullet, then press Enter to calculate."));
     QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());
 
     fillStandardCase();
     m_form->setBulletName(QStringLiteral("Hornady 168 gr ELD Match"));
     trigger(QStringLiteral("mnuCalculateTrajectory"));
-    QCOMPARE(line->text(),
-             QStringLiteral("Closed form \u00b7 Hornady 168 gr ELD Match \u00b7 2700 ft/s \u00b7 BC ") +
-                 typedIn("0.4") + QStringLiteral(" \u00b7 0 to 300 yd"));
+    const QString dot = QStringLiteral(" \u00b7 ");
+    const QString named = shownEngine("Closed form") + dot + QStringLiteral("Hornady 168 gr ELD Match");
+    QCOMPARE(line->text(), named + dot + shown("trajectorywindow::Form1", "%1 ft/s").arg("2700") + dot +
+                               shown("trajectorywindow::Form1", "BC %1").arg(typedIn("0.4")) + dot +
+                               shown("trajectorywindow::Form1", "0 to %1 yd").arg("300"));
     // Read in full at the design size.
     QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());
 
     // A refused computation leaves the table, and the line that names it.
     type(QStringLiteral("txtMuzVel"), QStringLiteral("0"));
     trigger(QStringLiteral("mnuCalculateTrajectory"));
-    QVERIFY(line->text().startsWith(QStringLiteral("Closed form \u00b7 Hornady")));
+    QVERIFY(line->text().startsWith(named));
 
     // A passing message stands over the line, and uncovers it when cleared.
     toolkit::showStatusText(m_form, QStringLiteral("Barometer read as 29"));
@@ -1448,15 +1553,15 @@ void TestForm1::statusLineTellsWhatTheTableIs()
     QVERIFY(!line->isVisible());
     toolkit::showStatusText(m_form, QString());
     QVERIFY(line->isVisible());
-    QVERIFY(line->text().startsWith(QStringLiteral("Closed form \u00b7 Hornady")));
+    QVERIFY(line->text().startsWith(named));
 
     // A drag table names itself.
     auto* model = m_form->findChild<QComboBox*>(QStringLiteral("cboDragModel"));
     model->setCurrentIndex(2); // G7
     type(QStringLiteral("txtMuzVel"), QStringLiteral("2700"));
     trigger(QStringLiteral("mnuCalculateTrajectory"));
-    QVERIFY2(line->text().startsWith(QStringLiteral("G7 table \u00b7 ")), qPrintable(line->text()));
-    QVERIFY(line->toolTip().contains(QStringLiteral("G7 drag table")));
+    QVERIFY2(line->text().startsWith(shownEngine("G7 table") + dot), qPrintable(line->text()));
+    QVERIFY(line->toolTip().contains(shownEngine("G7 drag table")));
 }
 
 // --- Remembered between runs --------------------------------------------------------------------

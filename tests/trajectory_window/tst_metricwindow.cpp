@@ -15,6 +15,10 @@
 #include "trajectory_window/report.h"
 #include "trajectory_window/windows.h"
 
+#include "../i18n/shown.h"
+
+using testsupport::shownEngine;
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -185,9 +189,10 @@ void TestMetricWindow::metricTableIsTheImperialFlightAtRoundMetres()
     QCOMPARE(shown, expected);
     QCOMPARE(grid->model()->index(4, 0).data().toString(), QStringLiteral("100"));
     QCOMPARE(grid->model()->index(4, 5).data().toString(), QStringLiteral("0.0")); // the zero
-    QCOMPARE(header(0), QStringLiteral("Distance, m"));
-    QCOMPARE(header(3), QStringLiteral("Energy, J"));
-    QCOMPARE(child<QLabel>("lblPBR")->text(), QStringLiteral("Point Blank Range, m"));
+    QCOMPARE(header(0), shownEngine("Distance, m"));
+    QCOMPARE(header(3), shownEngine("Energy, J"));
+    QCOMPARE(child<QLabel>("lblPBR")->text(),
+             testsupport::shown("trajectorywindow::Form1", "Point Blank Range, m"));
     QVERIFY(child<QLabel>("lblStatus")->text().contains(QStringLiteral("822.96 m/s")));
 
     // Saved, closed (the next window opens imperial) and opened again: every box as it was.
@@ -273,8 +278,8 @@ void TestMetricWindow::switchingConvertsAndComesBackExactly()
     b->setText(imperial);
     m_form->setUnits(engine::Units::Metric);
     QCOMPARE(b->text(), metric);
-    QCOMPARE(label(name.toLatin1().constData()), metricLabel);
-    QCOMPARE(b->accessibleName(), metricLabel);
+    QCOMPARE(label(name.toLatin1().constData()), shownEngine(metricLabel.toUtf8().constData()));
+    QCOMPARE(b->accessibleName(), shownEngine(metricLabel.toUtf8().constData()));
     QVERIFY(m_messages->messages().isEmpty()); // 2000 yd held at 1828.8 m without a word
     m_form->setUnits(engine::Units::Imperial);
     QCOMPARE(b->text(), imperial);
@@ -317,12 +322,14 @@ void TestMetricWindow::tableKeepsItsUnitsUntilCalculate()
     m_form->setUnits(engine::Units::Metric);
     // Nothing is computed: the table on show and its headers stay in yards.
     QCOMPARE(header(0), yards);
-    QCOMPARE(child<QLabel>("lblPBR")->text(), QStringLiteral("Point Blank Range, yd"));
+    QCOMPARE(child<QLabel>("lblPBR")->text(),
+             testsupport::shown("trajectorywindow::Form1", "Point Blank Range, yd"));
     QCOMPARE(box("txtMuzVel")->text(), QStringLiteral("823"));
     m_form->mnuCalculateTrajectory_Click();
     QVERIFY(m_form->metricTable());
-    QCOMPARE(header(0), QStringLiteral("Distance, m"));
-    QCOMPARE(child<QLabel>("lblPBR")->text(), QStringLiteral("Point Blank Range, m"));
+    QCOMPARE(header(0), shownEngine("Distance, m"));
+    QCOMPARE(child<QLabel>("lblPBR")->text(),
+             testsupport::shown("trajectorywindow::Form1", "Point Blank Range, m"));
     // Edited in metric, a box converts its new number on the way back.
     box("txtMuzVel")->setText(QStringLiteral("900"));
     m_form->setUnits(engine::Units::Imperial);
@@ -389,7 +396,11 @@ void TestMetricWindow::handedOverFiguresAreConverted()
         QStringLiteral("[[0.462, 2200, null], [0.447, 1700, 2200], [0.424, 0, 1700]]"));
     m_form->setUnits(engine::Units::Metric);
     QCOMPARE(child<QLabel>("lblBands")->text(),
-             QStringLiteral("G1 velocity bands: 0.462 from 671 m/s, 0.447 from 518 m/s, 0.424 from 0 m/s"));
+             testsupport::shown("trajectorywindow::Form1", "G1 velocity bands: %1")
+                 .arg(QStringList{testsupport::shown("Form1", "%1 from %2 m/s").arg("0.462", "671"),
+                                  testsupport::shown("Form1", "%1 from %2 m/s").arg("0.447", "518"),
+                                  testsupport::shown("Form1", "%1 from %2 m/s").arg("0.424", "0")}
+                          .join(QStringLiteral(", "))));
 }
 
 // In de_DE the metric boxes show and read a comma, and compute what korvane-cli computes from the
@@ -412,8 +423,11 @@ void TestMetricWindow::metricBoxesInACommaLocale()
     box("txtCrossWindVel")->setText(QStringLiteral("4,5"));
     m_form->setBulletCoefficients(QStringLiteral("0.462"), QString(),
                                   QStringLiteral("[[0.462, 2200, null]]"));
-    QCOMPARE(child<QLabel>("lblG1Coef")->text(), QStringLiteral("G1 coefficient: 0,462"));
-    QCOMPARE(child<QLabel>("lblBands")->text(), QStringLiteral("G1 velocity bands: 0,462 from 671 m/s"));
+    QCOMPARE(child<QLabel>("lblG1Coef")->text(),
+             testsupport::shown("trajectorywindow::Form1", "G1 coefficient: %1").arg("0,462"));
+    QCOMPARE(child<QLabel>("lblBands")->text(),
+             testsupport::shown("trajectorywindow::Form1", "G1 velocity bands: %1")
+                 .arg(testsupport::shown("Form1", "%1 from %2 m/s").arg("0,462", "671")));
 
     m_form->mnuCalculateTrajectory_Click();
     QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join('\n')));
@@ -445,8 +459,8 @@ void TestMetricWindow::rememberedBetweenRuns()
     QCOMPARE(box("txtSiteIn")->text(), QStringLiteral("100"));
     QCOMPARE(box("txtSiteHt")->text(), toolkit::inUserDecimal(QStringLiteral("3.8")));
     QCOMPARE(box("txtAtmPress")->text(), QStringLiteral("1013.2"));
-    QCOMPARE(label("txtFinDist"), QStringLiteral("Distance, m"));
-    QCOMPARE(header(0), QStringLiteral("Distance, m"));
+    QCOMPARE(label("txtFinDist"), shownEngine("Distance, m"));
+    QCOMPARE(header(0), shownEngine("Distance, m"));
 }
 
 void TestMetricWindow::cardReportAndCsvInMetric()
@@ -457,15 +471,15 @@ void TestMetricWindow::cardReportAndCsvInMetric()
 
     // The card: metres and centimetres; rows every 50 m need no row of the table at 50 m steps.
     const trajectorywindow::RangeCardModel* card = m_form->rangeCardModel();
-    QCOMPARE(card->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Distance, m"));
-    QCOMPARE(card->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Come-up, cm"));
+    QCOMPARE(card->headerData(0, Qt::Horizontal).toString(), shownEngine("Distance, m"));
+    QCOMPARE(card->headerData(1, Qt::Horizontal).toString(), shownEngine("Come-up, cm"));
     QCOMPARE(card->cellText(4, 0), QStringLiteral("100"));
     const QString comeUpAt300 = QString::fromStdString(
         engine::formatNumber(-centimetresFromInches(m_form->table()->TrajPath[12]), "0.0"));
     QCOMPARE(card->cellText(12, 1), comeUpAt300);
     box("txtDistInt")->setText(QStringLiteral("7")); // the boxes move on; the card keeps its table
     auto* rows = m_form->findChild<QComboBox*>(QStringLiteral("cboCardRows"));
-    QCOMPARE(rows->itemText(1), QStringLiteral("Every 50 m"));
+    QCOMPARE(rows->itemText(1), testsupport::shown("trajectorywindow::RangeCardTab", "Every 50 m"));
     rows->setCurrentIndex(1);
     QCOMPARE(card->rowCount(), 7);
     QCOMPARE(card->cellText(6, 0), QStringLiteral("300"));
@@ -476,12 +490,16 @@ void TestMetricWindow::cardReportAndCsvInMetric()
     heading.units = engine::Units::Metric;
     heading[engine::BoxId::MuzzleVel] = QStringLiteral("822.96");
     heading[engine::BoxId::AtmPress] = QStringLiteral("1013.2");
-    heading.barometerLabel = QStringLiteral("Barometer, hPa");
     const auto lines = trajectorywindow::reportLines(heading, m_form->table());
     QCOMPARE(joinedLine(lines[4]).section(QLatin1Char('|'), 0, 0), QStringLiteral("Barometer, hPa: 1013.2"));
-    QVERIFY(joinedLine(lines[6]).startsWith(QStringLiteral("Muzzle Velocity, m/s: 822.96|")));
+    QVERIFY(joinedLine(lines[6]).startsWith(
+        testsupport::shown("trajectorywindow::Report", "Muzzle Velocity, m/s: ") +
+        QStringLiteral("822.96|")));
+    QStringList units;
+    for (const char* unit : {"m", "sec", "J", "cm", "of Sight, cm", "cm"})
+        units << shownEngine(unit);
     QCOMPARE(joinedLine(lines[trajectorywindow::ReportHeadingLines + 1]),
-             QStringLiteral("m|sec|J|cm|of Sight, cm|cm|"));
+             units.join(QLatin1Char('|')) + QLatin1Char('|'));
     const auto& grid = m_form->metricTable()->grid;
     const QString lastRow = joinedLine(lines.back());
     QCOMPARE(lastRow, QStringLiteral("300|%1|%2|%3|%4|%5|")
@@ -535,8 +553,10 @@ void TestMetricWindow::marksSayWhatTheCommandLineSays()
     typed->setText(QStringLiteral("12 abc"));
     m_form->mnuCalculateTrajectory_Click();
     const engine::Units units = metric ? engine::Units::Metric : engine::Units::Imperial;
-    QCOMPARE(typed->accessibleDescription().toStdString(),
-             engine::readingNote(engine::leadingBoxLabel(fields[field], units), 12));
+    // The same note as the command line's, in the window's language.
+    QCOMPARE(typed->accessibleDescription(),
+             testsupport::shownNote(QString::fromStdString(
+                 engine::readingNote(engine::leadingBoxLabel(fields[field], units), 12))));
 }
 
 QTEST_MAIN(TestMetricWindow)

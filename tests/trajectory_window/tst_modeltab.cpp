@@ -13,6 +13,11 @@
 #include "trajectory_window/report.h"
 #include "trajectory_window/windows.h"
 
+#include "../i18n/shown.h"
+
+using testsupport::shown;
+using testsupport::shownEngine;
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -41,6 +46,10 @@ private slots:
     void closedFormNamesNothing();
     void humidityReachesTheEngine_data();
     void humidityReachesTheEngine();
+    void loadedCurveIsChosenAndFlown_data();
+    void loadedCurveIsChosenAndFlown();
+    void unloadedCurveKeepsTheModel_data();
+    void unloadedCurveKeepsTheModel();
 
 private:
     template <class T> T* child(const char* name) const
@@ -49,6 +58,9 @@ private:
     }
     QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
     void chooseModel(int index) { child<QComboBox>("cboDragModel")->setCurrentIndex(index); }
+    // Chooses "Load drag curve..." with the open dialog answering `answer`.
+    void loadCurve(const QString& answer);
+    QString curveFile(const char* name, const QByteArray& bytes);
     void calculate(const char* coefficient, const QString& velocity = QStringLiteral("2700"));
 
     std::unique_ptr<toolkit::MessageRecorder> m_messages;
@@ -70,6 +82,7 @@ void TestModelTab::init()
 void TestModelTab::cleanup()
 {
     toolkit::setSaveFileAnswer(std::nullopt);
+    toolkit::setOpenFileAnswer(std::nullopt);
     toolkit::resetWindows();
     m_form = nullptr;
     m_messages.reset();
@@ -86,6 +99,22 @@ void TestModelTab::calculate(const char* coefficient, const QString& velocity)
     m_form->mnuCalculateTrajectory_Click();
 }
 
+void TestModelTab::loadCurve(const QString& answer)
+{
+    toolkit::setOpenFileAnswer(answer);
+    auto* combo = child<QComboBox>("cboDragModel");
+    combo->setCurrentIndex(combo->findText(shown("trajectorywindow::Form1", "Load drag curve...")));
+}
+
+QString TestModelTab::curveFile(const char* name, const QByteArray& bytes)
+{
+    const QString path = m_dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", name);
+    return path;
+}
+
 void TestModelTab::choicesAndDefaults()
 {
     auto* combo = child<QComboBox>("cboDragModel");
@@ -93,7 +122,9 @@ void TestModelTab::choicesAndDefaults()
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
-    QCOMPARE(items, (QStringList{"Closed form, G1 power law", "G1 drag table", "G7 drag table"}));
+    QCOMPARE(items, (QStringList{shownEngine("Closed form, G1 power law"), shownEngine("G1 drag table"),
+                                 shownEngine("G7 drag table"),
+                                 shown("trajectorywindow::Form1", "Load drag curve...")}));
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(m_form->dragModelInUse(), QStringLiteral("closed-form"));
     QCOMPARE(box("txtHumidity")->text(), QStringLiteral("0"));
@@ -119,11 +150,17 @@ void TestModelTab::bulletCoefficientsAndBands()
     m_form->setBulletCoefficients(QStringLiteral("0.462"), QString(), bands);
     m_form->setBulletName(QStringLiteral("Sierra MatchKing"));
     QCOMPARE(child<QLabel>("lblModelBullet")->text(), QStringLiteral("Sierra MatchKing"));
-    QCOMPARE(child<QLabel>("lblG1Coef")->text(), QStringLiteral("G1 coefficient: 0.462"));
-    QCOMPARE(child<QLabel>("lblG7Coef")->text(), QStringLiteral("G7 coefficient: none in the table"));
-    QCOMPARE(
-        child<QLabel>("lblBands")->text(),
-        QStringLiteral("G1 velocity bands: 0.462 from 2200 ft/s, 0.447 from 1700 ft/s, 0.424 from 0 ft/s"));
+    const QString none = shown("trajectorywindow::Form1", "none in the table");
+    QCOMPARE(child<QLabel>("lblG1Coef")->text(),
+             shown("trajectorywindow::Form1", "G1 coefficient: %1").arg("0.462"));
+    QCOMPARE(child<QLabel>("lblG7Coef")->text(),
+             shown("trajectorywindow::Form1", "G7 coefficient: %1").arg(none));
+    QCOMPARE(child<QLabel>("lblBands")->text(),
+             shown("trajectorywindow::Form1", "G1 velocity bands: %1")
+                 .arg(QStringList{shown("Form1", "%1 from %2 ft/s").arg("0.462", "2200"),
+                                  shown("Form1", "%1 from %2 ft/s").arg("0.447", "1700"),
+                                  shown("Form1", "%1 from %2 ft/s").arg("0.424", "0")}
+                          .join(QStringLiteral(", "))));
     auto* useBands = child<QCheckBox>("chkUseBands");
     QVERIFY(!useBands->isEnabled()); // the closed form has no bands
     chooseModel(1);
@@ -135,11 +172,16 @@ void TestModelTab::bulletCoefficientsAndBands()
     chooseModel(2);
     QVERIFY(!useBands->isEnabled() && !useBands->isChecked());
     QCOMPARE(m_form->trajectoryInputs().BCBands, std::string());
-    QVERIFY(child<QLabel>("lblModelNote")->text().contains(QLatin1String("no G7 coefficient")));
+    QCOMPARE(child<QLabel>("lblModelNote")->text(),
+             shown("trajectorywindow::Form1",
+                   "This bullet has no G7 coefficient in the table: type its maker's G7 figure into "
+                   "\"Ballistics Coefficient\"."));
     // A name handed over without figures (a factory cartridge) leaves none of the old bullet's.
     m_form->setBulletName(QStringLiteral("Maker C Test Magnum"));
-    QCOMPARE(child<QLabel>("lblG1Coef")->text(), QStringLiteral("G1 coefficient: none in the table"));
-    QCOMPARE(child<QLabel>("lblBands")->text(), QStringLiteral("G1 velocity bands: none in the table"));
+    QCOMPARE(child<QLabel>("lblG1Coef")->text(),
+             shown("trajectorywindow::Form1", "G1 coefficient: %1").arg(none));
+    QCOMPARE(child<QLabel>("lblBands")->text(),
+             shown("trajectorywindow::Form1", "G1 velocity bands: %1").arg(none));
 }
 
 void TestModelTab::coefficientFollowsTheModel_data()
@@ -155,18 +197,19 @@ void TestModelTab::coefficientFollowsTheModel()
 {
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
-    const auto shown = [](const char* plain) { return toolkit::inUserDecimal(QString::fromLatin1(plain)); };
+    const auto typed = [](const char* plain) { return toolkit::inUserDecimal(QString::fromLatin1(plain)); };
     m_form->setBulletCoefficients(QStringLiteral("0.523"), QStringLiteral("0.263"), QString());
     m_form->setBallCoeff(QStringLiteral("0.523"));
-    QCOMPARE(child<QLabel>("lblG7Coef")->text(), QStringLiteral("G7 coefficient: ") + shown("0.263"));
+    QCOMPARE(child<QLabel>("lblG7Coef")->text(),
+             shown("trajectorywindow::Form1", "G7 coefficient: %1").arg(typed("0.263")));
     chooseModel(2);
-    QCOMPARE(box("txtBallCoef")->text(), shown("0.263"));
+    QCOMPARE(box("txtBallCoef")->text(), typed("0.263"));
     chooseModel(1);
-    QCOMPARE(box("txtBallCoef")->text(), shown("0.523"));
+    QCOMPARE(box("txtBallCoef")->text(), typed("0.523"));
     // A figure the user typed stays.
-    box("txtBallCoef")->setText(shown("0.51"));
+    box("txtBallCoef")->setText(typed("0.51"));
     chooseModel(2);
-    QCOMPARE(box("txtBallCoef")->text(), shown("0.51"));
+    QCOMPARE(box("txtBallCoef")->text(), typed("0.51"));
 }
 
 void TestModelTab::g7TableIsNamedWhereverItIsShown_data()
@@ -195,14 +238,16 @@ void TestModelTab::g7TableIsNamedWhereverItIsShown()
         QCOMPARE(engine::gridText(*m_form->table(), engine::gridRowCount(*m_form->table()) - 1, 0),
                  std::string("1000"));
     QCOMPARE(child<QLabel>("lblTableModel")->text(), QStringLiteral("G7"));
-    QCOMPARE(child<QLabel>("lblTableModel")->toolTip(), QStringLiteral("G7 drag table"));
-    QCOMPARE(child<QLabel>("lblCardBullName")->text(), QStringLiteral("Hornady ELD Match, G7 drag table"));
+    QCOMPARE(child<QLabel>("lblTableModel")->toolTip(), shownEngine("G7 drag table"));
+    QCOMPARE(child<QLabel>("lblCardBullName")->text(),
+             QStringLiteral("Hornady ELD Match, ") + shownEngine("G7 drag table"));
 
     trajectorywindow::ReportHeading heading;
     bool named = false;
     for (const trajectorywindow::ReportLine& line : trajectorywindow::reportLines(heading, m_form->table()))
         for (const toolkit::PrintItem& item : line)
-            named = named || item.string == QLatin1String("Drag Model: G7 drag table");
+            named = named || item.string == shown("trajectorywindow::Report", "Drag Model: ") +
+                                                shownEngine("G7 drag table");
     QVERIFY(named);
 
     const QString path = m_dir.filePath(QStringLiteral("g7.csv"));
@@ -225,7 +270,7 @@ void TestModelTab::closedFormNamesNothing()
     trajectorywindow::ReportHeading heading;
     for (const trajectorywindow::ReportLine& line : trajectorywindow::reportLines(heading, m_form->table()))
         for (const toolkit::PrintItem& item : line)
-            QVERIFY(!item.string.contains(QLatin1String("Drag Model")));
+            QVERIFY(!item.string.contains(shown("trajectorywindow::Report", "Drag Model: ")));
     // The same coefficient check as ever: 0.05 is no closed-form coefficient.
     calculate("0.05");
     QCOMPARE(m_messages->texts().last(), QStringLiteral("Please check Ballistics Coefficient"));
@@ -261,6 +306,100 @@ void TestModelTab::humidityReachesTheEngine()
         QCOMPARE(m_messages->texts(), QStringList{message});
         QVERIFY(!m_form->table());
     }
+}
+
+namespace {
+
+// A long boat-tail bullet's curve, a few radar rows of Cd and Mach.
+const QByteArray RadarRows = "0.1361\t0.5\n0.1427\t0.78\n0.1772\t0.91\n0.3785\t0.985\n0.4599\t1.06\n"
+                             "0.4442\t1.22\n0.3956\t1.5\n0.3529\t1.9\n0.3265\t2.2\n0.3128\t2.5\n0.2788\t3\n";
+
+} // namespace
+
+void TestModelTab::loadedCurveIsChosenAndFlown_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("radar data flies as the bullet's own")
+        << "BRL, Match 168, 0.010886, 0.0078232, 0.0309, Radar Data\n" + RadarRows << "Match 168" << true;
+    QTest::newRow("a CSV curve is scaled by the coefficient")
+        << QByteArray("Mach,Cd\n0.5,0.12\n0.9,0.15\n1.0,0.38\n1.5,0.34\n2.5,0.27\n3,0.24\n") << "lbt"
+        << false;
+}
+
+void TestModelTab::loadedCurveIsChosenAndFlown()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(bool, own);
+    const QString item = shown("trajectorywindow::Form1", "Measured: %1").arg(name);
+    chooseModel(2);
+    loadCurve(curveFile(own ? "match.txt" : "lbt.csv", bytes));
+    QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('/'))));
+    QVERIFY(toolkit::lastOpenFileRequest());
+    QCOMPARE(toolkit::lastOpenFileRequest()->caption, shown("trajectorywindow::Form1", "Load Drag Curve"));
+    auto* combo = child<QComboBox>("cboDragModel");
+    QCOMPARE(combo->currentText(), item);
+    QCOMPARE(combo->count(), 5);
+    QCOMPARE(m_form->dragModelInUse(), QStringLiteral("curve"));
+    auto* ownReference = child<QCheckBox>("chkCurveOwnReference");
+    QVERIFY(!ownReference->isHidden());
+    QCOMPARE(ownReference->isEnabled(), own);
+    QCOMPARE(ownReference->isChecked(), own);
+    QVERIFY(child<QLabel>("lblModelNote")->text().contains(name));
+
+    // The window flies the record it hands the engine, curve and all.
+    calculate(own ? "0" : "0.22");
+    QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('/'))));
+    const engine::TrajectoryInputs in = m_form->trajectoryInputs();
+    QVERIFY(in.Curve.measured);
+    QCOMPARE(in.Curve.ownReference, own);
+    QCOMPARE(m_form->dragCurveInUse(), in.Curve); // what the coefficient window is told
+    QCOMPARE(m_form->table()->model, engine::DragModel::Measured);
+    const engine::TrajectoryResult expected = *engine::CalculateTrajectoryCommand(in).table;
+    QCOMPARE(engine::gridRowCount(*m_form->table()), engine::gridRowCount(expected));
+    for (std::size_t r = 0; r < engine::gridRowCount(expected); ++r)
+        QCOMPARE(engine::gridRow(*m_form->table(), r), engine::gridRow(expected, r));
+    QCOMPARE(child<QLabel>("lblTableModel")->toolTip(), shownEngine("Measured drag curve"));
+    // With its own reference the box's coefficient was not flown, and the status line says so.
+    const QString status = child<QLabel>("lblStatus")->text();
+    QVERIFY2(status.startsWith(shownEngine("Curve table") + QStringLiteral(" \u00b7 ")), qPrintable(status));
+    const QString flown =
+        own ? shown("trajectorywindow::Form1", "sectional density") : QStringLiteral("0.22");
+    QVERIFY2(status.contains(shown("trajectorywindow::Form1", "BC %1").arg(flown)), qPrintable(status));
+
+    // Another model leaves the curve in the list, and the record without it.
+    chooseModel(2);
+    QVERIFY(ownReference->isHidden());
+    QVERIFY(!m_form->trajectoryInputs().Curve.measured);
+    QCOMPARE(combo->itemText(3), item);
+}
+
+void TestModelTab::unloadedCurveKeepsTheModel_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: the dialog is cancelled
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cancelled") << QByteArray() << QString();
+    QTest::newRow("a refused file")
+        << QByteArray("Mach,Cd\n0.9,0.2\n0.8,0.3\n")
+        << "\"%1\" cannot be loaded as a drag curve: line 3: the Mach number is not "
+           "above the row before's. Nothing was changed.";
+}
+
+void TestModelTab::unloadedCurveKeepsTheModel()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    chooseModel(2);
+    const QString path = bytes.isEmpty() ? QString() : curveFile("bad.csv", bytes);
+    loadCurve(path);
+    QCOMPARE(m_messages->texts(), message.isEmpty() ? QStringList() : QStringList{message.arg(path)});
+    auto* combo = child<QComboBox>("cboDragModel");
+    QCOMPARE(combo->currentText(), shownEngine("G7 drag table"));
+    QCOMPARE(combo->count(), 4);
+    QCOMPARE(m_form->dragModelInUse(), QStringLiteral("G7"));
+    QVERIFY(!m_form->trajectoryInputs().Curve.measured);
 }
 
 QTEST_MAIN(TestModelTab)

@@ -2,15 +2,18 @@
 // each computation, the click value changes only the clicks, and the CSV, the PDF and the print
 // preview carry what the window computed.
 #include "engine/output/rangecard.h"
+#include "engine/read/boxes.h"
 #include "toolkit/filedialog.h"
 #include "toolkit/help.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/printer.h"
 #include "toolkit/program.h"
+#include "toolkit/translations.h"
 #include "trajectory_window/cardmodel.h"
 #include "trajectory_window/cardpdf.h"
 #include "trajectory_window/form1.h"
+#include "trajectory_window/gridmodel.h"
 #include "trajectory_window/windows.h"
 
 #include <QAction>
@@ -38,7 +41,45 @@
 
 using trajectorywindow::Form1;
 
+#include "../i18n/shown.h"
+
+using testsupport::shown;
+using testsupport::shownEngine;
+
 namespace {
+
+// An input as the card's PDF lists it in the run's language, from its English "Distance, yds: 300":
+// the label as the window shows it.
+QString pdfInput(const QString& english)
+{
+    const qsizetype colon = english.indexOf(QLatin1String(": "));
+    const QByteArray label = english.left(colon).toUtf8();
+    QString shownLabel = shownEngine(label.constData());
+    if (shownLabel == english.left(colon))
+        shownLabel = shown("trajectorywindow::Form1", label.constData());
+    QString value = english.mid(colon + 2);
+    if (!value.isEmpty() && !value.front().isDigit())
+        value = shownEngine(value.toUtf8().constData()); // a drag model's name
+    return shown("trajectorywindow::RangeCardPdf", "%1: %2").arg(shownLabel, value);
+}
+
+// A box's label as the CSV writes it, from the label the window shows: the engine's, in English.
+QString fileLabel(const QString& shownLabel)
+{
+    for (const engine::BoxRow& b : engine::Boxes)
+        if (shownEngine(b.label) == shownLabel)
+            return QString::fromUtf8(b.label);
+    return {};
+}
+
+// The last line of the window's message that a file could not be written.
+QString nothingSaved()
+{
+    return shown("Form1",
+                 "Korvane could not write the file\n%1\n%2\n\nNothing was saved. Choose another folder "
+                 "or file name.")
+        .section(QLatin1Char('\n'), -1);
+}
 
 // Every row's texts, as the grid would ask for them.
 std::vector<engine::GridRow> gridRows(const engine::TrajectoryResult& t)
@@ -200,6 +241,7 @@ private slots:
     void dragTableEndingShortEndsGridAndCard();
     void cardChoicesAreLabelledControls();
     void cardForTheDay();
+    void cardAsCsvAndJson();
     void badCardBoxSaysWhichBox_data();
     void badCardBoxSaysWhichBox();
     void metricListSurvivesAUnitsSwitch();
@@ -300,12 +342,13 @@ int TestRangeCardTab::rowAt(const QString& yards) const
 void TestRangeCardTab::cardSaysHowToFillItBeforeAComputation()
 {
     QCOMPARE(card()->rowCount(), 0);
-    QVERIFY2(noteText().contains(QLatin1String("Calculate Trajectory")), qPrintable(noteText()));
+    QCOMPARE(noteText(), shown("trajectorywindow::RangeCardTab",
+                               "Calculate Trajectory (the Path button) fills the card from the table."));
     QCOMPARE(box(QStringLiteral("txtClickValue"))->text(), QStringLiteral("1/4"));
     QCOMPARE(unitBox()->currentText(), QStringLiteral("MOA"));
     auto* grid = m_form->findChild<QTableView*>(QStringLiteral("GridCard"));
     QVERIFY(grid && grid->model() == card());
-    QCOMPARE(grid->accessibleName(), QStringLiteral("Range Card"));
+    QCOMPARE(grid->accessibleName(), shown("trajectorywindow::RangeCardTab", "Range Card"));
     QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("lblClickValue"))->buddy(),
              box(QStringLiteral("txtClickValue")));
 }
@@ -391,7 +434,11 @@ void TestRangeCardTab::clickValueChangesOnlyTheClicks()
         after << card()->cellText(r300, c);
     QCOMPARE(after, before);
     if (clicks300.isEmpty())
-        QVERIFY2(noteText().contains(local("0.01 to 10")), qPrintable(noteText()));
+        QVERIFY2(noteText().contains(
+                     shown("trajectorywindow::RangeCardTab", "a number from %1 to %2, such as 1/4 or %3")
+                         .arg(local("0.01"), "10")
+                         .section(',', 0, 0)),
+                 qPrintable(noteText()));
     QVERIFY(m_messages->messages().isEmpty());
 }
 
@@ -443,7 +490,7 @@ void TestRangeCardTab::csvRoundTripsThroughACsvReader()
     QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('/'))));
     QVERIFY(toolkit::lastSaveFileRequest());
     QVERIFY(toolkit::lastSaveFileRequest()->suggestedPath.endsWith(
-        QLatin1String("Hornady 168 gr ELD Match trajectory.csv")));
+        QStringLiteral("Hornady 168 gr ELD Match ") + shown("Form1", "trajectory") + QStringLiteral(".csv")));
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -467,7 +514,8 @@ void TestRangeCardTab::csvRoundTripsThroughACsvReader()
     QCOMPARE(csv.records.size(), parting + 1 + grid->rowCount() + 1);
     QStringList headers;
     for (int c = 0; c < grid->columnCount(); ++c)
-        headers << grid->headerData(c, Qt::Horizontal).toString().simplified();
+        headers
+            << grid->headerData(c, Qt::Horizontal, trajectorywindow::FileTextRole).toString().simplified();
     QCOMPARE(csv.records.at(parting + 1), headers); // headers hold commas, so they come back only if quoted
     for (int r = 0; r < grid->rowCount(); ++r) {
         QStringList cells;
@@ -516,7 +564,8 @@ void TestRangeCardTab::csvHeadersAreTheGridsWordsOnOneLine()
     // The grid's own words, on one line each.
     auto* grid = m_form->findChild<QTableView*>(QStringLiteral("GridMain"))->model();
     for (int c = 0; c < grid->columnCount(); ++c)
-        QCOMPARE(grid->headerData(c, Qt::Horizontal).toString().simplified(), headers.at(c));
+        QCOMPARE(grid->headerData(c, Qt::Horizontal, trajectorywindow::FileTextRole).toString().simplified(),
+                 headers.at(c));
     // So are the labels of the inputs above them.
     for (qsizetype i = 0; i < parting; ++i)
         QCOMPARE(csv.records.at(i).first(), csv.records.at(i).first().simplified());
@@ -553,12 +602,13 @@ void TestRangeCardTab::csvOfHostileTextsOpensAsACleanTable()
     // What a spreadsheet must show: each input beside its label, then the grid as the window has it.
     QJsonArray inputs{QJsonArray{"Bullet", bullet}};
     for (const auto& [name, text] : typed)
-        inputs.append(
-            QJsonArray{m_form->findChild<QLabel*>(QStringLiteral("lbl") + QString(name).mid(3))->text(),
-                       box(name)->text()});
+        inputs.append(QJsonArray{
+            fileLabel(m_form->findChild<QLabel*>(QStringLiteral("lbl") + QString(name).mid(3))->text()),
+            box(name)->text()});
     QJsonArray headers;
     for (int c = 0; c < grid->columnCount(); ++c)
-        headers.append(grid->headerData(c, Qt::Horizontal).toString().simplified());
+        headers.append(
+            grid->headerData(c, Qt::Horizontal, trajectorywindow::FileTextRole).toString().simplified());
     QJsonArray rows;
     for (int r = 0; r < grid->rowCount(); ++r) {
         QJsonArray cells;
@@ -595,7 +645,11 @@ void TestRangeCardTab::exportsBeforeAComputationSaySo()
     trigger(command);
     QCOMPARE(m_messages->messages().size(), 1);
     QCOMPARE(m_messages->messages().first().icon, toolkit::MsgIcon::Information);
-    QVERIFY(m_messages->texts().first().contains(QLatin1String("Calculate Trajectory first")));
+    QVERIFY(m_messages->texts().first().endsWith(
+        shown("trajectorywindow::Form1",
+              "There is no %1 to export yet.\nCalculate Trajectory first (menu Calculate, or the Path "
+              "button), then export it.")
+            .section(QLatin1Char('\n'), 1)));
     QVERIFY(!QFile::exists(path));
 }
 
@@ -636,7 +690,7 @@ void TestRangeCardTab::failedWriteIsReportedAndLeavesNoFile()
     QCOMPARE(m_messages->messages().first().icon, toolkit::MsgIcon::Warning);
     QVERIFY2(m_messages->texts().first().contains(QDir::toNativeSeparators(target)),
              qPrintable(m_messages->texts().first()));
-    QVERIFY(m_messages->texts().first().contains(QLatin1String("Nothing was saved")));
+    QVERIFY(m_messages->texts().first().endsWith(nothingSaved()));
     QVERIFY(!QFileInfo(target).isFile());
     QVERIFY(!toolkit::pointerIsBusy());
 }
@@ -670,10 +724,12 @@ void TestRangeCardTab::exportsRefuseLinksAndSpecialFiles()
     trigger(command);
     QCOMPARE(m_messages->messages().size(), 1);
     const QString text = m_messages->texts().first();
-    QVERIFY2(text.contains(QDir::toNativeSeparators(path)) &&
-                 text.contains(QLatin1String("Nothing was saved")) &&
-                 text.contains(standing == QLatin1String("a pipe") ? QLatin1String("not a file")
-                                                                   : QLatin1String("symbolic link")),
+    QVERIFY2(text.contains(QDir::toNativeSeparators(path)) && text.endsWith(nothingSaved()) &&
+                 text.contains(standing == QLatin1String("a pipe")
+                                   ? shown("toolkit::SafeFile",
+                                           "it is not a file but a folder, a device, a pipe or the like")
+                                   : shown("toolkit::SafeFile",
+                                           "it is a symbolic link, which Korvane does not write through")),
              qPrintable(text));
     QCOMPARE(QFileInfo(path).isSymLink(), standing != QLatin1String("a pipe"));
     QCOMPARE(planted::bytesOf(target), standing == QLatin1String("a link to a file") ? "kept" : "(none)");
@@ -716,14 +772,18 @@ void TestRangeCardTab::pdfIsOneReadablePageWithTheCard()
     QCOMPARE(pdfPages(path), 1);
     const QString text =
         runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    for (const char* expected : {"Range Card", "Hornady 168 gr ELD Match", "1/4 MOA", "Come-up", "Wind hold",
-                                 "clicks", "Trajectory table", "Dist From Line"})
-        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    for (const QString& expected :
+         {shown("trajectorywindow::RangeCardPdf", "Range Card"), QStringLiteral("Hornady 168 gr ELD Match"),
+          QStringLiteral("1/4 MOA"), shownEngine("Come-up, clicks").section(QLatin1Char(','), 0, 0),
+          shownEngine("Wind hold, clicks").section(QLatin1Char(','), 0, 0),
+          shownEngine("Come-up, clicks").section(QLatin1String(", "), 1),
+          shown("trajectorywindow::RangeCardPdf", "Trajectory table"), shownEngine("Dist From Line")})
+        QVERIFY2(text.contains(expected), qPrintable(expected));
     // The 300-yard row of the card, and its row in the report.
     static const QRegularExpression cardRow(QStringLiteral(R"(\b300\s+8\.87\s+2\.82\s+0\.82\s+11 U\b)"));
     QVERIFY2(cardRow.match(text).hasMatch(), qPrintable(text));
     if (!letter)
-        QVERIFY(text.contains(QLatin1String("Muzzle Velocity, ft/s: 2700")));
+        QVERIFY(text.contains(pdfInput(QStringLiteral("Muzzle Velocity, ft/s: 2700"))));
 }
 
 void TestRangeCardTab::pdfOfALongTableRunsOnWithItsHeadings()
@@ -740,9 +800,11 @@ void TestRangeCardTab::pdfOfALongTableRunsOnWithItsHeadings()
             runTool(QStringLiteral("pdftotext"),
                     {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
                      QStringLiteral("-layout"), path, QStringLiteral("-")});
-        QVERIFY2(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)), qPrintable(text));
+        QVERIFY2(text.contains(shown("trajectorywindow::RangeCardPdf", "Page %1 of %2").arg(page).arg(pages)),
+                 qPrintable(text));
         // Every page of rows carries the headings of the table it continues.
-        QVERIFY2(text.contains(QLatin1String("clicks")) || text.contains(QLatin1String("Dist From Line")),
+        QVERIFY2(text.contains(shownEngine("Come-up, clicks").section(QLatin1String(", "), 1)) ||
+                     text.contains(shownEngine("Dist From Line")),
                  qPrintable(text));
     }
     const QString all =
@@ -762,15 +824,18 @@ void TestRangeCardTab::pdfNeedsAClickValue()
     trigger(QStringLiteral("mnuFileExportCard"));
     QCOMPARE(m_messages->messages().size(), 1);
     QCOMPARE(m_messages->messages().first().icon, toolkit::MsgIcon::Warning);
-    QVERIFY(m_messages->texts().first().contains(QLatin1String("\"Click value\"")));
+    QVERIFY(m_messages->texts().first().contains(shown("trajectorywindow::RangeCardTab", "Click value")));
     QCOMPARE(tabs->currentIndex(), 2);
     QVERIFY(!QFile::exists(path));
 
     // Its example is one the box takes: "0.1" was no number in de_DE.
     const QString example = toolkit::inUserDecimal(QStringLiteral("0.1"));
-    QVERIFY2(m_messages->texts().first().contains(QStringLiteral("such as 1/4 or ") + example),
-             qPrintable(m_messages->texts().first()));
-    QVERIFY(noteText().contains(QStringLiteral("such as 1/4 or ") + example));
+    const QString suchAs =
+        shown("trajectorywindow::RangeCardTab", "a number from %1 to %2, such as 1/4 or %3")
+            .arg("", "", example);
+    const QString endsLike = suchAs.mid(suchAs.lastIndexOf(QLatin1Char(',')));
+    QVERIFY2(m_messages->texts().first().contains(endsLike), qPrintable(m_messages->texts().first()));
+    QVERIFY(noteText().contains(endsLike));
     box(QStringLiteral("txtClickValue"))->setText(example);
     m_messages->clear();
     trigger(QStringLiteral("mnuFileExportCard"));
@@ -803,7 +868,8 @@ void TestRangeCardTab::pdfPageSizes()
     // The nine columns alone: with brackets a pocket card has no room for the inches.
     box(QStringLiteral("txtWindBrackets"))->clear();
     calculate(QStringLiteral("300"), QStringLiteral("25"));
-    const int index = combo("cboCardPage")->findText(page);
+    const int index =
+        combo("cboCardPage")->findText(shown("trajectorywindow::RangeCardTab", page.toUtf8().constData()));
     QVERIFY(index >= 0);
     combo("cboCardPage")->setCurrentIndex(index);
     combo("cboCardRows")->setCurrentIndex(combo("cboCardRows")->findData(50));
@@ -814,13 +880,15 @@ void TestRangeCardTab::pdfPageSizes()
     QCOMPARE(pdfFontFamilies(path), QSet<QString>{QStringLiteral("LiberationSans")});
     const QString text = pdfText(path);
     QVERIFY2(text.contains(QLatin1String("Hornady 168 gr ELD Match")), qPrintable(text));
-    QVERIFY2(text.contains(QLatin1String("Computed ")), qPrintable(text));
+    QVERIFY2(
+        text.contains(shown("trajectorywindow::RangeCardPdf", "Computed %1").section(QLatin1Char('%'), 0, 0)),
+        qPrintable(text));
     // The 300-yard row: come-up 8.87 in, 2.82 MOA and 11 clicks up; MIL only on a sheet.
     static const QRegularExpression sheetRow(QStringLiteral(R"(\b300\s+8\.87\s+2\.82\s+0\.82\s+11 U\b)"));
     static const QRegularExpression pocketRow(QStringLiteral(R"(\b300\s+8\.87\s+2\.82\s+11 U\b)"));
     QVERIFY2((pocket ? pocketRow : sheetRow).match(text).hasMatch(), qPrintable(text));
     // A pocket card is the card alone; a sheet carries the table too.
-    QCOMPARE(text.contains(QLatin1String("Trajectory table")), !pocket);
+    QCOMPARE(text.contains(shown("trajectorywindow::RangeCardPdf", "Trajectory table")), !pocket);
 }
 
 void TestRangeCardTab::pdfNamesTheBulletTheDateAndTheInputs()
@@ -834,28 +902,31 @@ void TestRangeCardTab::pdfNamesTheBulletTheDateAndTheInputs()
     // The card describes what it was computed from, not boxes edited since.
     box(QStringLiteral("txtMuzVel"))->setText(QStringLiteral("3100"));
     m_form->setBulletName(QStringLiteral("Another bullet"));
-    combo("cboCardPage")->setCurrentIndex(combo("cboCardPage")->findText(QStringLiteral("4 × 6 in card")));
+    combo("cboCardPage")
+        ->setCurrentIndex(
+            combo("cboCardPage")->findText(shown("trajectorywindow::RangeCardTab", "4 × 6 in card")));
     const QString path = exportCard(QStringLiteral("named.pdf"));
     QVERIFY(!path.isEmpty());
     const QString text = pdfText(path);
     QVERIFY2(text.contains(QLatin1String("Hornady 168 gr ELD Match")), qPrintable(text));
     QVERIFY(!text.contains(QLatin1String("Another bullet")));
-    const QString date = QStringLiteral("Computed %1").arg(before.toString(Qt::ISODate));
-    QVERIFY2(text.contains(date) ||
-                 text.contains(QStringLiteral("Computed %1").arg(after.toString(Qt::ISODate))),
+    const QString computed = shown("trajectorywindow::RangeCardPdf", "Computed %1");
+    const QString date = computed.arg(before.toString(Qt::ISODate));
+    QVERIFY2(text.contains(date) || text.contains(computed.arg(after.toString(Qt::ISODate))),
              qPrintable(text));
     for (const char* input :
          {"Muzzle Velocity, ft/s: 2700", "Bullet Weight, grains: 150", "Distance, yds: 300",
           "Interval, yds: 25", "Sight in Dist, yd: 200", "Crosswind, mph: 10", "Crosswind angle, °: 90",
           "Elevation, ft: 5000", "Temperature, °F: 59"})
-        QVERIFY2(text.contains(QString::fromUtf8(input)), input);
+        QVERIFY2(text.contains(pdfInput(QString::fromUtf8(input))), input);
     // The coefficient and the sight height are written in the user's decimal mark, as their boxes
     // hold them.
-    QVERIFY(text.contains(QStringLiteral("Ballistics Coefficient: 0") + QLocale().decimalPoint() +
-                          QStringLiteral("4")));
-    QVERIFY(text.contains(QStringLiteral("Sight Height, in: 1") + QLocale().decimalPoint() +
-                          QStringLiteral("5")));
-    QVERIFY(text.contains(QStringLiteral("Point Blank Range, yd: ") + box(QStringLiteral("txtPBR"))->text()));
+    QVERIFY(text.contains(pdfInput(QStringLiteral("Ballistics Coefficient: 0") + QLocale().decimalPoint() +
+                                   QStringLiteral("4"))));
+    QVERIFY(text.contains(
+        pdfInput(QStringLiteral("Sight Height, in: 1") + QLocale().decimalPoint() + QStringLiteral("5"))));
+    QVERIFY(text.contains(
+        pdfInput(QStringLiteral("Point Blank Range, yd: ") + box(QStringLiteral("txtPBR"))->text())));
     QVERIFY(!text.contains(QLatin1String("3100")));
 }
 
@@ -869,11 +940,14 @@ void TestRangeCardTab::pdfNamesAnUnnamedBulletByItsFigures()
     QVERIFY(m_form->table());
     const QString path = exportCard(QStringLiteral("unnamed.pdf"));
     QVERIFY(!path.isEmpty());
-    QVERIFY(toolkit::lastSaveFileRequest()->suggestedPath.endsWith(QLatin1String("range card.pdf")));
+    QVERIFY(toolkit::lastSaveFileRequest()->suggestedPath.endsWith(shown("Form1", "range card") +
+                                                                   QStringLiteral(".pdf")));
     const QString text = pdfText(path);
-    QVERIFY2(text.contains(QStringLiteral("A 150 grain bullet, ballistic coefficient ") +
-                           toolkit::inUserDecimal(QStringLiteral("0.4"))),
-             qPrintable(text));
+    QVERIFY2(
+        text.contains(
+            shown("trajectorywindow::Form1", "A %1 grain bullet, ballistic coefficient %2").arg("150", "") +
+            toolkit::inUserDecimal(QStringLiteral("0.4"))),
+        qPrintable(text));
 }
 
 void TestRangeCardTab::pdfListsEveryInput_data()
@@ -916,8 +990,9 @@ void TestRangeCardTab::pdfListsEveryInput()
     QVERIFY(!path.isEmpty());
     const QString text = pdfText(path);
     for (const QString& input : inputs)
-        QVERIFY2(text.contains(input), qPrintable(input + QLatin1String(" in:\n") + text));
-    QCOMPARE(text.contains(QLatin1String("Drag model")), model != 0);
+        QVERIFY2(text.contains(pdfInput(input)),
+                 qPrintable(pdfInput(input) + QLatin1String(" in:\n") + text));
+    QCOMPARE(text.contains(shownEngine("Drag model")), model != 0);
 }
 
 void TestRangeCardTab::pdfShowsTheVelocityOfEachRow()
@@ -927,7 +1002,9 @@ void TestRangeCardTab::pdfShowsTheVelocityOfEachRow()
     const QString path = exportCard(QStringLiteral("velocity.pdf"));
     QVERIFY(!path.isEmpty());
     const QString text = pdfText(path);
-    QVERIFY(text.contains(QLatin1String("Velocity,")));
+    QVERIFY(text.contains(
+        shown("trajectorywindow::RangeCardPdf", "Velocity, ft/s").section(QLatin1Char(','), 0, 0) +
+        QLatin1Char(',')));
     // Each card row ends in its row's velocity as the table shows it.
     for (std::size_t r = 1; r < engine::gridRowCount(table); ++r) {
         const engine::GridRow cells = engine::gridRow(table, r);
@@ -1010,9 +1087,11 @@ void TestRangeCardTab::cardRowsAtAStep()
     for (int r = 0; r < card()->rowCount(); ++r)
         shown << card()->cellText(r, 0);
     QCOMPARE(shown, distances);
-    if (note.isEmpty())
+    // The notes' words are the English run's to check; every run checks the rows.
+    const bool english = toolkit::windowsLanguage().isEmpty();
+    if (english && note.isEmpty())
         QVERIFY2(noteText().startsWith(QLatin1String("One click is")), qPrintable(noteText()));
-    else
+    else if (english)
         QVERIFY2(noteText().contains(note), qPrintable(noteText()));
     // The table stays as computed; a row the table holds reads the same on the card.
     QCOMPARE(gridRows(*m_form->table()), grid);
@@ -1029,7 +1108,7 @@ void TestRangeCardTab::cardRowsAtAStep()
     }
     // The PDF carries the same rows, and says how they were chosen.
     const QString text = pdfText(exportCard(QStringLiteral("step.pdf")));
-    QVERIFY2(text.contains(pdfSays), qPrintable(text));
+    QVERIFY2(!english || text.contains(pdfSays), qPrintable(text));
     for (const QString& yards : distances) {
         const QRegularExpression row(QStringLiteral(R"(\n\s*%1\s+-?\d+\.\d\d\s)").arg(yards));
         QVERIFY2(row.match(text).hasMatch(), qPrintable(yards));
@@ -1085,6 +1164,43 @@ void TestRangeCardTab::dragTableEndingShortEndsGridAndCard()
 }
 
 // The match's distances with the wind brackets and a walker's lead, on the tab and a pocket card.
+void TestRangeCardTab::cardAsCsvAndJson()
+{
+    calculate(QStringLiteral("1000"), QStringLiteral("25"));
+    QTest::keyClicks(box(QStringLiteral("txtCardRanges")), QStringLiteral("803 327 455 612"));
+    QTest::mouseClick(m_form->findChild<QPushButton*>(QStringLiteral("cmdWalking")), Qt::LeftButton);
+    const QString jsonPath = m_dir.filePath(QStringLiteral("card.json"));
+    toolkit::setSaveFileAnswer(jsonPath);
+    trigger(QStringLiteral("mnuFileExportCardJSON"));
+    QFile file(jsonPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonArray headers = o["headers"].toArray(), rows = o["rows"].toArray();
+    QCOMPARE(headers.size(), card()->columnCount());
+    QCOMPARE(headers.last().toString(), QStringLiteral("Lead 3 mph, MOA"));
+    QCOMPARE(rows.size(), 4);
+    for (int r = 0; r < card()->rowCount(); ++r)
+        for (int c = 0; c < card()->columnCount(); ++c)
+            QCOMPARE(rows[r].toArray()[c].toString(), card()->cellText(r, c));
+    QStringList labels;
+    for (const QJsonValue& input : o["inputs"].toArray())
+        labels << input.toObject()["label"].toString();
+    QVERIFY(labels.contains(QStringLiteral("Card ranges, yds")));
+    QCOMPARE(o["assumptions"].toArray().size(), 2);
+
+    const QString csvPath = m_dir.filePath(QStringLiteral("card.csv"));
+    toolkit::setSaveFileAnswer(csvPath);
+    trigger(QStringLiteral("mnuFileExportCardCSV"));
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
+    QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^327,"))).size() == 1);
+    QVERIFY(lines.contains(
+        QStringLiteral("\"Lead: a target crossing at right angles at 3 mph, over the whole time "
+                       "of flight, in MOA.\"")));
+    QVERIFY(m_messages->messages().isEmpty());
+}
+
 void TestRangeCardTab::cardForTheDay()
 {
     calculate(QStringLiteral("1000"), QStringLiteral("25"));
@@ -1199,13 +1315,20 @@ void TestRangeCardTab::cardChoicesAreLabelledControls()
     QStringList items;
     for (int i = 0; i < rows->count(); ++i)
         items << rows->itemText(i);
-    QCOMPARE(items, (QStringList{"Every row", "Every 50 yds", "Every 100 yds", "Listed ranges"}));
+    QCOMPARE(items, (QStringList{shown("trajectorywindow::RangeCardTab", "Every row"),
+                                 shown("trajectorywindow::RangeCardTab", "Every 50 yds"),
+                                 shown("trajectorywindow::RangeCardTab", "Every 100 yds"),
+                                 shown("trajectorywindow::RangeCardTab", "Listed ranges")}));
     items.clear();
     for (int i = 0; i < page->count(); ++i)
         items << page->itemText(i);
-    QCOMPARE(items, (QStringList{"A4", "Letter", "4 × 6 in card", "A6 card"}));
+    QCOMPARE(items, (QStringList{shown("trajectorywindow::RangeCardTab", "A4"),
+                                 shown("trajectorywindow::RangeCardTab", "Letter"),
+                                 shown("trajectorywindow::RangeCardTab", "4 × 6 in card"),
+                                 shown("trajectorywindow::RangeCardTab", "A6 card")}));
     QCOMPARE(rows->currentIndex(), 0);
-    QCOMPARE(page->currentText(), QStringLiteral("A4")); // the C locale measures in metres
+    QCOMPARE(page->currentText(),
+             shown("trajectorywindow::RangeCardTab", "A4")); // the C locale measures in metres
     // Both sit above the card's grid, clear of it.
     auto* grid = m_form->findChild<QTableView*>(QStringLiteral("GridCard"));
     QVERIFY(rows->geometry().bottom() < grid->geometry().top());

@@ -8,6 +8,8 @@
 #include "trajectory_window/form1.h"
 #include "trajectory_window/report.h"
 
+#include "../i18n/shown.h"
+
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -22,6 +24,31 @@
 using trajectorywindow::Form1;
 
 namespace {
+
+// A heading piece as the report prints it in the run's language, from its English text: the
+// label of "Sight in Distance, yds: 200" is the report's, a table heading ("Distance,") the engine's.
+QString printed(const QString& english)
+{
+    const qsizetype colon = english.indexOf(QLatin1String(": "));
+    if (colon < 0)
+        return english.startsWith(QLatin1Char('@')) ? english
+                                                    : testsupport::shownEngine(english.toUtf8().constData());
+    const QByteArray label = english.left(colon + 2).toUtf8();
+    const QString report = testsupport::shown("trajectorywindow::Report", label.constData());
+    const QString value = english.mid(colon + 2);
+    if (report != english.left(colon + 2))
+        return report + value;
+    // The temperature and barometer are named as the window's boxes are.
+    return testsupport::shownEngine(english.left(colon).toUtf8().constData()) + QStringLiteral(": ") + value;
+}
+
+QStringList printed(const QStringList& english)
+{
+    QStringList out;
+    for (const QString& piece : english)
+        out << printed(piece);
+    return out;
+}
 
 // A line as items: texts as they are, moves as "@n".
 QStringList describe(const trajectorywindow::ReportLine& line)
@@ -214,8 +241,6 @@ void TestReport::headingLines()
     h[engine::BoxId::MuzzleVel] = "2700";
     h[engine::BoxId::BallCoef] = "0.4";
     h[engine::BoxId::BulWt] = "150";
-    h.temperatureLabel = QStringLiteral("Temperature, °F");
-    h.barometerLabel = QStringLiteral("Barometer, in Hg");
     const auto lines = trajectorywindow::reportLines(h, nullptr);
     QCOMPARE(lines.size(), size_t(12));
 
@@ -236,7 +261,7 @@ void TestReport::headingLines()
          "====="},
     };
     for (int i = 0; i < expected.size(); ++i)
-        QCOMPARE(describe(lines[size_t(i)]), expected[i]);
+        QCOMPARE(describe(lines[size_t(i)]), printed(expected[i]));
 }
 
 void TestReport::printsHeadingAndRowsInTheirColumns()
@@ -255,10 +280,11 @@ void TestReport::printsHeadingAndRowsInTheirColumns()
     QCOMPARE(doc.lines[0].text(), QStringLiteral("Match 168"));
     QCOMPARE(doc.lines[5].pieces.size(), 2);
     QCOMPARE(doc.lines[5].pieces[1].column, 40.0);
-    QCOMPARE(doc.lines[5].pieces[1].text, QStringLiteral("Point Blank Range, yds: ") + box("txtPBR")->text());
+    QCOMPARE(doc.lines[5].pieces[1].text,
+             printed(QStringLiteral("Point Blank Range, yds: ") + box("txtPBR")->text()));
     // The box's default as it shows it, in the user's decimal mark.
     QCOMPARE(doc.lines[4].pieces[0].text,
-             QStringLiteral("Barometer, in Hg: ") + toolkit::inUserDecimal(QStringLiteral("29.55")));
+             printed(QStringLiteral("Barometer, in Hg: ") + toolkit::inUserDecimal(QStringLiteral("29.55"))));
 
     const engine::TrajectoryResult& table = *m_form->table();
     for (int r = 0; r <= table.NumRows; ++r) {
@@ -284,7 +310,7 @@ void TestReport::printsHeadingAndRowsInTheirColumns()
     for (const char* expected :
          {"Match 168", "Sight in Distance, yds: 200", "Shooting Angle, °: 0",
           "Elevation Above Sea Level, ft: 0", "Dist From Line", "of Sight, in", "========"})
-        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY2(text.contains(printed(QString::fromUtf8(expected))), expected);
 }
 
 void TestReport::bulletNameLabelsOnlyItsBullet_data()
@@ -404,7 +430,9 @@ void TestReport::longTablePrintsOnSeveralPagesInThePdf()
     QVERIFY(checked >= 25);
     // The right part of a heading line starts at column 40.
     const auto right =
-        std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "Shooting"; });
+        std::find_if(words.begin(), words.end(),
+                     [first = printed(QStringLiteral("Shooting Angle, °: 0")).section(' ', 0, 0)](
+                         const PdfWord& w) { return w.text == first; });
     QVERIFY(right != words.end());
     QVERIFY(std::abs(right->xMin - (left + 39 * avg)) < 0.3);
 }
@@ -427,8 +455,8 @@ void TestReport::beforeAnyComputationOnlyTheHeading()
     const auto& lines = m_prints->documents().first().lines;
     QCOMPARE(lines.size(), 12);
     QCOMPARE(lines[0].text(), QString()); // no bullet name yet
-    QCOMPARE(lines[5].pieces.last().text, QStringLiteral("Point Blank Range, yds: "));
-    QCOMPARE(lines[6].pieces[0].text, QStringLiteral("Muzzle Velocity, ft/s: 0"));
+    QCOMPARE(lines[5].pieces.last().text, printed(QStringLiteral("Point Blank Range, yds: ")));
+    QCOMPARE(lines[6].pieces[0].text, printed(QStringLiteral("Muzzle Velocity, ft/s: 0")));
     QVERIFY(QFile::exists(m_pdf));
 }
 
@@ -438,11 +466,12 @@ void TestReport::leftPartPastColumn39PushesTheRightPartDown()
     print();
     const auto& lines = m_prints->documents().first().lines;
     QCOMPARE(lines.size(), 13);
-    QCOMPARE(lines[1].text(), QStringLiteral("Sight in Distance, yds: ") + QString(40, QLatin1Char('9')));
+    QCOMPARE(lines[1].text(),
+             printed(QStringLiteral("Sight in Distance, yds: ") + QString(40, QLatin1Char('9'))));
     QCOMPARE(lines[2].pieces.size(), 1);
     QCOMPARE(lines[2].pieces[0].column, 40.0);
-    QCOMPARE(lines[2].pieces[0].text, QStringLiteral("Shooting Angle, °: 0"));
-    QVERIFY(lines[3].text().startsWith(QStringLiteral("Cross Wind Velocity, mph: ")));
+    QCOMPARE(lines[2].pieces[0].text, printed(QStringLiteral("Shooting Angle, °: 0")));
+    QVERIFY(lines[3].text().startsWith(printed(QStringLiteral("Cross Wind Velocity, mph: "))));
 }
 
 void TestReport::unwritableFileIsReported()

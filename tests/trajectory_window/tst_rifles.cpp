@@ -25,7 +25,10 @@
 
 #include <memory>
 
+#include "../i18n/shown.h"
 #include "../plantedfiles.h"
+
+using testsupport::shown;
 
 using trajectorywindow::Form1;
 
@@ -139,9 +142,13 @@ void TestRifles::menuCommands()
     for (const QAction* a : file->actions())
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     // The rifle commands follow the program's own, which keep their places.
-    QCOMPARE(captions.mid(0, 3), (QStringList{"&Print Ballistics Table", "-", "E&xit"}));
-    QCOMPARE(captions.mid(captions.size() - 4),
-             (QStringList{"-", "&Open Rifle...", "Open Rec&ent", "&Save Rifle As..."}));
+    QCOMPARE(captions.mid(0, 3),
+             (QStringList{shown("Form1", "&Print Ballistics Table"), "-", shown("Form1", "E&xit")}));
+    QCOMPARE(
+        captions.mid(captions.size() - 6),
+        (QStringList{"-", shown("Form1", "&Open Rifle..."), shown("trajectorywindow::Form1", "Open Rec&ent"),
+                     shown("Form1", "&Save Rifle As..."), shown("Form1", "Rifle &Library..."),
+                     shown("trajectorywindow::Form1", "&Use Rifle")}));
     auto* recent = m_form->findChild<QMenu*>(QStringLiteral("mnuFileOpenRecent"));
     QVERIFY(!recent->isEnabled()); // nothing opened or saved yet
     QCOMPARE(m_form->findChild<QAction*>(QStringLiteral("mnuFileOpenRifle"))->shortcut(),
@@ -423,8 +430,9 @@ void TestRifles::saveFailureIsTold()
     toolkit::setSaveFileAnswer(path);
     m_form->mnuFileSaveRifle_Click();
     QCOMPARE(m_messages->messages().size(), 1);
-    QVERIFY(m_messages->texts().front().startsWith("The rifle could not be saved to \"" +
-                                                   QDir::toNativeSeparators(path) + "\": "));
+    const QString saved = shown("trajectorywindow::Form1", "The rifle could not be saved to \"%1\": %2");
+    QVERIFY(m_messages->texts().front().startsWith(
+        saved.section(QLatin1String("%2"), 0, 0).arg(QDir::toNativeSeparators(path))));
     QVERIFY(trajectorywindow::recentRifles().isEmpty());
 }
 
@@ -454,8 +462,10 @@ void TestRifles::saveRefusesLinksAndSpecialFiles()
 
     toolkit::setSaveFileAnswer(path);
     m_form->mnuFileSaveRifle_Click();
-    QCOMPARE(m_messages->texts(), QStringList{"The rifle could not be saved to \"" +
-                                              QDir::toNativeSeparators(path) + "\": " + reason});
+    QCOMPARE(m_messages->texts(),
+             QStringList{shown("trajectorywindow::Form1", "The rifle could not be saved to \"%1\": %2")
+                             .arg(QDir::toNativeSeparators(path),
+                                  shown("toolkit::SafeFile", reason.toUtf8().constData()))});
     QCOMPARE(QFileInfo(path).isSymLink(), standing != QLatin1String("a pipe"));
     QCOMPARE(planted::bytesOf(target), standing == QLatin1String("a link to a file") ? "kept" : "(none)");
     QVERIFY(trajectorywindow::recentRifles().isEmpty());
@@ -473,8 +483,10 @@ void TestRifles::graphLockKeepsTheFinalDistance()
     QCOMPARE(box("txtFinDist")->text(), QStringLiteral("400"));
     QCOMPARE(box("txtMuzVel")->text(), QStringLiteral("2800"));
     QCOMPARE(m_messages->texts(),
-             QStringList{"\"Distance, yds\" stays 400 while the graph holds lines at that "
-                         "distance; the rifle's 800 can be typed once the graph is cleared."});
+             QStringList{shown("trajectorywindow::Form1",
+                               "\"%1\" stays %2 while the graph holds lines at that distance; the "
+                               "rifle's %3 can be typed once the graph is cleared.")
+                             .arg(testsupport::shownEngine("Distance, yds"), "400", "800")});
     QCOMPARE(m_messages->messages().front().icon, toolkit::MsgIcon::Information);
 }
 

@@ -12,6 +12,8 @@
 #include "trajectory_window/form1.h"
 #include "trajectory_window/windows.h"
 
+#include "../i18n/shown.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -150,7 +152,7 @@ void TestTruingWindow::fitAppliedToTheRifle()
     m_form->findChild<QAction*>(QStringLiteral("mnuCalculateTrajectory"))->trigger();
     QVERIFY2(child<QLabel>(m_form, QStringLiteral("lblStatus"))
                  ->text()
-                 .startsWith(QStringLiteral("G7 table, trued")),
+                 .startsWith(testsupport::shownEngine("G7 table") + testsupport::shownEngine(", trued")),
              qPrintable(child<QLabel>(m_form, QStringLiteral("lblStatus"))->text()));
 }
 

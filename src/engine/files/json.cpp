@@ -387,4 +387,32 @@ std::string jsonQuote(std::string_view text)
     return out + "\"";
 }
 
+std::string jsonText(const JsonValue& value)
+{
+    switch (value.kind) {
+    case JsonValue::Kind::Null:
+        return "null";
+    case JsonValue::Kind::Bool:
+        return value.boolean ? "true" : "false";
+    case JsonValue::Kind::Number:
+        return value.text;
+    case JsonValue::Kind::String:
+        return jsonQuote(value.text);
+    case JsonValue::Kind::Array: {
+        std::string out = "[";
+        for (std::size_t i = 0; i < value.items.size(); ++i)
+            out += (i ? ", " : "") + jsonText(value.items[i]);
+        return out + "]";
+    }
+    case JsonValue::Kind::Object: {
+        std::string out = "{";
+        for (std::size_t i = 0; i < value.members.size(); ++i)
+            out +=
+                (i ? ", " : "") + jsonQuote(value.members[i].name) + ": " + jsonText(value.members[i].value);
+        return out + "}";
+    }
+    }
+    return "null";
+}
+
 } // namespace engine

@@ -48,4 +48,8 @@ std::optional<JsonValue> parseJson(std::string_view text, std::size_t maxDepth =
 // `text` (valid UTF-8) as a JSON string, quotes included; control characters escaped.
 std::string jsonQuote(std::string_view text);
 
+// `value` written back as JSON on one line, its numbers as they were written and its members in
+// their order, so a value read and written again says what it said.
+std::string jsonText(const JsonValue& value);
+
 } // namespace engine

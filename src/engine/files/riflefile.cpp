@@ -12,8 +12,15 @@ namespace engine {
 
 namespace {
 
+RifleReading refused(std::string reason)
+{
+    return {std::nullopt, std::move(reason)};
+}
+
+} // namespace
+
 // A box's text: what a one-line box can hold.
-bool acceptableText(std::string_view text)
+bool acceptableRifleText(std::string_view text)
 {
     if (text.size() > MaxRifleTextBytes || !validUtf8(text))
         return false;
@@ -22,13 +29,6 @@ bool acceptableText(std::string_view text)
             return false;
     return true;
 }
-
-RifleReading refused(std::string reason)
-{
-    return {std::nullopt, std::move(reason)};
-}
-
-} // namespace
 
 std::string writeRifleFile(const Rifle& rifle)
 {
@@ -85,18 +85,9 @@ RifleReading readRifleFile(std::string_view bytes)
     const std::optional<JsonValue> document = parseJson(bytes, 4);
     if (!document)
         return refused("it is damaged or is no JSON text");
-    if (document->kind != JsonValue::Kind::Object)
-        return refused("it is not a rifle file");
-    const JsonValue* format = document->member("format");
-    if (!format || format->kind != JsonValue::Kind::String || format->text != RifleFileFormat)
-        return refused("it is not a rifle file");
-    const JsonValue* version = document->member("version");
-    if (!version || version->kind != JsonValue::Kind::Number ||
-        version->text.find_first_not_of("0123456789") != std::string::npos)
-        return refused("its format version is not a whole number");
-    if (version->number != RifleFileVersion)
-        return refused(version->number > RifleFileVersion ? "it was saved by a later version of Korvane"
-                                                          : "its format version is unknown");
+    if (std::optional<std::string> reason =
+            formatRefusal(*document, RifleFileFormat, RifleFileVersion, "a rifle file"))
+        return refused(std::move(*reason));
 
     for (const auto& [name, value] : document->members)
         if (name != "format" && name != "version" && name != "units" && name != "bulletName" &&
@@ -105,7 +96,7 @@ RifleReading readRifleFile(std::string_view bytes)
 
     Rifle rifle;
     auto text = [](const JsonValue* value, std::string& into) {
-        if (!value || value->kind != JsonValue::Kind::String || !acceptableText(value->text))
+        if (!value || value->kind != JsonValue::Kind::String || !acceptableRifleText(value->text))
             return false;
         into = value->text;
         return true;
@@ -177,6 +168,23 @@ RifleReading readRifleFile(std::string_view bytes)
     if (!rifle.inputs.BCBands.empty() && rifle.Bullet && rifle.inputs.BCBands != rifle.Bullet->Bands)
         return refused("its velocity bands in use are not its bullet's bands");
     return {std::move(rifle), {}};
+}
+
+std::optional<std::string> formatRefusal(const JsonValue& document, std::string_view format, int version,
+                                         std::string_view what)
+{
+    const JsonValue* name = document.member("format");
+    if (document.kind != JsonValue::Kind::Object || !name || name->kind != JsonValue::Kind::String ||
+        name->text != format)
+        return "it is not " + std::string(what);
+    const JsonValue* number = document.member("version");
+    if (!number || number->kind != JsonValue::Kind::Number ||
+        number->text.find_first_not_of("0123456789") != std::string::npos)
+        return "its format version is not a whole number";
+    if (number->number != version)
+        return number->number > version ? "it was saved by a later version of Korvane"
+                                        : "its format version is unknown";
+    return std::nullopt;
 }
 
 TrajectoryInputs boxesInFormat(const TrajectoryInputs& inputs, const NumberFormat& from,

@@ -4,6 +4,7 @@
 // only. The file holds texts as they stood in their boxes, their numbers in the C format ("."
 // decimals) whatever the locale they were typed in; reading refuses anything it would have to
 // guess at, so a refused file changes nothing.
+#include "engine/files/json.h"
 #include "engine/output/rangecard.h"
 #include "engine/read/inputs.h"
 #include "engine/read/numbers.h"
@@ -25,6 +26,10 @@ inline constexpr const char* RifleFileFormat = "korvane-rifle";
 inline constexpr std::size_t MaxRifleFileBytes = 64 * 1024;
 // Longest text of one box or of the bullet name, in bytes.
 inline constexpr std::size_t MaxRifleTextBytes = 1000;
+
+// Whether `text` can be a box's text or a name in a rifle file: a line of valid UTF-8, no control
+// character, at most MaxRifleTextBytes.
+bool acceptableRifleText(std::string_view text);
 
 // A looked-up bullet's figures as the bullet database gave them ("." decimals, whatever the
 // locale), which the Ballistics Model tab shows and a change of drag model hands over; any may be
@@ -68,6 +73,11 @@ struct RifleReading {
 // unit, a drag model other than "closed-form", "G1" or "G7" as dragModelKey writes it, velocity bands that do
 // not read or go with another model than G1 or are not the bullet's own bands.
 RifleReading readRifleFile(std::string_view bytes);
+
+// Why a document read as JSON is not a file of `format` in `version`, in the words readRifleFile
+// uses; nullopt when it is one. `what` names the kind ("a rifle file").
+std::optional<std::string> formatRefusal(const JsonValue& document, std::string_view format, int version,
+                                         std::string_view what);
 
 // The boxes' numbers written in `to` rather than `from`, box by box as each box reads them
 // (textInFormat); the drag model and the velocity bands (the database's text, always in the C

@@ -25,6 +25,8 @@ struct DistanceRows {
     // rows; nullopt when no row lies inside the band. pointBlankBeyond: still inside at the last row.
     std::optional<double> pointBlankFeet;
     bool pointBlankBeyond = false;
+    // A drag table's bore above the line of sight as flown (radians); nullopt in the closed form.
+    std::optional<double> boreAngle;
 };
 
 struct DistanceRowsOutcome {
@@ -47,7 +49,10 @@ DistanceRowsOutcome CalcTrajectoryAt(const Shot& shot, const std::vector<double>
 // CalcTrajectoryAt's rows in each model, whatever shot.model says; rowFeet as checked there.
 // The closed form's (trajectory.cpp).
 DistanceRowsOutcome ClosedFormRowsAt(const Shot& shot, const std::vector<double>& rowFeet);
-// A drag table's, shot.model G1 or G7 (tablemodel.cpp).
-DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& rowFeet);
+// A drag table's, shot.model G1 or G7 (tablemodel.cpp). With `boreAngle` the bore is laid there
+// instead of solved for the sight-in distance; at the angle the boxes' own zero solves, the rows
+// are those without it, to the bit.
+DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& rowFeet,
+                                std::optional<double> boreAngle = std::nullopt);
 
 } // namespace engine

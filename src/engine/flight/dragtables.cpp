@@ -1,5 +1,6 @@
 #include "engine/flight/dragtables.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstddef>
@@ -48,7 +49,7 @@ constexpr std::array<DragPoint, 84> G7Points = {{
 
 template <std::size_t N> struct Spline {
     std::array<DragSegment, N - 1> segments{};
-    std::array<unsigned char, CurveCells + 1> cell{};
+    std::array<std::uint16_t, CurveCells + 1> cell{};
 };
 
 constexpr double sign(double x)
@@ -62,56 +63,75 @@ constexpr double abs(double x)
 }
 
 // Fritsch-Carlson slopes (the three-point end formula, held to the data's shape): monotone where
-// the table is, so the steep transonic rise of G7 does not overshoot into a dip or a peak.
-template <std::size_t N> constexpr Spline<N> makeSpline(const std::array<DragPoint, N>& p)
+// the table is, so the steep transonic rise of G7 does not overshoot into a dip or a peak. Two
+// points make a straight line.
+constexpr bool makeSpline(std::span<const DragPoint> p, std::span<DragSegment> segments,
+                          std::span<std::uint16_t, CurveCells + 1> cell)
 {
-    std::array<double, N - 1> h{}, delta{};
-    for (std::size_t i = 0; i + 1 < N; ++i) {
-        h[i] = p[i + 1].Mach - p[i].Mach;
-        delta[i] = (p[i + 1].Cd - p[i].Cd) / h[i];
-    }
-    std::array<double, N> d{};
-    for (std::size_t i = 1; i + 1 < N; ++i) {
-        if (sign(delta[i - 1]) != sign(delta[i]) || delta[i - 1] == 0 || delta[i] == 0) {
-            d[i] = 0;
-        } else {
-            const double w1 = 2 * h[i] + h[i - 1];
-            const double w2 = h[i] + 2 * h[i - 1];
-            d[i] = (w1 + w2) / (w1 / delta[i - 1] + w2 / delta[i]);
-        }
-    }
-    auto end = [](double h0, double h1, double d0, double d1) {
-        double s = ((2 * h0 + h1) * d0 - h0 * d1) / (h0 + h1);
-        if (sign(s) != sign(d0))
-            s = 0;
-        else if (sign(d0) != sign(d1) && abs(s) > abs(3 * d0))
-            s = 3 * d0;
-        return s;
+    const std::size_t N = p.size();
+    auto h = [&](std::size_t i) { return p[i + 1].Mach - p[i].Mach; };
+    auto delta = [&](std::size_t i) { return (p[i + 1].Cd - p[i].Cd) / h(i); };
+    auto slope = [&](std::size_t i) {
+        if (N == 2)
+            return delta(0);
+        auto end = [](double h0, double h1, double d0, double d1) {
+            double s = ((2 * h0 + h1) * d0 - h0 * d1) / (h0 + h1);
+            if (sign(s) != sign(d0))
+                s = 0;
+            else if (sign(d0) != sign(d1) && abs(s) > abs(3 * d0))
+                s = 3 * d0;
+            return s;
+        };
+        if (i == 0)
+            return end(h(0), h(1), delta(0), delta(1));
+        if (i == N - 1)
+            return end(h(N - 2), h(N - 3), delta(N - 2), delta(N - 3));
+        const double before = delta(i - 1), after = delta(i);
+        if (sign(before) != sign(after) || before == 0 || after == 0)
+            return 0.0;
+        const double w1 = 2 * h(i) + h(i - 1);
+        const double w2 = h(i) + 2 * h(i - 1);
+        return (w1 + w2) / (w1 / before + w2 / after);
     };
-    d[0] = end(h[0], h[1], delta[0], delta[1]);
-    d[N - 1] = end(h[N - 2], h[N - 3], delta[N - 2], delta[N - 3]);
-
-    Spline<N> s;
+    double d = slope(0);
     for (std::size_t i = 0; i + 1 < N; ++i) {
-        DragSegment& g = s.segments[i];
+        const double next = slope(i + 1);
+        DragSegment& g = segments[i];
         g.left = p[i].Mach;
         g.c0 = p[i].Cd;
-        g.c1 = d[i];
-        g.c2 = (3 * delta[i] - 2 * d[i] - d[i + 1]) / h[i];
-        g.c3 = (d[i] + d[i + 1] - 2 * delta[i]) / (h[i] * h[i]);
+        g.c1 = d;
+        g.c2 = (3 * delta(i) - 2 * d - next) / h(i);
+        g.c3 = (d + next - 2 * delta(i)) / (h(i) * h(i));
+        d = next;
     }
     std::size_t segment = 0;
     for (int k = 0; k <= CurveCells; ++k) {
         const double at = double(k) / CurveCellsPerMach;
         while (segment + 2 < N && p[segment + 1].Mach <= at + 1e-12)
             ++segment;
-        s.cell[std::size_t(k)] = static_cast<unsigned char>(segment);
+        cell[std::size_t(k)] = static_cast<std::uint16_t>(segment);
     }
+    for (const DragPoint& point : p) {
+        if (!(point.Mach >= 0 && point.Mach <= 5))
+            return false;
+        const double steps = point.Mach * CurveCellsPerMach;
+        if (abs(steps - static_cast<double>(static_cast<long long>(steps + 0.5))) > 1e-9)
+            return false;
+    }
+    return true;
+}
+
+template <std::size_t N> constexpr Spline<N> makeSpline(const std::array<DragPoint, N>& p)
+{
+    Spline<N> s;
+    makeSpline(p, s.segments, s.cell);
     return s;
 }
 
 constexpr Spline<G1Points.size()> G1Spline = makeSpline(G1Points);
 constexpr Spline<G7Points.size()> G7Spline = makeSpline(G7Points);
+
+} // namespace
 
 bool sameNoCase(std::string_view a, std::string_view b)
 {
@@ -123,18 +143,27 @@ bool sameNoCase(std::string_view a, std::string_view b)
     return true;
 }
 
-} // namespace
-
 const DragCurve G1Curve{"G1", G1Points, G1Spline.segments, G1Spline.cell};
 const DragCurve G7Curve{"G7", G7Points, G7Spline.segments, G7Spline.cell};
 
+bool MakeCurveSpline(std::span<const DragPoint> points, std::span<DragSegment> segments,
+                     std::span<std::uint16_t, CurveCells + 1> cell)
+{
+    return makeSpline(points, segments, cell);
+}
+
 double DragCurve::Cd(double Mach) const
 {
-    if (!(Mach > 0))
+    if (!(Mach > points.front().Mach))
         return points.front().Cd;
     if (Mach >= points.back().Mach)
         return points.back().Cd;
-    const DragSegment& g = segments[cell[static_cast<std::size_t>(Mach * CurveCellsPerMach)]];
+    // A measured curve may reach past Mach 5, where the last cell is the search's start.
+    std::size_t s = cell[static_cast<std::size_t>(std::min(Mach * CurveCellsPerMach, double(CurveCells)))];
+    if (!gridded)
+        while (s + 1 < segments.size() && Mach >= segments[s + 1].left)
+            ++s;
+    const DragSegment& g = segments[s];
     const double t = Mach - g.left;
     return g.c0 + t * (g.c1 + t * (g.c2 + t * g.c3));
 }
@@ -173,6 +202,8 @@ std::string dragModelKeys(std::string_view between, std::string_view last)
 bool CoefficientAccepted(DragModel model, double BC)
 {
     const DragModelSpec& m = dragModelSpec(model);
+    if (model == DragModel::Measured)
+        return true;
     // The closed form's check lets a NaN through to its reading, which refuses it.
     if (!m.curve)
         return !(BC < m.coefficientMin || BC > m.coefficientMax);

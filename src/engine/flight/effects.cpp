@@ -55,7 +55,7 @@ std::string_view stabilityWord(Stability stability)
 
 double SpinDrift(double stabilityFactor, double time, TwistDirection direction, double shootAngle)
 {
-    const double inches = 1.25 * (stabilityFactor + 1.2) * std::pow(time, 1.83);
+    const double inches = 1.25 * (stabilityFactor + 1.2) * std::pow(time, SpinDriftPower);
     return side(direction) * inches / 12 * std::cos(shootAngle);
 }
 

@@ -41,6 +41,8 @@ std::string_view stabilityWord(Stability stability);
 // for a left one, times the cosine of the shooting angle. stabilityFactor: Miller's, above 0;
 // time: the time of flight (s), 0 or more; shootAngle: radians, -pi/2..pi/2.
 double SpinDrift(double stabilityFactor, double time, TwistDirection direction, double shootAngle);
+// The power of the time in Litz's rule: SpinDrift(sg, t, ...) is SpinDrift(sg, 1, ...) t^1.83.
+inline constexpr double SpinDriftPower = 1.83;
 
 // ---- aerodynamic jump ------------------------------------------------------------------------
 

@@ -16,7 +16,7 @@ RowsAsked rowsAsked(const Shot& shot)
 void RowWatch::velocities(const std::vector<double>& table)
 {
     for (const double v : table)
-        m_flight = m_flight & finite(v);
+        m_flight &= finite(v);
 }
 
 const char* RowWatch::columnsRefusal() const
@@ -35,9 +35,9 @@ const char* RowWatch::columnsRefusal() const
 PointBlank RowWatch::pointBlank(const TrajectoryResult& r) const
 {
     PointBlank found;
-    if (!m_lastInside)
+    if (m_lastInside == none)
         return found;
-    const std::size_t k = *m_lastInside;
+    const std::size_t k = m_lastInside;
     if (k + 1 == r.TrajPath.size()) {
         found.beyond = true;
         found.feet = r.TrajDist[k];
@@ -70,8 +70,7 @@ RowWatch watchAll(const TrajectoryResult& r, double PBD)
 {
     RowWatch watch(PBD);
     watch.velocities(r.VelTable);
-    for (std::size_t k = 0; k < r.TrajPath.size(); ++k)
-        watch.row(r, k);
+    watch.rows(r, 0, r.TrajPath.size());
     return watch;
 }
 

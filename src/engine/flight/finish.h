@@ -2,6 +2,7 @@
 // What every model does with a table once its rows are flown: the rows it is asked for, the one
 // check that every column is numbers and every cell fits, and the point-blank range. A model
 // watches its rows as it writes them, so a long table is not walked again for each rule.
+#include "engine/flight/modelparts.h"
 #include "engine/flight/trajectory.h"
 #include "engine/output/columns.h"
 #include "engine/read/messages.h"
@@ -27,6 +28,13 @@ struct RowsAsked {
 };
 RowsAsked rowsAsked(const Shot& shot);
 
+// The columns row k's velocity (ft/s) and the bullet's weight (grains) make, written alike by
+// every flight once it has the velocity.
+inline void writeVelocityColumns(TrajectoryResult& table, std::size_t k, double velocityFps, double weightGr)
+{
+    table.TrajEnergy[k] = parts::square(velocityFps) * weightGr / 450436;
+}
+
 // Where the path leaves the band of a point-blank diameter for good: between the farthest row
 // inside the band and the next, interpolated; `beyond` when the last row is still inside (feet is
 // then its distance). No feet when no row lies inside.
@@ -48,21 +56,34 @@ public:
     // PBD: the point-blank diameter (inches).
     explicit RowWatch(double PBD) : m_half(PBD / 2) {}
 
-    // Row k of every column has just been written.
-    void row(const TrajectoryResult& table, std::size_t k)
+    // Rows first to last - 1 of every column have just been written.
+    void rows(const TrajectoryResult& table, std::size_t first, std::size_t last)
     {
-        const double t = table.TrajTime[k], v = table.TrajVel[k], e = table.TrajEnergy[k];
-        const double d = table.TrajDrop[k], p = table.TrajPath[k], w = table.TrajDrift[k];
-        m_flight &= finite(t) & finite(v) & finite(d);
-        m_energy &= finite(e);
-        m_drift &= finite(w);
-        m_path &= finite(p);
+        const double *t = table.TrajTime.data(), *v = table.TrajVel.data(), *e = table.TrajEnergy.data();
+        const double *d = table.TrajDrop.data(), *p = table.TrajPath.data(), *w = table.TrajDrift.data();
+        // In locals, not the members: a store to a column could be to this watch as far as the
+        // compiler knows, and each row would reload and store every flag.
+        unsigned flight = m_flight, energy = m_energy, drift = m_drift, path = m_path, large = m_large;
+        std::size_t inside = m_lastInside;
         using C = ColumnId;
-        m_large |= outside(t, fits(C::Time)) | outside(v, fits(C::Velocity)) | outside(e, fits(C::Energy)) |
-                   outside(d, fits(C::Drop)) | outside(p, fits(C::Path)) | outside(w, fits(C::Drift));
-        if (m_half >= std::abs(p))
-            m_lastInside = k;
+        for (std::size_t k = first; k < last; ++k) {
+            flight &= finite(t[k]) & finite(v[k]) & finite(d[k]);
+            energy &= finite(e[k]);
+            drift &= finite(w[k]);
+            path &= finite(p[k]);
+            large |= outside(t[k], fits(C::Time)) | outside(v[k], fits(C::Velocity)) |
+                     outside(e[k], fits(C::Energy)) | outside(d[k], fits(C::Drop)) |
+                     outside(p[k], fits(C::Path)) | outside(w[k], fits(C::Drift));
+            inside = m_half >= std::abs(p[k]) ? k : inside;
+        }
+        m_flight = flight;
+        m_energy = energy;
+        m_drift = drift;
+        m_path = path;
+        m_large = large;
+        m_lastInside = inside;
     }
+    void row(const TrajectoryResult& table, std::size_t k) { rows(table, k, k + 1); }
     // The closed form's velocity table must be numbers too.
     void velocities(const std::vector<double>& table);
 
@@ -81,13 +102,14 @@ private:
     static unsigned outside(double x, double limit) { return std::abs(x) < limit ? 0U : 1U; }
     static constexpr double fits(ColumnId c) { return SurelyFits[static_cast<std::size_t>(c)]; }
 
+    static constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
     double m_half;
-    bool m_flight = true;
-    bool m_energy = true;
-    bool m_drift = true;
-    bool m_path = true;
-    bool m_large = false;
-    std::optional<std::size_t> m_lastInside;
+    unsigned m_flight = 1;
+    unsigned m_energy = 1;
+    unsigned m_drift = 1;
+    unsigned m_path = 1;
+    unsigned m_large = 0;
+    std::size_t m_lastInside = none; // none: no row inside the band
 };
 
 // A cell wider than its column is no more use than a non-number: the refusal that names the box

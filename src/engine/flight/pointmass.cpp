@@ -1,5 +1,7 @@
 #include "engine/flight/pointmass.h"
 
+#include "engine/flight/standardair.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -20,24 +22,118 @@ constexpr int MaxSteps = 20000;
 // Below this forward speed (ft/s along the line of sight) the bullet gets no further.
 constexpr double MinForwardSpeed = 1;
 
+constexpr double RadiansPerDegree = 3.14159265358979323846 / 180;
+
 // Time, velocity (along, up from and right of the line of sight) and position off the line.
 using State = std::array<double, 6>;
 enum { T, VU, VN, VZ, N, Z };
 
+// The air along the path over the heights a flight can reach: two polynomials in the height,
+// fitted once per flight through AirAtHeight at the Chebyshev points of that span. The standard
+// lapse then costs a few products a stage where AirAtHeight is a power, two exponentials and two
+// roots. Within the span the cubics keep to a part in 10^7 (10^6 for a steep 2000-yard shot in
+// saturated air, 10^10 for a level one); beyond it AirAtHeight answers.
+class AirColumn {
+public:
+    AirColumn() = default;
+    AirColumn(double tempF, double pressureInHg, double humidity, double low, double high);
+    // DragScale x the density ratio and 1 / the speed of sound at `height` ft above the muzzle.
+    void at(double height, double& drag, double& perSound) const;
+
+private:
+    static constexpr std::size_t Terms = 4;
+    double m_tempF = 0, m_pressureInHg = 0, m_humidity = 0;
+    double m_mid = 0, m_half = 1, m_perHalf = 1;
+    std::array<double, Terms> m_drag{}, m_perSound{}; // by powers of (height - mid) / half
+};
+
+AirColumn::AirColumn(double tempF, double pressureInHg, double humidity, double low, double high)
+    : m_tempF(tempF), m_pressureInHg(pressureInHg), m_humidity(humidity), m_mid((low + high) / 2),
+      m_half((high - low) / 2), m_perHalf(1 / m_half)
+{
+    constexpr double Pi = 3.14159265358979323846;
+    std::array<double, Terms> drag{}, perSound{}; // Chebyshev coefficients
+    for (std::size_t j = 0; j < Terms; ++j) {
+        const double node = (double(j) + 0.5) * Pi / Terms;
+        const Air air = AirAtHeight(tempF, pressureInHg, humidity, m_mid + m_half * std::cos(node));
+        for (std::size_t k = 0; k < Terms; ++k) {
+            const double weight = (k == 0 ? 1.0 : 2.0) / Terms * std::cos(double(k) * node);
+            drag[k] += weight * DragScale * air.densityRatio;
+            perSound[k] += weight / air.speedOfSound;
+        }
+    }
+    // T(k+1) = 2x T(k) - T(k-1), as powers of x.
+    std::array<double, Terms> before{}, now{};
+    before[0] = 1;
+    now[1] = 1;
+    m_drag[0] = drag[0];
+    m_perSound[0] = perSound[0];
+    for (std::size_t k = 1; k < Terms; ++k) {
+        for (std::size_t i = 0; i < Terms; ++i) {
+            m_drag[i] += drag[k] * now[i];
+            m_perSound[i] += perSound[k] * now[i];
+        }
+        std::array<double, Terms> next{};
+        for (std::size_t i = 0; i < Terms; ++i)
+            next[i] = (i > 0 ? 2 * now[i - 1] : 0) - before[i];
+        before = now;
+        now = next;
+    }
+}
+
+void AirColumn::at(double height, double& drag, double& perSound) const
+{
+    const double x = (height - m_mid) * m_perHalf;
+    if (!(std::abs(x) <= 1)) {
+        const Air air = AirAtHeight(m_tempF, m_pressureInHg, m_humidity, height);
+        drag = DragScale * air.densityRatio;
+        perSound = 1 / air.speedOfSound;
+        return;
+    }
+    // Two powers at a time, so the products need not wait on one another.
+    const double x2 = x * x;
+    drag = (m_drag[0] + m_drag[1] * x) + x2 * (m_drag[2] + m_drag[3] * x);
+    perSound = (m_perSound[0] + m_perSound[1] * x) + x2 * (m_perSound[2] + m_perSound[3] * x);
+}
+
+// The wind's velocity in the line of sight's frame, from `from` ft along it on.
+struct Wind {
+    double from = 0;
+    double wu = 0, wn = 0, wz = 0;
+};
+
 // What stays fixed through one flight.
 struct Flight {
     const DragCurve* curve = &G1Curve;
-    double drag = 0;               // DragScale x density ratio
-    double perSound = 0;           // 1 / speed of sound
-    double wu = 0, wn = 0, wz = 0; // the wind's velocity in the line of sight's frame
-    double gu = 0, gn = 0;         // gravity in that frame
+    double drag = 0;         // DragScale x density ratio
+    double perSound = 0;     // 1 / speed of sound
+    std::vector<Wind> winds; // ascending by `from`, the first from 0
+    double gu = 0, gn = 0;   // gravity in that frame
     double BC = 0;
     // Empty, or contiguous from 0 ft/s up, each band up to the next one's `from`: the velocities no
     // published band holds fly BC.
     std::vector<BCBand> bands;
     std::vector<DropScalePoint> dropScale;
     double tolerance = DefaultTolerance;
+    // The turning Earth: its rotation in the frame.
+    bool earth = false;
+    std::array<double, 3> spin{};
+    // The air along the path, and what turns a point into its height above the muzzle.
+    bool airAlongPath = false;
+    AirColumn column;
+    double sinLos = 0, cosLos = 1, muzzleN = 0;
 };
+
+// The drag's scale and 1 / the speed of sound at s ft along the line of sight and y.
+void airAt(const Flight& f, double s, const State& y, double& drag, double& perSound)
+{
+    if (f.airAlongPath) {
+        f.column.at(s * f.sinLos + (y[N] - f.muzzleN) * f.cosLos, drag, perSound);
+    } else {
+        drag = f.drag;
+        perSound = f.perSound;
+    }
+}
 
 // The published bands (sorted, apart) and the gaps around and between them, which fly `outside`.
 std::vector<BCBand> covering(std::span<const BCBand> bands, double outside)
@@ -57,16 +153,18 @@ std::vector<BCBand> covering(std::span<const BCBand> bands, double outside)
     return all;
 }
 
-// The bullet's state changes per foot along the line of sight.
-State slope(const Flight& f, double BC, const State& y)
+// The bullet's state changes per foot along the line of sight, at s ft along it.
+State slope(const Flight& f, double BC, const Wind& w, double s, const State& y)
 {
-    const double ru = y[VU] - f.wu, rn = y[VN] - f.wn, rz = y[VZ] - f.wz;
+    const double ru = y[VU] - w.wu, rn = y[VN] - w.wn, rz = y[VZ] - w.wz;
     const double air = std::sqrt(ru * ru + rn * rn + rz * rz);
-    const double mach = air * f.perSound;
+    double drag = 0, perSound = 0;
+    airAt(f, s, y, drag, perSound);
+    const double mach = air * perSound;
     // An untrued flight multiplies by nothing, so it keeps every bit.
     const double Cd =
         f.dropScale.empty() ? f.curve->Cd(mach) : f.curve->Cd(mach) * DropScaleAt(f.dropScale, mach);
-    const double k = f.drag * Cd * air / BC;
+    const double k = drag * Cd * air / BC;
     const double perFoot = 1 / y[VU];
     return {perFoot,
             (f.gu - k * ru) * perFoot,
@@ -95,6 +193,37 @@ double DropScaleAt(std::span<const DropScalePoint> points, double mach)
 }
 
 namespace {
+
+// The slope of the flight's change d by Earth's rotation, to first order, at one point y of the
+// flight with its slope `slope` under the wind w: the Coriolis push, the drag's answer to the
+// change of velocity it has made and the change of the time per foot. The push is across the path,
+// so the air speed and with it the drag coefficient change only to the second order.
+class EarthChange {
+public:
+    EarthChange(const Flight& f, const Wind& w, const State& y, const State& slope)
+        : m_slope(slope), m_perVu(1 / y[VU]), m_c(CoriolisAcceleration(f.spin, {y[VU], y[VN], y[VZ]}))
+    {
+        // The drag's factor k of the slope's (g - k r) / vu, r the velocity through the air.
+        const double ru = y[VU] - w.wu, rn = y[VN] - w.wn, rz = y[VZ] - w.wz;
+        m_k = ((f.gu - slope[VU] * y[VU]) * ru + (f.gn - slope[VN] * y[VU]) * rn - slope[VZ] * y[VU] * rz) /
+              (ru * ru + rn * rn + rz * rz);
+    }
+    State of(const State& d) const
+    {
+        const double perFoot = m_slope[T], q = -d[VU] * m_perVu;
+        return {m_slope[T] * q,
+                m_slope[VU] * q + (m_c[0] - m_k * d[VU]) * perFoot,
+                m_slope[VN] * q + (m_c[1] - m_k * d[VN]) * perFoot,
+                m_slope[VZ] * q + (m_c[2] - m_k * d[VZ]) * perFoot,
+                m_slope[N] * q + d[VN] * perFoot,
+                m_slope[Z] * q + d[VZ] * perFoot};
+    }
+
+private:
+    State m_slope;
+    double m_perVu, m_k = 0;
+    std::array<double, 3> m_c;
+};
 
 double speed(const State& y)
 {
@@ -127,8 +256,9 @@ struct Step {
     double error = 0; // against the tolerance: at most 1 is accepted
 };
 
-// Dormand-Prince 5(4), its last stage the slope at the end.
-Step dormandPrince(const Flight& fl, double BC, const State& y, const State& k1, double h)
+// Dormand-Prince 5(4) from s, its last stage the slope at the end.
+Step dormandPrince(const Flight& fl, double BC, const Wind& w, double s0, const State& y, const State& k1,
+                   double h)
 {
     constexpr double a21 = 1.0 / 5;
     constexpr double a31 = 3.0 / 40, a32 = 9.0 / 40;
@@ -141,22 +271,23 @@ Step dormandPrince(const Flight& fl, double BC, const State& y, const State& k1,
     constexpr double e1 = 71.0 / 57600, e3 = -71.0 / 16695, e4 = 71.0 / 1920, e5 = -17253.0 / 339200,
                      e6 = 22.0 / 525, e7 = -1.0 / 40;
     State t;
-    auto stage = [&](auto&& combine) {
+    auto stage = [&](double c, auto&& combine) {
         for (std::size_t i = 0; i < t.size(); ++i)
             t[i] = y[i] + h * combine(i);
-        return slope(fl, BC, t);
+        return slope(fl, BC, w, s0 + c * h, t);
     };
-    const State k2 = stage([&](std::size_t i) { return a21 * k1[i]; });
-    const State k3 = stage([&](std::size_t i) { return a31 * k1[i] + a32 * k2[i]; });
-    const State k4 = stage([&](std::size_t i) { return a41 * k1[i] + a42 * k2[i] + a43 * k3[i]; });
+    const State k2 = stage(1.0 / 5, [&](std::size_t i) { return a21 * k1[i]; });
+    const State k3 = stage(3.0 / 10, [&](std::size_t i) { return a31 * k1[i] + a32 * k2[i]; });
+    const State k4 = stage(4.0 / 5, [&](std::size_t i) { return a41 * k1[i] + a42 * k2[i] + a43 * k3[i]; });
     const State k5 =
-        stage([&](std::size_t i) { return a51 * k1[i] + a52 * k2[i] + a53 * k3[i] + a54 * k4[i]; });
-    const State k6 = stage(
-        [&](std::size_t i) { return a61 * k1[i] + a62 * k2[i] + a63 * k3[i] + a64 * k4[i] + a65 * k5[i]; });
+        stage(8.0 / 9, [&](std::size_t i) { return a51 * k1[i] + a52 * k2[i] + a53 * k3[i] + a54 * k4[i]; });
+    const State k6 = stage(1, [&](std::size_t i) {
+        return a61 * k1[i] + a62 * k2[i] + a63 * k3[i] + a64 * k4[i] + a65 * k5[i];
+    });
     Step s;
     for (std::size_t i = 0; i < s.y.size(); ++i)
         s.y[i] = y[i] + h * (b1 * k1[i] + b3 * k3[i] + b4 * k4[i] + b5 * k5[i] + b6 * k6[i]);
-    s.f = slope(fl, BC, s.y);
+    s.f = slope(fl, BC, w, s0 + h, s.y);
     // Each part against its own size: seconds, ft/s and feet, none below a floor that keeps a
     // quantity passing through 0 (the height, the drift) from asking for ever smaller steps.
     constexpr State floor = {0.1, 100, 100, 100, 1, 1};
@@ -176,27 +307,34 @@ struct Reached {
     std::optional<FlightEnd> why;
 };
 
-// Integrates from the muzzle (s = 0) to sEnd, or as far as the bullet gets; onStep(s0, y0, f0,
-// s1, y1, f1) sees every accepted step.
+// Integrates from the muzzle (s = 0) to sEnd, or as far as the bullet gets; onStep(wind, s0, y0,
+// f0, s1, y1, f1) sees every accepted step. A step ends where a wind zone begins.
 template <class OnStep> Reached integrate(const Flight& fl, State y, double sEnd, OnStep&& onStep)
 {
     double s = 0;
     int band = fl.bands.empty() ? -1 : bandIndex(fl.bands, speed(y));
     double BC = band < 0 ? fl.BC : fl.bands[std::size_t(band)].BC;
-    State f = slope(fl, BC, y);
+    std::size_t zone = 0;
+    auto zoneEnd = [&] {
+        return zone + 1 < fl.winds.size() ? std::min(sEnd, fl.winds[zone + 1].from) : sEnd;
+    };
+    double end = zoneEnd();
+    State f = slope(fl, BC, fl.winds[zone], s, y);
     double h = std::min(sEnd, 60.0);
     for (int n = 0; s < sEnd; ++n) {
+        const Wind& wind = fl.winds[zone];
         if (std::isnan(y[VU]) || n >= MaxSteps || !(h > 1e-9))
             return {s, FlightEnd::Lost};
         if (!(y[VU] > MinForwardSpeed)) {
             if (speed(y) < 2 * MinForwardSpeed)
                 return {s, FlightEnd::Stopped};
-            return {s, -fl.wu > std::abs(y[VN]) ? FlightEnd::HeldBack : FlightEnd::TurnedAcross};
+            return {s, -wind.wu > std::abs(y[VN]) ? FlightEnd::HeldBack : FlightEnd::TurnedAcross};
         }
-        const bool last = h >= sEnd - s;
+        const double proposed = h;
+        const bool last = h >= end - s;
         if (last)
-            h = sEnd - s;
-        Step st = dormandPrince(fl, BC, y, f, h);
+            h = end - s;
+        Step st = dormandPrince(fl, BC, wind, s, y, f, h);
         if (st.error > 1) {
             h *= std::max(0.2, 0.9 * std::pow(st.error, -0.2));
             continue;
@@ -215,43 +353,85 @@ template <class OnStep> Reached integrate(const Flight& fl, State y, double sEnd
                 }
                 const double hEdge = hi * h;
                 if (hEdge > 1e-9) {
-                    st = dormandPrince(fl, BC, y, f, hEdge);
-                    onStep(s, y, f, s + hEdge, st.y, st.f);
+                    st = dormandPrince(fl, BC, wind, s, y, f, hEdge);
+                    onStep(wind, s, y, f, s + hEdge, st.y, st.f);
                     s += hEdge;
                     y = st.y;
                 }
                 band = to;
                 BC = fl.bands[std::size_t(band)].BC;
-                f = slope(fl, BC, y);
+                f = slope(fl, BC, wind, s, y);
                 continue;
             }
         }
-        const double s1 = last ? sEnd : s + h;
-        onStep(s, y, f, s1, st.y, st.f);
+        const double s1 = last ? end : s + h;
+        onStep(wind, s, y, f, s1, st.y, st.f);
         s = s1;
         y = st.y;
         f = st.f;
         h *= st.error > 0 ? std::min(5.0, std::max(0.2, 0.9 * std::pow(st.error, -0.2))) : 5.0;
+        if (last && s < sEnd) {
+            // The next zone's wind from here on, at the step the edge cut short.
+            ++zone;
+            end = zoneEnd();
+            f = slope(fl, BC, fl.winds[zone], s, y);
+            h = std::max(h, proposed);
+        }
     }
     return {s, std::nullopt};
 }
 
-Flight flight(const PointMassInputs& in, double shootAngle, double windSpeed)
+// A wind of `speed` ft/s from `angle` (0 from behind, pi/2 from the left) in the frame of a line
+// of sight shootAngle above the horizontal.
+Wind windOf(double from, double speed, double angle, double shootAngle)
+{
+    const double along = speed * std::cos(angle); // from behind: blows downrange
+    return {from, along * std::cos(shootAngle), -along * std::sin(shootAngle),
+            speed * std::sin(angle)}; // from the left: blows to the right
+}
+
+// The muzzle below the line of sight, turned with a canted rifle (cant in degrees).
+double muzzleN(const PointMassInputs& in, double cant)
+{
+    return cant == 0 ? -in.sightHeight / 12 : -in.sightHeight / 12 * std::cos(cant * RadiansPerDegree);
+}
+
+// A flight out to sEnd ft.
+Flight flight(const PointMassInputs& in, double shootAngle, double windSpeed, double sEnd,
+              const FlightEffects& e = {})
 {
     Flight f;
     f.curve = in.curve;
     f.drag = DragScale * in.air.densityRatio;
     f.perSound = 1 / in.air.speedOfSound;
-    const double along = windSpeed * std::cos(in.windAngle); // from behind: blows downrange
-    f.wu = along * std::cos(shootAngle);
-    f.wn = -along * std::sin(shootAngle);
-    f.wz = windSpeed * std::sin(in.windAngle); // from the left: blows to the right
+    f.winds = {windOf(0, windSpeed, in.windAngle, shootAngle)};
+    // A zone from where another begins replaces it.
+    for (const WindZone& zone : e.windZones) {
+        const Wind w = windOf(std::max(zone.from, 0.0), zone.speed, zone.angle, shootAngle);
+        if (w.from <= f.winds.back().from)
+            f.winds.back() = w;
+        else
+            f.winds.push_back(w);
+    }
     f.gu = -g * std::sin(shootAngle);
     f.gn = -g * std::cos(shootAngle);
     f.BC = in.BC;
     f.bands = covering(in.bands, in.BC);
     f.dropScale = in.dropScale;
     f.tolerance = in.tolerance;
+    f.earth = e.latitude.has_value();
+    if (f.earth)
+        f.spin = EarthSpin(*e.latitude, e.azimuth, shootAngle);
+    f.airAlongPath = e.airAlongPath;
+    if (f.airAlongPath) {
+        f.sinLos = std::sin(shootAngle);
+        f.cosLos = std::cos(shootAngle);
+        f.muzzleN = muzzleN(in, e.cant);
+        // Up the line of sight, and a quarter of the way again above and below it.
+        const double climb = sEnd * f.sinLos, margin = sEnd / 4 + 10;
+        f.column = AirColumn(in.tempF, in.pressureInHg, in.humidity, std::min(climb, 0.0) - margin,
+                             std::max(climb, 0.0) + margin);
+    }
     return f;
 }
 
@@ -265,23 +445,45 @@ State muzzle(const PointMassInputs& in, double boreAngle)
             0};
 }
 
+// The bullet leaving a rifle canted by `cant` degrees: its sight line and bore turned about the
+// line of sight.
+State muzzle(const PointMassInputs& in, double boreAngle, double cant)
+{
+    State y = muzzle(in, boreAngle);
+    if (cant != 0) {
+        const double c = cant * RadiansPerDegree, lift = y[VN];
+        y[VN] = lift * std::cos(c);
+        y[VZ] = lift * std::sin(c);
+        y[N] = muzzleN(in, cant);
+        y[Z] = -in.sightHeight / 12 * std::sin(c);
+    }
+    return y;
+}
+
 // The bullet's height above the level line of sight at the zero range, for a bore angle.
 std::optional<double> heightAtZero(const Flight& level, const PointMassInputs& in, double boreAngle)
 {
     State end{};
-    const Reached reached = integrate(
-        level, muzzle(in, boreAngle), in.zeroRange,
-        [&](double, const State&, const State&, double, const State& y1, const State&) { end = y1; });
+    const Reached reached = integrate(level, muzzle(in, boreAngle), in.zeroRange,
+                                      [&](const Wind&, double, const State&, const State&, double,
+                                          const State& y1, const State&) { end = y1; });
     if (reached.why)
         return std::nullopt;
     return end[N];
 }
 
 // The low bore angle that crosses the line of sight at the zero range: the secant method from
-// a level bore, where the height grows almost in proportion to the angle.
-std::optional<double> solveZero(const PointMassInputs& in)
+// a level bore, where the height grows almost in proportion to the angle. The rifle is sighted in
+// upright and in still air, on ground that turns with it: of the effects only the air's is in it.
+std::optional<double> solveZero(const PointMassInputs& in, const FlightEffects& effects)
 {
-    const Flight level = flight(in, 0, 0);
+    Flight level = flight(in, 0, 0, in.zeroRange);
+    if (effects.airAlongPath) {
+        // A level shot climbs by inches: the muzzle's air as the path has it holds all the way.
+        const Air air = AirAtHeight(in.tempF, in.pressureInHg, in.humidity, 0);
+        level.drag = DragScale * air.densityRatio;
+        level.perSound = 1 / air.speedOfSound;
+    }
     double a0 = 0;
     std::optional<double> n0 = heightAtZero(level, in, a0);
     if (!n0)
@@ -302,6 +504,109 @@ std::optional<double> solveZero(const PointMassInputs& in)
     }
     return std::nullopt;
 }
+
+// Hands a shot's points to `rows` as the flight passes them, each with the parts its effects add,
+// a few at a time.
+class ShotPoints {
+public:
+    ShotPoints(const Flight& shot, const PointMassInputs& in, const FlightEffects& effects,
+               const PointMassFlight& out, std::span<const double> ranges, PointMassRows& rows)
+        : m_shot(shot), m_ranges(ranges), m_rows(rows), m_spins(out.stabilityFactor.has_value())
+    {
+        if (m_spins) {
+            m_atOneSecond = SpinDrift(*out.stabilityFactor, 1, effects.twistDirection, in.shootAngle);
+            m_tanJump = std::tan(out.jump->radians);
+        }
+    }
+
+    void step(const Wind& wind, double s0, const State& y0, const State& f0, double s1, const State& y1,
+              const State& f1)
+    {
+        const double h = s1 - s0;
+        // Litz's spin drift at the end of the step and its slope there (it grows as t^1.83).
+        double spin1 = 0, spin1Slope = 0;
+        if (m_spins && y1[T] > 0) {
+            spin1 = m_atOneSecond * std::exp(SpinDriftPower * std::log(y1[T]));
+            spin1Slope = SpinDriftPower * spin1 / y1[T] * f1[T];
+        }
+        // The Earth's change of the flight, to first order in its rotation: a few inches that
+        // change slowly, integrated beside the step by the classic Runge-Kutta rule over its cubic.
+        State d1{}, d1Slope{};
+        if (m_shot.earth) {
+            // The change's slope at the end of a step is the next one's at its start, but where a
+            // coefficient band or a wind zone changed the flight's own slope.
+            if (f0 != m_slopeOfD)
+                m_dSlope = EarthChange(m_shot, wind, y0, f0).of(m_d);
+            State midSlope;
+            for (std::size_t i = 0; i < midSlope.size(); ++i)
+                midSlope[i] = 1.5 * (y1[i] - y0[i]) / h - 0.25 * (f0[i] + f1[i]);
+            const EarthChange mid(m_shot, wind, between(y0, f0, y1, f1, h, 0.5), midSlope);
+            const EarthChange end(m_shot, wind, y1, f1);
+            auto ahead = [&](const State& by, double k) {
+                State x;
+                for (std::size_t i = 0; i < x.size(); ++i)
+                    x[i] = m_d[i] + k * by[i];
+                return x;
+            };
+            const State k2 = mid.of(ahead(m_dSlope, h / 2));
+            const State k3 = mid.of(ahead(k2, h / 2));
+            const State k4 = end.of(ahead(k3, h));
+            for (std::size_t i = 0; i < d1.size(); ++i)
+                d1[i] = m_d[i] + h / 6 * (m_dSlope[i] + 2 * k2[i] + 2 * k3[i] + k4[i]);
+            d1Slope = end.of(d1);
+            m_slopeOfD = f1;
+        }
+        for (; m_next < m_ranges.size() && m_ranges[m_next] <= s1; ++m_next) {
+            const double range = m_ranges[m_next], th = (range - s0) / h;
+            const State y = range == s1 ? y1 : between(y0, f0, y1, f1, h, th);
+            PointMassPoint p{range, y[T], speed(y), y[N], y[Z]};
+            if (m_spins || m_shot.earth) {
+                // The parts between the step's ends by the cubic of `between`.
+                const double th2 = th * th, th3 = th2 * th;
+                const double h00 = 2 * th3 - 3 * th2 + 1, h10 = th3 - 2 * th2 + th;
+                const double h01 = -2 * th3 + 3 * th2, h11 = th3 - th2;
+                auto cubic = [&](double v0, double slope0, double v1, double slope1) {
+                    return h00 * v0 + h10 * h * slope0 + h01 * v1 + h11 * h * slope1;
+                };
+                if (m_spins) {
+                    p.spinDrift = cubic(m_spin, m_spinSlope, spin1, spin1Slope);
+                    p.drift += p.spinDrift;
+                    p.height += range * m_tanJump;
+                }
+                if (m_shot.earth) {
+                    p.coriolisRise = cubic(m_d[N], m_dSlope[N], d1[N], d1Slope[N]);
+                    p.coriolisDrift = cubic(m_d[Z], m_dSlope[Z], d1[Z], d1Slope[Z]);
+                    p.height += p.coriolisRise;
+                    p.drift += p.coriolisDrift;
+                }
+            }
+            m_batch[m_n++] = p;
+            if (m_n == m_batch.size()) {
+                m_rows.points(m_batch);
+                m_n = 0;
+            }
+        }
+        if (m_n > 0)
+            m_rows.points(std::span(m_batch).first(m_n));
+        m_n = 0;
+        m_spin = spin1;
+        m_spinSlope = spin1Slope;
+        m_d = d1;
+        m_dSlope = d1Slope;
+    }
+
+private:
+    const Flight& m_shot;
+    std::span<const double> m_ranges;
+    PointMassRows& m_rows;
+    std::array<PointMassPoint, 64> m_batch;
+    std::size_t m_n = 0;
+    std::size_t m_next = 0;
+    bool m_spins;
+    double m_atOneSecond = 0, m_tanJump = 0;
+    double m_spin = 0, m_spinSlope = 0; // at the start of the step
+    State m_d{}, m_dSlope{}, m_slopeOfD{};
+};
 
 // ---- the BC Bands text ----------------------------------------------------------------------
 
@@ -400,47 +705,51 @@ double BandCoefficient(std::span<const BCBand> bands, double Vel, double outside
     return all.empty() ? outside : all[std::size_t(bandIndex(all, Vel))].BC;
 }
 
-PointMassFlight FlyPointMass(const PointMassInputs& in, std::span<const double> ranges, PointMassRows& rows)
+PointMassFlight FlyPointMass(const PointMassInputs& in, std::span<const double> ranges, PointMassRows& rows,
+                             const FlightEffects& effects)
 {
     PointMassFlight out;
-    if (in.zeroRange > 0) {
-        const std::optional<double> angle = solveZero(in);
+    if (in.boreAngle) {
+        out.boreAngle = *in.boreAngle;
+    } else if (in.zeroRange > 0) {
+        const std::optional<double> angle = solveZero(in, effects);
         if (!angle) {
             out.zeroed = false;
             return out;
         }
         out.boreAngle = *angle;
     }
+    if (effects.spins()) {
+        const SpinningBullet bullet{in.weight, effects.bulletDiameter, effects.bulletLength, effects.twist,
+                                    effects.twistDirection};
+        out.stabilityFactor = MillerStability(bullet, in.muzzleVelocity, in.tempF, in.pressureInHg);
+        // The crosswind at the muzzle: a zone's that starts there, as the flight takes it.
+        double windSpeed = in.windSpeed, windAngle = in.windAngle;
+        for (const WindZone& zone : effects.windZones)
+            if (!(zone.from > 0)) {
+                windSpeed = zone.speed;
+                windAngle = zone.angle;
+            }
+        out.jump = AerodynamicJump(*out.stabilityFactor, effects.bulletLength / effects.bulletDiameter,
+                                   effects.twistDirection, windSpeed, windAngle);
+    }
     rows.bore(out.boreAngle);
     if (ranges.empty())
         return out;
 
-    const Flight shot = flight(in, in.shootAngle, in.windSpeed);
-    // The points of a step, handed over a few at a time.
-    std::array<PointMassPoint, 64> batch;
-    std::size_t next = 0;
-    const Reached reached = integrate(
-        shot, muzzle(in, out.boreAngle), ranges.back(),
-        [&](double s0, const State& y0, const State& f0, double s1, const State& y1, const State& f1) {
-            const double h = s1 - s0;
-            std::size_t n = 0;
-            for (; next < ranges.size() && ranges[next] <= s1; ++next) {
-                const State y = ranges[next] == s1 ? y1 : between(y0, f0, y1, f1, h, (ranges[next] - s0) / h);
-                batch[n++] = {ranges[next], y[T], speed(y), y[N], y[Z]};
-                if (n == batch.size()) {
-                    rows.points(batch);
-                    n = 0;
-                }
-            }
-            if (n > 0)
-                rows.points(std::span(batch).first(n));
-        });
+    const Flight shot = flight(in, in.shootAngle, in.windSpeed, ranges.back(), effects);
+    ShotPoints points(shot, in, effects, out, ranges, rows);
+    const Reached reached =
+        integrate(shot, muzzle(in, out.boreAngle, effects.cant), ranges.back(),
+                  [&](const Wind& wind, double s0, const State& y0, const State& f0, double s1,
+                      const State& y1, const State& f1) { points.step(wind, s0, y0, f0, s1, y1, f1); });
     if (reached.why)
         out.stop = FlightStop{*reached.why, reached.s};
     return out;
 }
 
-PointMassFlight FlyPointMass(const PointMassInputs& in, std::span<const double> ranges)
+PointMassFlight FlyPointMass(const PointMassInputs& in, std::span<const double> ranges,
+                             const FlightEffects& effects)
 {
     struct Kept final : PointMassRows {
         std::vector<PointMassPoint> all;
@@ -451,7 +760,7 @@ PointMassFlight FlyPointMass(const PointMassInputs& in, std::span<const double> 
         }
     } kept;
     kept.all.reserve(ranges.size());
-    PointMassFlight out = FlyPointMass(in, ranges, kept);
+    PointMassFlight out = FlyPointMass(in, ranges, kept, effects);
     out.points = std::move(kept.all);
     return out;
 }

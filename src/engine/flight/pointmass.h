@@ -4,6 +4,7 @@
 // its bore angle, and coefficients that may change with the bullet's velocity (BC bands).
 #include "engine/flight/air.h"
 #include "engine/flight/dragtables.h"
+#include "engine/flight/flighteffects.h"
 
 #include <limits>
 #include <optional>
@@ -63,6 +64,15 @@ struct PointMassInputs {
     double windAngle = 0;  // radians, 0 from behind, pi/2 from the left
     Air air;               // densityRatio above 0, speedOfSound above 0
     double tolerance = DefaultTolerance;
+    // Read only by the effects that need them (FlightEffects): the muzzle's weather, which `air`
+    // is SiteAir's of, for the air along the path and the stability; the weight for the spin.
+    double tempF = StandardTempF;               // °F, above -459.67
+    double pressureInHg = StandardPressureInHg; // inHg, above 0
+    double humidity = 0;                        // relative humidity (%), 0 to 100
+    double weight = 0;                          // grains, above 0 for a spinning bullet
+    // Radians above the line of sight: the bore is laid there and no zero is solved (a rifle
+    // zeroed for another load fires this one so). nullopt: solved from zeroRange.
+    std::optional<double> boreAngle;
 };
 
 // The bullet at one distance along the line of sight.
@@ -70,8 +80,13 @@ struct PointMassPoint {
     double range = 0;    // ft along the line of sight
     double time = 0;     // s
     double velocity = 0; // ft/s over the ground
-    double height = 0;   // ft above the line of sight
-    double drift = 0;    // ft to the right of it
+    double height = 0;   // ft above the line of sight, the whole flight's
+    double drift = 0;    // ft to the right of it, the whole flight's
+    // The parts of height and drift the effects give, 0 when theirs is off. The Coriolis parts
+    // are the flight's change to first order in Earth's rotation, integrated with it.
+    double spinDrift = 0;     // ft, to the right
+    double coriolisDrift = 0; // ft, to the right
+    double coriolisRise = 0;  // ft, up
 };
 
 // What ended a flight short of the last range asked for.
@@ -102,12 +117,18 @@ struct PointMassFlight {
     double boreAngle = 0;               // radians, the bore above the line of sight
     std::vector<PointMassPoint> points; // one per range asked for, as far as the bullet gets
     std::optional<FlightStop> stop;     // nullopt: it reached the last range
+    // A spinning bullet's stability factor and the jump the crosswind at the muzzle gives it (its
+    // rise, range x tan(jump), is in every point's height); nullopt without a twist.
+    std::optional<double> stabilityFactor;
+    std::optional<Jump> jump;
 };
 
 // Flies the bullet out to each of `ranges` (ft along the line of sight, ascending). The zero is
-// solved on level ground in still air, in the same air; then the shot is tilted by shootAngle and
-// the wind acts: its crosswind part pushes sideways, its head/tail part changes the air speed.
-PointMassFlight FlyPointMass(const PointMassInputs& inputs, std::span<const double> ranges);
+// solved on level ground in still air, in the same air, with the rifle upright and no Earth; then
+// the shot is tilted by shootAngle and the wind acts: its crosswind part pushes sideways, its
+// head/tail part changes the air speed. `effects` adds what it holds (by default nothing).
+PointMassFlight FlyPointMass(const PointMassInputs& inputs, std::span<const double> ranges,
+                             const FlightEffects& effects = {});
 
 // Takes the bullet at the ranges asked for as the flight passes them, so that a table writes its
 // rows as the bullet flies instead of from a list of every point afterwards.
@@ -122,6 +143,6 @@ public:
 
 // FlyPointMass giving its points to `rows` as it goes; the result's `points` stays empty.
 PointMassFlight FlyPointMass(const PointMassInputs& inputs, std::span<const double> ranges,
-                             PointMassRows& rows);
+                             PointMassRows& rows, const FlightEffects& effects = {});
 
 } // namespace engine

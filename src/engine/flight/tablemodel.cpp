@@ -2,6 +2,7 @@
 
 #include "engine/flight/atmosphere.h"
 #include "engine/flight/distancerows.h"
+#include "engine/flight/effects.h"
 #include "engine/flight/finish.h"
 #include "engine/flight/modelparts.h"
 #include "engine/output/columns.h"
@@ -29,9 +30,11 @@ namespace {
 struct TableFlight {
     TrajectoryOutcome outcome;
     std::optional<RowWatch> watch;
+    double boreAngle = 0; // radians, as flown
 };
 
-TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double tolerance)
+TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double tolerance,
+                     const FlightEffects& effects = {}, std::optional<double> boreAngle = std::nullopt)
 {
     TableFlight f;
     // The boxes every model reads, refused as the closed form refuses them, then the table's own.
@@ -55,8 +58,8 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
         T = StdTemp(in.E);
 
     PointMassInputs pm;
-    pm.curve = dragModelSpec(model).curve;
-    pm.BC = shot.ballisticCoefficient;
+    pm.curve = in.curve;
+    pm.BC = in.tableBC;
     pm.bands = *shot.bands;
     pm.dropScale = *shot.dropScale;
     pm.muzzleVelocity = MV;
@@ -66,6 +69,10 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     pm.windAngle = thetaW;
     pm.air = SiteAir(T, P, shot.humidityPct);
     pm.tolerance = tolerance;
+    pm.tempF = T;
+    pm.pressureInHg = P;
+    pm.humidity = shot.humidityPct;
+    pm.weight = Wt;
     if (!(pm.air.densityRatio > 0) || !std::isfinite(pm.air.densityRatio) || !(pm.air.speedOfSound > 0))
         return {refuse(refusal::TableAir), std::nullopt};
 
@@ -73,6 +80,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     // the path is the height from the bore line.
     const bool zeroed = S > 0;
     pm.zeroRange = zeroed ? S * 3 : 0;
+    pm.boreAngle = boreAngle;
 
     // The rows are written, and watched, as the bullet reaches them: the muzzle's once the bore is
     // known, then each point the flight hands over.
@@ -81,84 +89,121 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
         RowWatch& watch;
         double H, Wt;
         bool zeroed;
+        double cant;
         double tanBore = 0;
+        CantShift atMuzzle;
+        double fallPerFoot = 0;
         std::size_t k = 0;
 
-        Rows(TrajectoryResult& table, RowWatch& w, double sightHeight, double weight, bool z)
-            : r(table), watch(w), H(sightHeight), Wt(weight), zeroed(z)
+        Rows(TrajectoryResult& table, RowWatch& w, double sightHeight, double weight, bool z, double c)
+            : r(table), watch(w), H(sightHeight), Wt(weight), zeroed(z), cant(c)
         {
         }
+        double angle = 0;
         void bore(double boreAngle) override
         {
+            angle = boreAngle;
             tanBore = std::tan(boreAngle);
             r.TrajPath[0] = zeroed ? -H : 0;
+            // A canted bore line turns about the line of sight: the muzzle and the drop's line with
+            // it. Its fall below the upright line grows in step with the range.
+            if (cant != 0) {
+                atMuzzle = CantChange(H, boreAngle, cant, 0);
+                fallPerFoot = CantChange(H, boreAngle, cant, 1).up - atMuzzle.up;
+                r.TrajPath[0] = zeroed ? -H + atMuzzle.up * 12 : 0;
+                r.TrajDrift[0] = atMuzzle.right * 12;
+            }
             watch.row(r, 0);
         }
         void points(std::span<const PointMassPoint> some) override
         {
+            const std::size_t first = k + 1;
             for (const PointMassPoint& p : some) {
                 ++k;
                 r.TrajDist[k] = p.range;
                 r.TrajTime[k] = p.time;
                 r.TrajVel[k] = p.velocity;
-                r.TrajEnergy[k] = square(p.velocity) * Wt / 450436;
+                writeVelocityColumns(r, k, p.velocity, Wt);
                 // From the bore line, which starts H below the sight and rises at the bore angle.
-                r.TrajDrop[k] = (p.height - p.range * tanBore) * 12 + H;
+                r.TrajDrop[k] =
+                    cant != 0 ? (p.height - p.range * tanBore - atMuzzle.up - p.range * fallPerFoot) * 12 + H
+                              : (p.height - p.range * tanBore) * 12 + H;
                 r.TrajPath[k] = zeroed ? p.height * 12 : r.TrajDrop[k];
                 r.TrajDrift[k] = p.drift * 12;
-                watch.row(r, k);
+                if (!r.TrajSpinDrift.empty())
+                    r.TrajSpinDrift[k] = p.spinDrift * 12;
+                if (!r.TrajCoriolisDrift.empty()) {
+                    r.TrajCoriolisDrift[k] = p.coriolisDrift * 12;
+                    r.TrajCoriolisRise[k] = p.coriolisRise * 12;
+                }
             }
+            watch.rows(r, first, k + 1);
         }
     };
     TrajectoryResult r;
     r.model = model;
     r.trued = !pm.dropScale.empty();
-    for (auto* column :
-         {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
+    // The seven columns, and the parts of the effects that are on.
+    std::vector<std::vector<double>*> parts;
+    if (effects.spins())
+        parts.push_back(&r.TrajSpinDrift);
+    if (effects.latitude) {
+        parts.push_back(&r.TrajCoriolisDrift);
+        parts.push_back(&r.TrajCoriolisRise);
+    }
+    forEachColumn(r, [&ranges](std::vector<double>& column) { column.assign(ranges.size() + 1, 0); });
+    for (std::vector<double>* column : parts)
         column->assign(ranges.size() + 1, 0);
     r.TrajVel[0] = MV;
-    r.TrajEnergy[0] = square(MV) * Wt / 450436;
+    writeVelocityColumns(r, 0, MV, Wt);
     RowWatch& watch = f.watch.emplace(in.D);
-    Rows written(r, watch, H, Wt, zeroed);
-    const PointMassFlight flight = FlyPointMass(pm, ranges, written);
+    Rows written(r, watch, H, Wt, zeroed, effects.cant);
+    const PointMassFlight flight = FlyPointMass(pm, ranges, written, effects);
     if (!flight.zeroed)
         return {refuse(refusal::SightInReach), std::nullopt};
     // The rows the bullet reaches, and no more: a row it never gets to has nothing to show.
     const std::size_t rows = written.k + 1;
-    for (auto* column :
-         {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
+    forEachColumn(r, [rows](std::vector<double>& column) { column.resize(rows); });
+    for (std::vector<double>* column : parts)
         column->resize(rows);
     r.NumRows = static_cast<std::int32_t>(rows - 1);
     r.stop = flight.stop;
+    r.StabilityFactor = flight.stabilityFactor;
+    if (flight.jump)
+        r.JumpMoa = flight.jump->moa;
     f.outcome.table = std::move(r);
+    f.boreAngle = written.angle;
     return f;
 }
 
 } // namespace
 
 TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel model,
-                                     const std::vector<double>& ranges, NumberFormat format, double tolerance)
+                                     const std::vector<double>& ranges, NumberFormat format, double tolerance,
+                                     const FlightEffects& effects)
 {
     Shot shot = readShot(inputs, format);
     shot.model = model;
-    TrajectoryOutcome outcome = CalcTableColumnsAt(shot, ranges, tolerance);
+    TrajectoryOutcome outcome = CalcTableColumnsAt(shot, ranges, tolerance, effects);
     if (outcome.table)
         writeResultAir(*outcome.table, inputs, shot, format);
     return outcome;
 }
 
-TrajectoryOutcome CalcTableColumnsAt(const Shot& shot, const std::vector<double>& ranges, double tolerance)
+TrajectoryOutcome CalcTableColumnsAt(const Shot& shot, const std::vector<double>& ranges, double tolerance,
+                                     const FlightEffects& effects)
 {
-    TableFlight f = flyTable(shot, ranges, tolerance);
+    TableFlight f = flyTable(shot, ranges, tolerance, effects);
     if (f.outcome.table)
         if (const char* refusal = f.watch->columnsRefusal())
             return refuse(refusal);
     return std::move(f.outcome);
 }
 
-DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& rowFeet)
+DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& rowFeet,
+                                std::optional<double> boreAngle)
 {
-    TableFlight f = flyTable(shot, rowFeet, DefaultTolerance);
+    TableFlight f = flyTable(shot, rowFeet, DefaultTolerance, {}, boreAngle);
     DistanceRowsOutcome outcome;
     outcome.messages = std::move(f.outcome.messages);
     if (!f.outcome.table)
@@ -169,23 +214,24 @@ DistanceRowsOutcome TableRowsAt(const Shot& shot, const std::vector<double>& row
     const PointBlank pbr = f.watch->pointBlank(*f.outcome.table);
     result.pointBlankFeet = pbr.feet;
     result.pointBlankBeyond = pbr.beyond;
+    result.boreAngle = f.boreAngle;
     result.table = std::move(*f.outcome.table);
     outcome.rows = std::move(result);
     return outcome;
 }
 
 TrajectoryOutcome CalcTableTrajectory(const TrajectoryInputs& inputs, DragModel model, NumberFormat format,
-                                      double tolerance)
+                                      double tolerance, const FlightEffects& effects)
 {
     Shot shot = readShot(inputs, format);
     shot.model = model;
-    TrajectoryOutcome outcome = CalcTableTrajectory(shot, tolerance);
+    TrajectoryOutcome outcome = CalcTableTrajectory(shot, tolerance, effects);
     if (outcome.table)
         writeResultAir(*outcome.table, inputs, shot, format);
     return outcome;
 }
 
-TrajectoryOutcome CalcTableTrajectory(const Shot& shot, double tolerance)
+TrajectoryOutcome CalcTableTrajectory(const Shot& shot, double tolerance, const FlightEffects& effects)
 {
     // The closed form's refusals, in its order, where the boxes mean the same.
     if (const std::optional<BoxRefusal> refused = checkShot(shot).refusal) {
@@ -198,7 +244,7 @@ TrajectoryOutcome CalcTableTrajectory(const Shot& shot, double tolerance)
     for (std::int32_t i = 1; i <= asked.NumRows; ++i)
         ranges[static_cast<std::size_t>(i - 1)] = static_cast<double>((i * 3) * asked.Interval);
 
-    TableFlight f = flyTable(shot, ranges, tolerance);
+    TableFlight f = flyTable(shot, ranges, tolerance, effects);
     if (!f.outcome.table)
         return std::move(f.outcome);
     TrajectoryResult& r = *f.outcome.table;

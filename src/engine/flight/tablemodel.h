@@ -1,6 +1,6 @@
 #pragma once
-// The trajectory table over a standard drag table (G1 or G7): CalcTrajectory's branch for the
-// table models. Reads the same boxes, gives the same columns, grid texts and point-blank range as
+// The trajectory table over a drag table (G1, G7 or a measured curve): CalcTrajectory's branch for
+// the table models. Reads the same boxes, gives the same columns, grid texts and point-blank range as
 // the closed form; the velocity table is left empty, as nothing reads it for a table model.
 #include "engine/flight/dragtables.h"
 #include "engine/flight/pointmass.h"
@@ -11,12 +11,16 @@
 
 namespace engine {
 
-// The computation for model G1 or G7. `tolerance` is the integration's error control. A flight
-// that stops short of the final distance gives the rows it reaches and tableEndMessage.
+// The computation for model G1, G7 or Measured (the curve the boxes carry). `tolerance` is the
+// integration's error control; `effects` what the flight adds to drag, gravity and the boxes' wind
+// (by default nothing). A flight that stops short of the final distance gives the rows it reaches
+// and tableEndMessage.
 TrajectoryOutcome CalcTableTrajectory(const TrajectoryInputs& inputs, DragModel model,
-                                      NumberFormat format = {}, double tolerance = DefaultTolerance);
-// The same from the boxes read, shot.model G1 or G7; no barometer or temperature texts.
-TrajectoryOutcome CalcTableTrajectory(const Shot& shot, double tolerance = DefaultTolerance);
+                                      NumberFormat format = {}, double tolerance = DefaultTolerance,
+                                      const FlightEffects& effects = {});
+// The same from the boxes read, shot.model a drag table; no barometer or temperature texts.
+TrajectoryOutcome CalcTableTrajectory(const Shot& shot, double tolerance = DefaultTolerance,
+                                      const FlightEffects& effects = {});
 
 // The table's columns at `ranges` (feet along the line of sight, ascending, above 0, at most 6000)
 // instead of the interval's rows: row k at ranges[k - 1], as far as the bullet gets (the result's
@@ -24,9 +28,9 @@ TrajectoryOutcome CalcTableTrajectory(const Shot& shot, double tolerance = Defau
 // CalcTableTrajectory does; gives no grid texts, no point-blank range and no message.
 TrajectoryOutcome CalcTableColumnsAt(const TrajectoryInputs& inputs, DragModel model,
                                      const std::vector<double>& ranges, NumberFormat format = {},
-                                     double tolerance = DefaultTolerance);
+                                     double tolerance = DefaultTolerance, const FlightEffects& effects = {});
 TrajectoryOutcome CalcTableColumnsAt(const Shot& shot, const std::vector<double>& ranges,
-                                     double tolerance = DefaultTolerance);
+                                     double tolerance = DefaultTolerance, const FlightEffects& effects = {});
 
 // The message of a table that ends short: its last row (feet) and where and why the flight
 // stopped, in whole yards or metres.
@@ -36,8 +40,9 @@ Message tableEndMessage(const FlightStop& stop, double lastRowFeet, Units in);
 
 namespace engine::refusal {
 
-inline constexpr const char* DragModelName = "The drag model must be \"closed-form\", \"G1\" or \"G7\" "
-                                             "(\"Drag model\" on the \"Ballistics Model\" tab).";
+inline constexpr const char* DragModelName =
+    "The drag model must be \"closed-form\", \"G1\", \"G7\" or \"curve\" (\"Drag model\" on the "
+    "\"Ballistics Model\" tab).";
 inline constexpr const char* Humidity = "\"Relative humidity, %\" must hold a humidity from 0 to 100 %.";
 inline constexpr const char* TableCoefficient =
     "\"Ballistics Coefficient\" must hold a coefficient from 0.01 to 2 for a drag table.";

@@ -22,29 +22,49 @@ namespace {
 
 constexpr double g = 32.174; // ft/s^2
 
-// The step functions' closed forms once their powers are known: R1 and R2 the retardations at the
-// piece's two ends, A = a^(1-Expo), A2 = a^(2(1-Expo)), C = BC/Rho. The public step functions and
-// the march evaluate through these, so the formulas exist once.
-double timeOver(double R1, double R2, double C, double A, double Expo)
+// The step functions' closed forms once their powers are known: at each end of a piece its
+// retardation R and the reciprocals taken of it; per band, with A = a^(1-Expo), A2 = a^(2(1-Expo))
+// and C = BC/Rho, the factors every piece under the band shares. The public step functions and the
+// march evaluate through these, so the formulas exist once.
+struct End {
+    double R, inv, invSq, invRV;
+};
+
+End endAt(double Vel, double R)
 {
-    return ((1 / R2 - 1 / R1) * C) / (A * Expo);
+    return {R, 1 / R, 1 / square(R), 1 / (R * Vel)};
+}
+
+struct BandTerms {
+    double timeBelow, riseAbove, fallBelow, turnBelow;
+};
+
+// A2 only for the fall.
+BandTerms bandTerms(double C, double A, double A2, double Expo)
+{
+    return {A * Expo, g * C / (A * (Expo + 1)), A2 * ((Expo + 1) * 2 * Expo), A * (Expo + 1)};
+}
+
+double timeOver(const End& e1, const End& e2, double C, const BandTerms& b)
+{
+    return ((e2.inv - e1.inv) * C) / b.timeBelow;
 }
 
 // The height over a piece is (rise + TanTheta1) * Dist - fall, and its slope at the end
 // TanTheta1 - turn: only the slope it starts with waits for the piece before.
-double riseOver(double Vel1, double R1, double C, double A, double Expo)
+double riseOver(double Vel1, const End& e1, const BandTerms& b)
 {
-    return g * C / (A * (Expo + 1)) / (R1 * Vel1);
+    return b.riseAbove / (e1.R * Vel1);
 }
 
-double fallOver(double R1, double R2, double C, double A2, double Expo)
+double fallOver(const End& e1, const End& e2, double C, const BandTerms& b)
 {
-    return (1 / square(R2) - 1 / square(R1)) * g * square(C) / (A2 * ((Expo + 1) * 2 * Expo));
+    return (e2.invSq - e1.invSq) * g * square(C) / b.fallBelow;
 }
 
-double turnOver(double Vel1, double Vel2, double R1, double R2, double C, double A, double Expo)
+double turnOver(const End& e1, const End& e2, double C, const BandTerms& b)
 {
-    return (1 / (R2 * Vel2) - 1 / (R1 * Vel1)) * g * C / (A * (Expo + 1));
+    return (e2.invRV - e1.invRV) * g * C / b.turnBelow;
 }
 
 // A piece of a row under one band, from Vel1 to Vel2 over Dist feet.
@@ -83,32 +103,31 @@ public:
     Piece piece(const PieceAsked& p)
     {
         if (p.Expo != m_expo) {
-            m_A = std::pow(m_a, 1 - p.Expo);
-            m_A2 = std::pow(m_a, 2 * (1 - p.Expo));
+            const double A = std::pow(m_a, 1 - p.Expo);
+            m_band = bandTerms(m_C, A, std::pow(m_a, 2 * (1 - p.Expo)), p.Expo);
             m_expo = p.Expo;
         }
-        const bool same = p.Vel1 == m_vel && p.Mult == m_mult && p.Expo == m_retardationExpo;
-        const double R1 = same ? m_retardation : Retardation(p.Vel1, p.Mult, p.Expo);
-        const double R2 = Retardation(p.Vel2, p.Mult, p.Expo);
+        // A piece starts where the one before ended, mostly: its end's reciprocals are known.
+        const bool same = p.Vel1 == m_vel && p.Mult == m_mult && p.Expo == m_endExpo;
+        const End e1 = same ? m_end : endAt(p.Vel1, Retardation(p.Vel1, p.Mult, p.Expo));
+        const End e2 = endAt(p.Vel2, Retardation(p.Vel2, p.Mult, p.Expo));
         m_vel = p.Vel2;
         m_mult = p.Mult;
-        m_retardationExpo = p.Expo;
-        m_retardation = R2;
-        return {timeOver(R1, R2, m_C, m_A, p.Expo), riseOver(p.Vel1, R1, m_C, m_A, p.Expo),
-                fallOver(R1, R2, m_C, m_A2, p.Expo), turnOver(p.Vel1, p.Vel2, R1, R2, m_C, m_A, p.Expo),
-                p.Dist};
+        m_endExpo = p.Expo;
+        m_end = e2;
+        return {timeOver(e1, e2, m_C, m_band), riseOver(p.Vel1, e1, m_band), fallOver(e1, e2, m_C, m_band),
+                turnOver(e1, e2, m_C, m_band), p.Dist};
     }
 
 private:
     double m_C;
     double m_a;
     double m_expo = std::numeric_limits<double>::quiet_NaN();
-    double m_A = 0;
-    double m_A2 = 0;
+    BandTerms m_band{};
     double m_vel = std::numeric_limits<double>::quiet_NaN();
     double m_mult = 0;
-    double m_retardationExpo = 0;
-    double m_retardation = 0;
+    double m_endExpo = 0;
+    End m_end{};
 };
 
 // A row's pieces in turn from the slope TanTheta, which they leave at the row's end.
@@ -135,12 +154,19 @@ double powerTerm(double Vel, const MarchState& s)
     return P * X;
 }
 
-// VelocityAfter once DragConstants has set Vel's band in s and, outside band 1, PX = powerTerm.
-double velocityAfter(double Vel, double Dist, double PX, const MarchState& s)
+// The exponent VelocityAfter's closed form raises to, outside band 1.
+double rootOf(const MarchState& s)
+{
+    return -1 / (s.Expo - 1);
+}
+
+// VelocityAfter once DragConstants has set Vel's band in s and, outside band 1, PX = powerTerm and
+// root = rootOf.
+double velocityAfter(double Vel, double Dist, double PX, double root, const MarchState& s)
 {
     if (s.Expo == 1)
         return Vel * std::exp(((-s.Rho * s.Mult) / s.BC) * Dist);
-    return std::pow(PX * Dist + 1, -1 / (s.Expo - 1)) * Vel;
+    return std::pow(PX * Dist + 1, root) * Vel;
 }
 
 // The velocity at every 5 yards, each step of 15 feet under the band of the entry it starts from,
@@ -159,9 +185,10 @@ public:
             f.Mult = s.Mult;
             f.Expo = s.Expo;
             f.PX = s.Expo == 1 ? 0 : powerTerm(entries[i], s);
+            f.root = s.Expo == 1 ? 0 : rootOf(s);
             if (i == steps)
                 break;
-            entries[i + 1] = velocityAfter(entries[i], 15, f.PX, s);
+            entries[i + 1] = velocityAfter(entries[i], 15, f.PX, f.root, s);
         }
     }
 
@@ -176,7 +203,7 @@ public:
         MarchState carry = m_s;
         carry.Mult = m_from[e].Mult;
         carry.Expo = m_from[e].Expo;
-        return velocityAfter(entries[e], rest, m_from[e].PX, carry);
+        return velocityAfter(entries[e], rest, m_from[e].PX, m_from[e].root, carry);
     }
 
     std::vector<double> entries;
@@ -186,6 +213,7 @@ private:
         double Mult = 0;
         double Expo = 0;
         double PX = 0;
+        double root = 0;
     };
     MarchState m_s;
     std::vector<From> m_from;
@@ -193,31 +221,44 @@ private:
 
 } // namespace
 
+namespace {
+
+// No A2: the time and the turn do without it.
+constexpr double noA2 = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace
+
 double DeltaTime(double Vel1, double Vel2, double Rho, double Mult, double Expo, double BC, double a)
 {
-    return timeOver(Retardation(Vel1, Mult, Expo), Retardation(Vel2, Mult, Expo), BC / Rho,
-                    std::pow(a, 1 - Expo), Expo);
+    const double C = BC / Rho;
+    return timeOver(endAt(Vel1, Retardation(Vel1, Mult, Expo)), endAt(Vel2, Retardation(Vel2, Mult, Expo)), C,
+                    bandTerms(C, std::pow(a, 1 - Expo), noA2, Expo));
 }
 
 double DeltaY(double TanTheta1, double Vel1, double Vel2, double Rho, double Mult, double Expo, double BC,
               double a, double Dist)
 {
-    const double R1 = Retardation(Vel1, Mult, Expo), R2 = Retardation(Vel2, Mult, Expo), C = BC / Rho;
-    return (riseOver(Vel1, R1, C, std::pow(a, 1 - Expo), Expo) + TanTheta1) * Dist -
-           fallOver(R1, R2, C, std::pow(a, 2 * (1 - Expo)), Expo);
+    const End e1 = endAt(Vel1, Retardation(Vel1, Mult, Expo)),
+              e2 = endAt(Vel2, Retardation(Vel2, Mult, Expo));
+    const double C = BC / Rho;
+    const BandTerms band = bandTerms(C, std::pow(a, 1 - Expo), std::pow(a, 2 * (1 - Expo)), Expo);
+    return (riseOver(Vel1, e1, band) + TanTheta1) * Dist - fallOver(e1, e2, C, band);
 }
 
 double TanTheta2(double TanTheta1, double Vel1, double Vel2, double Rho, double Mult, double Expo, double BC,
                  double a)
 {
-    return TanTheta1 - turnOver(Vel1, Vel2, Retardation(Vel1, Mult, Expo), Retardation(Vel2, Mult, Expo),
-                                BC / Rho, std::pow(a, 1 - Expo), Expo);
+    const double C = BC / Rho;
+    return TanTheta1 - turnOver(endAt(Vel1, Retardation(Vel1, Mult, Expo)),
+                                endAt(Vel2, Retardation(Vel2, Mult, Expo)), C,
+                                bandTerms(C, std::pow(a, 1 - Expo), noA2, Expo));
 }
 
 double VelocityAfter(double Vel, double Dist, MarchState& state)
 {
     DragConstants(Vel, state.Mult, state.Expo);
-    return velocityAfter(Vel, Dist, state.Expo == 1 ? 0 : powerTerm(Vel, state), state);
+    const bool band1 = state.Expo == 1;
+    return velocityAfter(Vel, Dist, band1 ? 0 : powerTerm(Vel, state), band1 ? 0 : rootOf(state), state);
 }
 
 std::vector<double> BuildVelocityTable(double V0, std::int32_t N5, MarchState& state)
@@ -249,12 +290,10 @@ ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, std::span<const dou
 
     ClosedFormFlight flight;
     TrajectoryResult& r = flight.rows;
-    for (auto* column :
-         {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
-        column->assign(n + 1, 0);
+    forEachColumn(r, [n](std::vector<double>& column) { column.assign(n + 1, 0); });
     r.NumRows = static_cast<std::int32_t>(n);
     r.TrajVel[0] = in.V0;
-    r.TrajEnergy[0] = square(in.MV) * in.Wt / 450436;
+    writeVelocityColumns(r, 0, in.MV, in.Wt);
 
     // The rows' velocities need only the table: each a power of its own, none waiting for another.
     for (std::size_t k = 1; k <= n; ++k)
@@ -299,7 +338,7 @@ ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, std::span<const dou
             r.TrajTime[k] = r.TrajTime[k - 1] + step.dT;
             r.TrajDrop[k] = step.dY * 12 + r.TrajDrop[k - 1];
             r.TrajDrift[k] = windFactor * (r.TrajTime[k] - r.TrajDist[k] / in.MV);
-            r.TrajEnergy[k] = square(r.TrajVel[k]) * in.Wt / 450436;
+            writeVelocityColumns(r, k, r.TrajVel[k], in.Wt);
         }
     }
     r.VelTable = table.entries;
@@ -310,16 +349,17 @@ void ClosedFormSightLine(TrajectoryResult& r, const TrajectoryReadings& in, doub
                          RowWatch* watch)
 {
     const double angleFactor = 1 - (1 - std::cos(in.phi));
-    for (std::size_t k = 0; k < r.TrajDrop.size(); ++k) {
+    const std::size_t n = r.TrajDrop.size();
+    for (std::size_t k = 0; k < n; ++k)
         r.TrajDrop[k] = angleFactor * r.TrajDrop[k];
-        // A row the march did not reach lies at 0, like the muzzle.
-        if (in.S == 0)
-            r.TrajPath[k] = r.TrajDrop[k];
-        else
+    // A row the march did not reach lies at 0, like the muzzle.
+    if (in.S == 0)
+        r.TrajPath = r.TrajDrop;
+    else
+        for (std::size_t k = 0; k < n; ++k)
             r.TrajPath[k] = (r.TrajDist[k] / 3) / in.S * (in.H - SightInDrop) + (r.TrajDrop[k] - in.H);
-        if (watch)
-            watch->row(r, k);
-    }
+    if (watch)
+        watch->rows(r, 0, n);
 }
 
 TrajectoryOutcome ClosedFormTable(const Shot& shot)
@@ -372,9 +412,7 @@ TrajectoryOutcome ClosedFormTable(const Shot& shot)
     const std::size_t rows = static_cast<std::size_t>(NumRows) + 1;
     if (NumRows > 0 && S > 0 && (sightInRow == 0 || (sightInRow >= rows && !std::isfinite(SightInDrop))))
         return refuse(refusal::SightInReach);
-    for (auto* column :
-         {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
-        column->resize(rows);
+    forEachColumn(r, [rows](std::vector<double>& column) { column.resize(rows); });
     r.NumRows = NumRows;
     r.VelTable.resize(static_cast<std::size_t>(std::max<std::int16_t>(N5, 0)) + 1);
 
@@ -419,9 +457,9 @@ DistanceRowsOutcome ClosedFormRowsAt(const Shot& shot, const std::vector<double>
     if (in.S > 0 && (!sightInDrop || !std::isfinite(*sightInDrop)))
         return refuse<DistanceRowsOutcome>(refusal::SightInReach);
     if (apart)
-        for (auto* column :
-             {&r.TrajDist, &r.TrajTime, &r.TrajVel, &r.TrajEnergy, &r.TrajDrop, &r.TrajPath, &r.TrajDrift})
-            column->erase(column->begin() + static_cast<std::ptrdiff_t>(*sightPoint));
+        forEachColumn(r, [at = static_cast<std::ptrdiff_t>(*sightPoint)](std::vector<double>& column) {
+            column.erase(column.begin() + at);
+        });
     r.NumRows = static_cast<std::int32_t>(rowFeet.size());
     r.VelTable.clear();
 

@@ -69,6 +69,15 @@ struct TrajectoryResult {
     // A drag table's flight that stopped short of the last row asked for: the columns then end
     // at the last row it reached. The closed form's rows always run to the last.
     std::optional<FlightStop> stop;
+    // A drag table's parts of TrajDrift and TrajPath (inches), a row each as they have, empty when
+    // their effect is off (FlightEffects): the spin drift, and the turning Earth's drift and rise.
+    std::vector<double> TrajSpinDrift;
+    std::vector<double> TrajCoriolisDrift;
+    std::vector<double> TrajCoriolisRise;
+    // A spinning bullet's stability factor (Miller's) and its aerodynamic jump (MOA, up positive),
+    // both in every row's path and drift already.
+    std::optional<double> StabilityFactor;
+    std::optional<double> JumpMoa;
 };
 
 // Said after the model's name wherever a trued table names it: "G7 table, trued".

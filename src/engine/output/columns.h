@@ -131,6 +131,13 @@ inline constexpr Column Columns[] = {
 
 inline constexpr std::size_t ColumnCount = std::size(Columns);
 
+// `f` on each column's numbers in the result, in the table's order: how a flight sizes its rows.
+template <class F> void forEachColumn(TrajectoryResult& table, F f)
+{
+    for (const Column& c : Columns)
+        f(table.*c.values);
+}
+
 constexpr bool inColumnOrder()
 {
     for (std::size_t c = 0; c < ColumnCount; ++c)

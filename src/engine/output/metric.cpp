@@ -198,28 +198,11 @@ MetricCommandOutcome CalculateMetricTrajectoryCommand(const TrajectoryInputs& me
         return outcome;
     };
 
-    if (boxNumber(in, BoxId::MuzzleVel, format) > MetricMuzzleVelocityMax) {
-        outcome.messages.push_back({"Maximum Muzzle Velocity=1341.12 m/s", Icon::None});
-        in.MuzzleVel = decimalIn("1341.12", format);
-    }
-    if (!(boxNumber(in, BoxId::MuzzleVel, format) > 0)) {
-        outcome.messages.push_back({"Muzzle VelocityMust be > 0", Icon::None});
+    const CheckOutcome checks = CalculateTrajectoryChecks(in, format, Units::Metric);
+    const Messages checkMessages = inMetricWords(checks.messages);
+    outcome.messages.insert(outcome.messages.end(), checkMessages.begin(), checkMessages.end());
+    if (!checks.proceed)
         return outcome;
-    }
-    const DragModel model = parseDragModel(in.DragModel).value_or(DragModel::ClosedForm);
-    if (!CoefficientAccepted(model, boxNumber(in, BoxId::BallCoef, format))) {
-        outcome.messages.push_back({"Please check Ballistics Coefficient", Icon::Warning});
-        return outcome;
-    }
-    // The same rule in metres: the closed form's sight-in distance on a row of the table. A drag
-    // table is zeroed where the shooter put it.
-    if (model == DragModel::ClosedForm) {
-        const CheckOutcome siteIn = ValidateSiteInDist(in, format);
-        const Messages siteInMessages = inMetricWords(siteIn.messages);
-        outcome.messages.insert(outcome.messages.end(), siteInMessages.begin(), siteInMessages.end());
-        if (!siteIn.proceed)
-            return outcome;
-    }
 
     // The rows lie at whole metres: the table's two boxes are laid out in metres, by metric limits.
     const std::optional<std::int16_t> interval = roundToInt16(boxNumber(in, BoxId::DistInt, format));

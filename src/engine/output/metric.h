@@ -20,10 +20,6 @@
 
 namespace engine {
 
-// The imperial limits in metric: 4400 ft/s and 2000 yd exactly.
-inline constexpr double MetricMuzzleVelocityMax = 1341.12; // m/s
-inline constexpr double MetricFinalDistanceMax = 1828.8;   // m
-
 // A metric window's or korvane-cli's boxes before anything is typed: round metric figures, not the
 // imperial defaults converted (300 m at 25 m, sighted in at 100 m, 3.8 cm sight, 15 °C, 1013.2 hPa).
 TrajectoryInputs metricDefaults();

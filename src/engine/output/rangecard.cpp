@@ -200,31 +200,45 @@ std::vector<RangeCardRow> RangeCard(const TrajectoryResult& table, const ClickVa
     return card;
 }
 
+namespace {
+
+// A hold's extremes without its angles worked out: the angle, and so its MOA, MIL and clicks,
+// grows with the inches over the distance, whose least and greatest rows therefore hold theirs.
+struct HoldExtremes {
+    Extremes inches;
+    Extremes angle;
+
+    void take(double held, double yards, std::size_t k, bool withInches = true)
+    {
+        // As correction() makes the hold and trueAngle its angle.
+        const bool finite = std::isfinite(held);
+        if (withInches)
+            inches.take(finite ? held + 0.0 : 0.0, k);
+        if (finite && std::isfinite(yards) && yards > 0)
+            angle.take(held / (yards * 36), k);
+    }
+};
+
+} // namespace
+
 std::vector<ExtremeRows> rangeCardExtremeRows(const TrajectoryResult& table, const ClickValue& click,
                                               std::size_t rowLimit)
 {
-    std::vector<Extremes> columns(RangeCardHeaders.size());
+    Extremes distance;
+    HoldExtremes sides[2];
     const std::size_t rows = std::min(rangeCardRowCount(table), rowLimit);
     for (std::size_t k = 0; k < rows; ++k) {
-        columns[0].take(table.TrajDist[k], k);
+        distance.take(table.TrajDist[k], k);
         const double yards = table.TrajDist[k] / 3;
-        std::size_t c = 1;
-        for (const Correction& side :
-             {correction(-table.TrajPath[k], yards, click), correction(-table.TrajDrift[k], yards, click)}) {
-            columns[c++].take(side.inches, k);
-            for (const std::optional<double>& angle : {side.moa, side.mil}) {
-                if (angle)
-                    columns[c].take(*angle, k);
-                ++c;
-            }
-            if (side.clicks)
-                columns[c].take(double(*side.clicks), k);
-            ++c;
-        }
+        sides[0].take(-table.TrajPath[k], yards, k);
+        sides[1].take(-table.TrajDrift[k], yards, k);
     }
-    std::vector<ExtremeRows> extremes;
-    for (const Extremes& column : columns)
-        extremes.push_back(column.rows());
+    std::vector<ExtremeRows> extremes{distance.rows()};
+    for (const HoldExtremes& side : sides) {
+        const ExtremeRows angle = side.angle.rows();
+        extremes.insert(extremes.end(), {side.inches.rows(), angle, angle,
+                                         withinBounds(click.amount) ? angle : ExtremeRows{}});
+    }
     return extremes;
 }
 
@@ -270,9 +284,16 @@ TrajectoryResult everyNthRow(const TrajectoryResult& table, std::size_t every,
         std::min(static_cast<std::size_t>(std::max(table.NumRows, 0)) + 1, gridRowCount(table));
     for (const Column& c : Columns)
         rows = std::min(rows, (table.*c.values).size());
-    for (std::size_t k = 0; k < rows && table.TrajDist[k] <= lastFeet; k += every)
-        for (const Column& c : Columns)
-            (r.*c.values).push_back((table.*c.values)[k]);
+    std::size_t end = 0;
+    while (end < rows && table.TrajDist[end] <= lastFeet)
+        end += every;
+    for (const Column& c : Columns) {
+        std::vector<double>& to = r.*c.values;
+        const std::vector<double>& from = table.*c.values;
+        to.reserve(end / every);
+        for (std::size_t k = 0; k < end; k += every)
+            to.push_back(from[k]);
+    }
     r.NumRows = static_cast<std::int32_t>(r.TrajDist.size()) - 1;
     return r;
 }
@@ -582,22 +603,44 @@ CardExtras rangeCardExtras(const CardRowPlan& plan, const CardReading& reading, 
     return extras;
 }
 
+namespace {
+
+// Whether a bracket's flight has row `row` of the table: it makes the same rows, and one that
+// stopped sooner has none beyond.
+bool bracketHasRow(const TrajectoryResult& table, std::size_t row,
+                   const std::optional<TrajectoryResult>& bracket)
+{
+    return bracket && row < rangeCardRowCount(*bracket) && bracket->TrajDist[row] == table.TrajDist[row];
+}
+
+// How far (inches) a crossing target walks on in the whole flight to row `row`: 17.6 inches a
+// second at 1 mph.
+double leadInches(const TrajectoryResult& table, std::size_t row, const CardExtras& extras)
+{
+    return extras.targetMph * 17.6 * table.TrajTime[row];
+}
+
+} // namespace
+
 RangeCardRow rangeCardRow(const TrajectoryResult& table, std::size_t row, const ClickValue& click,
                           const CardExtras& extras)
 {
     RangeCardRow made = rangeCardRow(table, row, click);
+    made.brackets.reserve(extras.brackets.size());
     const double yards = table.TrajDist[row] / 3;
-    for (const std::optional<TrajectoryResult>& bracket : extras.brackets) {
-        // The bracket's flight makes the same rows; one that stopped sooner has none here.
-        if (bracket && row < rangeCardRowCount(*bracket) && bracket->TrajDist[row] == table.TrajDist[row])
-            made.brackets.push_back(correction(-bracket->TrajDrift[row], yards, click));
-        else
-            made.brackets.push_back(Correction{});
-    }
-    if (extras.targetSpeed) {
-        // The target walks on for the whole flight: 17.6 inches a second at 1 mph.
-        const double lead = extras.targetMph * 17.6 * table.TrajTime[row];
-        made.lead = correction(lead, yards, click);
+    for (const std::optional<TrajectoryResult>& bracket : extras.brackets)
+        made.brackets.push_back(bracketHasRow(table, row, bracket)
+                                    ? correction(-bracket->TrajDrift[row], yards, click)
+                                    : Correction{});
+    if (extras.targetSpeed)
+        made.lead = correction(leadInches(table, row, extras), yards, click);
+    if (extras.hit) {
+        made.hit = RangeCardRow::HitCell{};
+        const std::vector<double>& feet = extras.hit->rowFeet;
+        // Drawn at the row's own distance, or not shown: a chance is never interpolated.
+        const auto at = std::find(feet.begin(), feet.end(), table.TrajDist[row]);
+        if (at != feet.end())
+            made.hit->chance = extras.hit->chance[static_cast<std::size_t>(at - feet.begin())];
     }
     return made;
 }
@@ -612,10 +655,13 @@ std::vector<std::string> rangeCardExtraHeaders(const CardExtras& extras, AngleUn
         headers.push_back("Wind " + generalText(w, format) + speed + ", " + angle);
     if (extras.targetSpeed)
         headers.push_back("Lead " + generalText(*extras.targetSpeed, format) + speed + ", " + angle);
+    if (extras.hit)
+        headers.push_back("Hit chance, %");
     return headers;
 }
 
-std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit unit)
+std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit unit,
+                                             const NumberFormat& format)
 {
     auto text = [unit](const Correction& c) { return angleText(unit == AngleUnit::MOA ? c.moa : c.mil); };
     std::vector<std::string> texts;
@@ -623,6 +669,8 @@ std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit 
         texts.push_back(text(c));
     if (row.lead)
         texts.push_back(text(*row.lead));
+    if (row.hit)
+        texts.push_back(row.hit->chance ? hitChanceText(*row.hit->chance, format) : std::string());
     return texts;
 }
 
@@ -652,6 +700,9 @@ std::vector<std::string> rangeCardAssumptions(const CardExtras& extras, AngleUni
         lines.push_back("Lead: a target crossing at right angles at " +
                         generalText(*extras.targetSpeed, format) + speed +
                         ", over the whole time of flight, in " + angle + ".");
+    if (extras.hit)
+        for (std::string& line : hitAssumptions(extras.hitSpread, extras.units, format))
+            lines.push_back(std::move(line));
     return lines;
 }
 
@@ -660,22 +711,27 @@ std::vector<ExtremeRows> rangeCardExtremeRows(const TrajectoryResult& table, con
 {
     std::vector<ExtremeRows> extremes = rangeCardExtremeRows(table, click, rowLimit);
     const std::size_t rows = std::min(rangeCardRowCount(table), rowLimit);
-    std::vector<Extremes> columns;
+    // Only the extra columns' angles: the nine are measured above.
+    std::vector<HoldExtremes> columns(extras.brackets.size() + (extras.targetSpeed ? 1 : 0));
+    Extremes hit;
     for (std::size_t k = 0; k < rows; ++k) {
-        const RangeCardRow row = rangeCardRow(table, k, click, extras);
-        std::vector<const Correction*> extra;
-        for (const Correction& c : row.brackets)
-            extra.push_back(&c);
-        if (row.lead)
-            extra.push_back(&*row.lead);
-        columns.resize(extra.size());
-        for (std::size_t c = 0; c < extra.size(); ++c)
-            if (const std::optional<double>& angle =
-                    click.unit == AngleUnit::MOA ? extra[c]->moa : extra[c]->mil)
-                columns[c].take(*angle, k);
+        const double yards = table.TrajDist[k] / 3;
+        for (std::size_t b = 0; b < extras.brackets.size(); ++b)
+            if (bracketHasRow(table, k, extras.brackets[b]))
+                columns[b].take(-extras.brackets[b]->TrajDrift[k], yards, k, false);
+        if (extras.targetSpeed)
+            columns.back().take(leadInches(table, k, extras), yards, k, false);
+        if (extras.hit) {
+            const std::vector<double>& feet = extras.hit->rowFeet;
+            const auto at = std::find(feet.begin(), feet.end(), table.TrajDist[k]);
+            if (at != feet.end())
+                hit.take(extras.hit->chance[static_cast<std::size_t>(at - feet.begin())], k);
+        }
     }
-    for (const Extremes& column : columns)
-        extremes.push_back(column.rows());
+    for (const HoldExtremes& column : columns)
+        extremes.push_back(column.angle.rows());
+    if (extras.hit)
+        extremes.push_back(hit.rows());
     return extremes;
 }
 
@@ -688,8 +744,8 @@ RowsAtDistances RangeCardRowsAtDistances(const TrajectoryResult& table, const Tr
         result.plan.listFeet.push_back(y * 3);
     // The rows flown apart are zeroed at the sight-in distance itself, the closed form's table at
     // its first row there or beyond: the two agree only on a whole multiple of the interval.
-    const double sightIn = leadingNumber(inputs.SiteIn, format);
-    const double interval = leadingNumber(inputs.DistInt, format);
+    const double sightIn = result.plan.shot.sightInYd;
+    const double interval = result.plan.shot.intervalYd;
     if (table.model == DragModel::ClosedForm && std::round(interval) > 0 &&
         std::fmod(sightIn, std::round(interval)) != 0)
         return result;

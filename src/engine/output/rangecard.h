@@ -5,6 +5,7 @@
 // for a few wind speeds and the lead for a crossing target; those are flown afresh by the
 // engine through cardFlight alone, never interpolated.
 #include "engine/output/columns.h"
+#include "engine/output/hit.h"
 #include "engine/read/units.h"
 
 #include <array>
@@ -73,6 +74,12 @@ struct RangeCardRow {
     std::vector<Correction> brackets = {};
     // How far ahead of a crossing target to hold (always positive); nullopt: the card has no lead.
     std::optional<Correction> lead = std::nullopt;
+    // The chance of a hit at the row's distance; nullopt: the card has no such column.
+    struct HitCell {
+        std::optional<double> chance; // nullopt: none drawn at this distance
+        bool operator==(const HitCell&) const = default;
+    };
+    std::optional<HitCell> hit = std::nullopt;
 
     bool operator==(const RangeCardRow&) const = default;
 };
@@ -255,6 +262,9 @@ struct CardExtras {
     std::vector<std::optional<TrajectoryResult>> brackets; // the card's rows in each bracket's wind
     std::optional<double> targetSpeed;                     // in the card's units; nullopt: no lead
     double targetMph = 0;
+    // The chance of a hit drawn at the card's rows' distances (among others), and from what.
+    std::optional<HitResult> hit;
+    HitSpread hitSpread;
     Units units = Units::Imperial;
     bool operator==(const CardExtras&) const = default;
 };
@@ -267,10 +277,12 @@ RangeCardRow rangeCardRow(const TrajectoryResult& table, std::size_t row, const 
                           const CardExtras& extras);
 
 // The headers and texts of the columns after the nine, in the click's unit ("0.00"): one per
-// bracket ("Wind 10 mph, MOA"), then the lead ("Lead 3 mph, MOA"); numbers in `format`.
+// bracket ("Wind 10 mph, MOA"), then the lead ("Lead 3 mph, MOA"), then the chance of a hit
+// ("Hit chance, %", "87.3"); numbers in `format`.
 std::vector<std::string> rangeCardExtraHeaders(const CardExtras& extras, AngleUnit unit,
                                                const NumberFormat& format = {});
-std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit unit);
+std::vector<std::string> rangeCardExtraTexts(const RangeCardRow& row, AngleUnit unit,
+                                             const NumberFormat& format = {});
 // What the columns after the nine assume, a line each, numbers in `format`: "Wind brackets: a
 // full-value wind from the right at 5, 10 and 15 mph, in MOA." and "Lead: a target crossing at
 // right angles at 3 mph, over the whole time of flight, in MOA."

@@ -61,6 +61,9 @@ struct BoxRow {
     double (*toMetric)(double);
     bool mayBeOmitted; // from a rifle file: the box keeps the window's default
     bool mainTab;      // one of the main tab's boxes (Form1::Box)
+    // The printed report's words before the box's text, in each system; nullptr: not printed.
+    const char* reportLabel;
+    const char* metricReportLabel;
 };
 
 namespace boxspecs {
@@ -73,61 +76,88 @@ constexpr BoxReading X = BoxReading::Text;
 } // namespace boxspecs
 
 // clang-format off
-inline constexpr std::array<BoxRow, 22> Boxes = [] {
+inline constexpr auto Boxes = [] {
     using namespace boxspecs;
-    return std::array<BoxRow, 22>{{
+    return std::to_array<BoxRow>({
         {BoxId::FinDist, "FinDist", &T::FinDist, &R::finalDistanceYd, L, "Distance, yds", "300", "Distance, m", "300",
-         0, 0, yardsFromMetres, metresFromYards, false, true},
+         0, 0, yardsFromMetres, metresFromYards, false, true,
+         nullptr, nullptr},
         {BoxId::DistInt, "DistInt", &T::DistInt, &R::intervalYd, L, "Interval, yds", "25", "Interval, m", "25",
-         0, 0, yardsFromMetres, metresFromYards, false, true},
+         0, 0, yardsFromMetres, metresFromYards, false, true,
+         nullptr, nullptr},
         {BoxId::MuzzleVel, "MuzzleVel", &T::MuzzleVel, &R::muzzleVelocityFps, L, "Muzzle Velocity, ft/s", "0", "Muzzle Velocity, m/s", "0",
-         0, 1, feetFromMetres, metresFromFeet, false, true},
+         0, 1, feetFromMetres, metresFromFeet, false, true,
+         "Muzzle Velocity, ft/s", "Muzzle Velocity, m/s"},
         {BoxId::BallCoef, "BallCoef", &T::BallCoef, &R::ballisticCoefficient, L, "Ballistics Coefficient", "0", nullptr, "0",
-         0, 0, nullptr, nullptr, false, true},
+         0, 0, nullptr, nullptr, false, true,
+         "Ballistics Coefficient", "Ballistics Coefficient"},
         {BoxId::BulWt, "BulWt", &T::BulWt, &R::bulletWeightGr, L, "Bullet Weight, grains", "0", "Bullet Weight, g", "0",
-         1, 2, grainsFromGrams, gramsFromGrains, false, true},
+         1, 2, grainsFromGrams, gramsFromGrains, false, true,
+         "Bullet Weight, grains", "Bullet Weight, g"},
         {BoxId::Temp, "Temp", &T::Temp, &R::temperatureF, L, "Temperature, °F", "59", "Temperature, °C", "15",
-         1, 1, fahrenheitFromCelsius, celsiusFromFahrenheit, false, true},
+         1, 1, fahrenheitFromCelsius, celsiusFromFahrenheit, false, true,
+         "Temperature, °F", "Temperature, °C"},
         {BoxId::AtmPress, "AtmPress", &T::AtmPress, &R::pressureInHg, L, "Barometer, in Hg", "29.555", "Barometer, hPa", "1013.2",
-         3, 1, inHgFromHectopascals, hectopascalsFromInHg, false, true},
+         3, 1, inHgFromHectopascals, hectopascalsFromInHg, false, true,
+         "Barometer, in Hg", "Barometer, hPa"},
         {BoxId::Elev, "Elev", &T::Elev, &R::elevationFt, L, "Elevation, ft", "0", "Elevation, m", "0",
-         0, 0, feetFromMetres, metresFromFeet, false, true},
+         0, 0, feetFromMetres, metresFromFeet, false, true,
+         "Elevation Above Sea Level, ft", "Elevation Above Sea Level, m"},
         {BoxId::PBD, "PBD", &T::PBD, &R::pointBlankIn, L, "Point Blank Diam., in", "10", "Point Blank Diam., cm", "25",
-         2, 1, inchesFromCentimetres, centimetresFromInches, false, true},
+         2, 1, inchesFromCentimetres, centimetresFromInches, false, true,
+         "Point Blank Diameter, in", "Point Blank Diameter, cm"},
         {BoxId::SiteIn, "SiteIn", &T::SiteIn, &R::sightInYd, L, "Sight in Dist, yd", "200", "Sight in Dist, m", "100",
-         0, 0, yardsFromMetres, metresFromYards, false, true},
+         0, 0, yardsFromMetres, metresFromYards, false, true,
+         "Sight in Distance, yds", "Sight in Distance, m"},
         {BoxId::ShootAngle, "ShootAngle", &T::ShootAngle, &R::shootingAngleDeg, S, "Shooting Angle,°", "0", nullptr, "0",
-         0, 0, nullptr, nullptr, false, true},
+         0, 0, nullptr, nullptr, false, true,
+         "Shooting Angle, °", "Shooting Angle, °"},
         {BoxId::CrossWindVel, "CrossWindVel", &T::CrossWindVel, &R::windMph, L, "Crosswind, mph", "0", "Crosswind, m/s", "0",
-         1, 1, mphFromMetresPerSecond, metresPerSecondFromMph, false, true},
+         1, 1, mphFromMetresPerSecond, metresPerSecondFromMph, false, true,
+         "Cross Wind Velocity, mph", "Cross Wind Velocity, m/s"},
         {BoxId::CrossWindAng, "CrossWindAng", &T::CrossWindAng, &R::windAngleDeg, L, "Crosswind angle, °", "0", nullptr, "0",
-         0, 0, nullptr, nullptr, false, true},
+         0, 0, nullptr, nullptr, false, true,
+         "Cross Wind Angle, °", "Cross Wind Angle, °"},
         {BoxId::SiteHt, "SiteHt", &T::SiteHt, &R::sightHeightIn, S, "Sight Height, in", "1.5", "Sight Height, cm", "3.8",
-         2, 2, inchesFromCentimetres, centimetresFromInches, false, true},
+         2, 2, inchesFromCentimetres, centimetresFromInches, false, true,
+         "Site Height, in", "Sight Height, cm"},
         // A hand-written rifle file may leave these out: the closed form reads none of them.
         {BoxId::DragModel, "DragModel", &T::DragModel, nullptr, X, "Drag model", "closed-form", nullptr, "closed-form",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         "Drag Model", "Drag Model"},
         {BoxId::Humidity, "Humidity", &T::Humidity, &R::humidityPct, L, "Relative humidity, %", "0", nullptr, "0",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
         {BoxId::BCBands, "BCBands", &T::BCBands, nullptr, X, "G1 velocity bands", "", nullptr, "",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
         // Empty powder boxes fly the muzzle velocity as typed; an empty powder temperature is the air's.
         {BoxId::PowderTemp, "PowderTemp", &T::PowderTemp, &R::powderTemperatureF, L, "Powder temperature, °F", "", "Powder temperature, °C", "",
-         1, 1, fahrenheitFromCelsius, celsiusFromFahrenheit, true, false},
+         1, 1, fahrenheitFromCelsius, celsiusFromFahrenheit, true, false,
+         nullptr, nullptr},
         {BoxId::PowderRefTemp, "PowderRefTemp", &T::PowderRefTemp, &R::powderReferenceF, L, "Velocity measured at, °F", "59", "Velocity measured at, °C", "15",
-         1, 1, fahrenheitFromCelsius, celsiusFromFahrenheit, true, false},
+         1, 1, fahrenheitFromCelsius, celsiusFromFahrenheit, true, false,
+         nullptr, nullptr},
         {BoxId::PowderSens, "PowderSens", &T::PowderSens, nullptr, X, "Powder sensitivity", "", nullptr, "",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
         {BoxId::PowderTable, "PowderTable", &T::PowderTable, nullptr, X, "Velocity by powder temperature", "", nullptr, "",
-         0, 0, nullptr, nullptr, true, false},
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
         {BoxId::Truing, "Truing", &T::Truing, nullptr, X, "Truing factors", "", nullptr, "",
-         0, 0, nullptr, nullptr, true, false},
-    }};
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
+    });
 }();
 // clang-format on
 
 // The main tab's boxes come first, in Form1's tab order.
-inline constexpr std::size_t MainBoxCount = 14;
+inline constexpr std::size_t MainBoxCount = [] {
+    std::size_t n = 0;
+    for (const BoxRow& b : Boxes)
+        n += b.mainTab ? 1 : 0;
+    return n;
+}();
 
 constexpr const BoxRow& box(BoxId id)
 {
@@ -156,8 +186,8 @@ constexpr bool readStrictly(std::string TrajectoryInputs::*field)
 }
 
 // The order of the kept corpus's columns and of a fuzz input's first lines: fixed by the files that
-// hold them, so it is not the window's.
-inline constexpr std::array<BoxId, MainBoxCount> RecordOrder = {
+// hold them, so it is not the window's, and a box added later is not among them.
+inline constexpr std::array<BoxId, 14> RecordOrder = {
     BoxId::MuzzleVel, BoxId::BallCoef, BoxId::BulWt,      BoxId::FinDist,      BoxId::DistInt,
     BoxId::SiteIn,    BoxId::SiteHt,   BoxId::ShootAngle, BoxId::CrossWindVel, BoxId::CrossWindAng,
     BoxId::Elev,      BoxId::AtmPress, BoxId::Temp,       BoxId::PBD,

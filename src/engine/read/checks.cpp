@@ -1,6 +1,7 @@
 #include "engine/read/checks.h"
 
 #include "engine/flight/tablemodel.h"
+#include "engine/read/shot.h"
 
 #include <cmath>
 
@@ -19,11 +20,11 @@ CheckOutcome ValidateSiteInDist(TrajectoryInputs& inputs, NumberFormat format)
 {
     // Both boxes are read as the table reads them, the interval as the whole yards its rows step
     // by: a multiple of anything else would miss the rows.
-    const std::optional<std::int16_t> interval = roundToInt16(leadingNumber(inputs.DistInt, format));
+    const std::optional<std::int16_t> interval = roundToInt16(boxNumber(inputs, BoxId::DistInt, format));
     if (!interval || *interval <= 0)
         return stop(refusal::Interval);
 
-    const double siteIn = leadingNumber(inputs.SiteIn, format);
+    const double siteIn = boxNumber(inputs, BoxId::SiteIn, format);
     if (siteIn > FinalDistanceMax)
         return stop(refusal::SightInReach);
 
@@ -50,27 +51,31 @@ CheckOutcome ValidateSiteInDist(TrajectoryInputs& inputs, NumberFormat format)
     return outcome;
 }
 
-CheckOutcome CalculateTrajectoryChecks(TrajectoryInputs& inputs, NumberFormat format)
+CheckOutcome CalculateTrajectoryChecks(TrajectoryInputs& inputs, NumberFormat format, Units units)
 {
+    const bool metric = units == Units::Metric;
     CheckOutcome outcome;
-    if (leadingNumber(inputs.MuzzleVel, format) > 4400) {
-        outcome.messages.push_back({"Maximum Muzzle Velocity=4400 ft/s", Icon::None});
-        inputs.MuzzleVel = "4400";
+    if (boxNumber(inputs, BoxId::MuzzleVel, format) > (metric ? MetricMuzzleVelocityMax : 4400)) {
+        outcome.messages.push_back(
+            {metric ? "Maximum Muzzle Velocity=1341.12 m/s" : "Maximum Muzzle Velocity=4400 ft/s",
+             Icon::None});
+        inputs.MuzzleVel = metric ? decimalIn("1341.12", format) : "4400";
     }
-    if (!(leadingNumber(inputs.MuzzleVel, format) > 0)) {
+    if (!(boxNumber(inputs, BoxId::MuzzleVel, format) > 0)) {
         outcome.messages.push_back({"Muzzle VelocityMust be > 0", Icon::None});
         outcome.proceed = false;
         return outcome;
     }
     // A table model refuses only what no real bullet has; an unknown model is CalcTrajectory's to refuse.
-    const DragModel model = parseDragModel(inputs.DragModel).value_or(DragModel::ClosedForm);
-    if (!CoefficientAccepted(model, leadingNumber(inputs.BallCoef, format))) {
+    const DragModel model = readShot(inputs, format).model.value_or(DragModel::ClosedForm);
+    if (!CoefficientAccepted(model, boxNumber(inputs, BoxId::BallCoef, format))) {
         outcome.messages.push_back({"Please check Ballistics Coefficient", Icon::Warning});
         outcome.proceed = false;
         return outcome;
     }
     // A drag table's bore is solved for the sight-in distance as typed: the move to a row is the
-    // closed form's, whose line of sight passes through one.
+    // closed form's, whose line of sight passes through one. Interval and sight-in are in the same
+    // units, so the rule holds in metres as in yards.
     if (model != DragModel::ClosedForm)
         return outcome;
     CheckOutcome siteIn = ValidateSiteInDist(inputs, format);
@@ -100,7 +105,7 @@ CalculateCommandOutcome CalculateTrajectoryCommand(const TrajectoryInputs& input
 FinalDistanceOutcome FinalDistanceLimit(const std::string& finDistText, const NumberFormat& format)
 {
     FinalDistanceOutcome outcome;
-    if (leadingNumber(finDistText, format) > 2000) {
+    if (leadingNumber(finDistText, format) > FinalDistanceMax) {
         outcome.message = Message{"Maximum Distance = 2000 yds", Icon::None};
         outcome.correctedText = "2000";
     }

@@ -5,11 +5,16 @@
 #include "engine/read/inputs.h"
 #include "engine/read/messages.h"
 #include "engine/read/numbers.h"
+#include "engine/read/units.h"
 
 #include <optional>
 #include <string>
 
 namespace engine {
+
+// The imperial limits in metric: 4400 ft/s and 2000 yd exactly.
+inline constexpr double MetricMuzzleVelocityMax = 1341.12; // m/s
+inline constexpr double MetricFinalDistanceMax = 1828.8;   // m
 
 struct CheckOutcome {
     Messages messages;
@@ -21,9 +26,11 @@ struct CheckOutcome {
 // are leading-number boxes, read in `format` as the table reads them.
 CheckOutcome ValidateSiteInDist(TrajectoryInputs& inputs, NumberFormat format = {});
 
-// Muzzle velocity limit and floor, coefficient range, then, for the closed form only,
-// ValidateSiteInDist: a drag table is zeroed at the sight-in distance as typed.
-CheckOutcome CalculateTrajectoryChecks(TrajectoryInputs& inputs, NumberFormat format = {});
+// Muzzle velocity limit (4400 ft/s, 1341.12 m/s in metric boxes) and floor, coefficient range, then,
+// for the closed form only, ValidateSiteInDist: a drag table is zeroed at the sight-in distance as
+// typed. Each box is read by its rule in engine::Boxes; the words are imperial in either units.
+CheckOutcome CalculateTrajectoryChecks(TrajectoryInputs& inputs, NumberFormat format = {},
+                                       Units units = Units::Imperial);
 
 // The whole Calculate Trajectory command: checks, then the computation. `inputs` holds the texts
 // to write back into the boxes (corrections and the rewritten barometer and temperature);

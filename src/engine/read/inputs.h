@@ -7,11 +7,24 @@
 #include "engine/flight/powder.h"
 
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class MeasuredCurve;
+
+// A loaded curve and how it is flown (dragcurvefile.h has the rules).
+struct CurveInUse {
+    std::shared_ptr<const MeasuredCurve> measured; // nullptr: none loaded
+    // true: form factor 1, the coefficient is the bullet's sectional density (the weight box over
+    // the curve's diameter squared), and the coefficient box is not read; false: the curve is a
+    // reference shape and the coefficient box scales it, as a G7 figure scales G7.
+    bool ownReference = false;
+    bool operator==(const CurveInUse&) const = default;
+};
 
 struct TrajectoryInputs {
     std::string MuzzleVel = "0";     // ft/s, leading number
@@ -29,9 +42,10 @@ struct TrajectoryInputs {
     std::string Temp = "59";         // degrees Fahrenheit, leading number; 0 means standard
     std::string PBD = "10";          // inches, leading number
     // Beside the fourteen boxes, the "Ballistics Model" tab; the closed form reads none of them.
-    std::string DragModel = "closed-form"; // "closed-form", "G1" or "G7" (see dragtables.h)
+    std::string DragModel = "closed-form"; // "closed-form", "G1", "G7" or "curve" (see dragtables.h)
     std::string Humidity = "0";            // relative humidity (%), leading number, 0 to 100
     std::string BCBands;                   // G1 velocity bands as the database's `BC Bands` text; empty: none
+    CurveInUse Curve;                      // what the "curve" model flies; no other model reads it
     // The powder (powder.h): every model reads them. Empty temperature: the air's.
     std::string PowderTemp;           // °F, leading number; empty: the air temperature
     std::string PowderRefTemp = "59"; // °F the muzzle velocity was measured at, leading number
@@ -61,10 +75,11 @@ struct Shot {
     double sightHeightIn = 1.5;
     std::optional<DragModel> model = DragModel::ClosedForm; // nullopt: a name no model has
     double humidityPct = 0;
-    std::optional<std::vector<BCBand>> bands = std::vector<BCBand>{};         // nullopt: no bands' text
-    double powderTemperatureF = std::numeric_limits<double>::quiet_NaN();     // NaN: the air's
-    double powderReferenceF = 59;                                             // NaN: none given
-    std::optional<PowderSensitivity> powderSensitivity = PowderSensitivity{}; // nullopt: unreadable
+    std::optional<std::vector<BCBand>> bands = std::vector<BCBand>{}; // nullopt: no bands' text
+    CurveInUse curve; // what the "curve" model flies, as loaded
+    double powderTemperatureF = std::numeric_limits<double>::quiet_NaN();             // NaN: the air's
+    double powderReferenceF = 59;                                                     // NaN: none given
+    std::optional<PowderSensitivity> powderSensitivity = PowderSensitivity{};         // nullopt: unreadable
     std::optional<std::vector<PowderPoint>> powderTable = std::vector<PowderPoint>{}; // nullopt: unreadable
     std::optional<std::vector<DropScalePoint>> dropScale =
         std::vector<DropScalePoint>{}; // nullopt: unreadable

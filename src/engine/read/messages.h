@@ -86,6 +86,14 @@ inline constexpr const char* BallCoefDistanceLow =
     "\"Distance, yds\" must hold a distance above 0 yards, far enough for the velocity to drop.";
 inline constexpr const char* BallCoefDistance =
     "\"Distance, yds\" must hold a distance small enough for the coefficient to be computed.";
+inline constexpr const char* BallCoefTableDistance =
+    "\"Distance, yds\" must hold a distance of at most 2000 yards for a drag table.";
+inline constexpr const char* BallCoefTableFinalHigh =
+    "\"Final Velocity\" must hold a velocity that a coefficient of 2 or less leaves at the distance over "
+    "this drag table; it is higher than any of them leaves.";
+inline constexpr const char* BallCoefTableFinalLow =
+    "\"Final Velocity\" must hold a velocity that a coefficient of 0.01 or more leaves at the distance over "
+    "this drag table; it is lower than any of them leaves.";
 
 inline constexpr const char* PowderTemperature =
     "\"Powder temperature, °F\" must be empty (the powder is at the air's temperature) or hold a "

@@ -1,5 +1,6 @@
 #include "engine/read/shot.h"
 
+#include "engine/files/dragcurvefile.h"
 #include "engine/flight/atmosphere.h"
 #include "engine/flight/modelparts.h"
 #include "engine/flight/tablemodel.h"
@@ -42,6 +43,9 @@ constexpr RefusalRow RefusalRows[] = {
     {RefusalCode::SightInReach, BoxId::SiteIn, refusal::SightInReach},
     {RefusalCode::SightInNegative, BoxId::SiteIn, refusal::SightInNegative},
     {RefusalCode::TableShootingAngle, BoxId::ShootAngle, refusal::TableShootingAngle},
+    {RefusalCode::NoDragCurve, BoxId::DragModel, refusal::NoDragCurve},
+    {RefusalCode::CurveOwnReferenceDiameter, BoxId::DragModel, refusal::CurveOwnReferenceDiameter},
+    {RefusalCode::CurveOwnReferenceWeight, BoxId::BulWt, refusal::CurveOwnReferenceWeight},
     {RefusalCode::TableCoefficient, BoxId::BallCoef, refusal::TableCoefficient},
     {RefusalCode::Bands, BoxId::BCBands, refusal::Bands},
     {RefusalCode::BandsNeedG1, BoxId::BCBands, refusal::BandsNeedG1},
@@ -133,6 +137,7 @@ Shot readShot(const TrajectoryInputs& boxes, const NumberFormat& format, Units u
     shot.powderSensitivity = parsePowderSensitivity(boxes.PowderSens);
     shot.powderTable = parsePowderTable(boxes.PowderTable);
     shot.dropScale = parseDropScale(boxes.Truing);
+    shot.curve = boxes.Curve;
     shot.finalDistanceText = boxes.FinDist;
     return shot;
 }
@@ -255,7 +260,25 @@ ShotCheck checkShot(const Shot& shot, ShotRows rows)
     // Beyond straight up or down the line of sight would point behind the shooter.
     if (std::abs(in.phi) > radians(90))
         return refuse(RefusalCode::TableShootingAngle);
-    if (!CoefficientAccepted(model, BC))
+    // The curve flown and the coefficient that scales it: a standard table's, or the loaded one's,
+    // which its own reference may fly at the bullet's sectional density.
+    const DragModelSpec& spec = dragModelSpec(model);
+    in.curve = spec.curve;
+    in.tableBC = BC;
+    if (model == DragModel::Measured) {
+        if (!shot.curve.measured)
+            return refuse(RefusalCode::NoDragCurve);
+        in.curve = &shot.curve.measured->curve();
+        if (shot.curve.ownReference) {
+            const double d = shot.curve.measured->diameterInches();
+            if (!(d > 0))
+                return refuse(RefusalCode::CurveOwnReferenceDiameter);
+            if (!(in.Wt > 0))
+                return refuse(RefusalCode::CurveOwnReferenceWeight);
+            in.tableBC = SectionalDensity(in.Wt, d);
+        }
+    }
+    if (!(in.tableBC >= spec.coefficientMin && in.tableBC <= spec.coefficientMax))
         return refuse(RefusalCode::TableCoefficient);
     if (!shot.bands)
         return refuse(RefusalCode::Bands);

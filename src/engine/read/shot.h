@@ -39,6 +39,9 @@ enum class RefusalCode {
     SightInReach,
     SightInNegative,
     TableShootingAngle,
+    NoDragCurve,
+    CurveOwnReferenceDiameter,
+    CurveOwnReferenceWeight,
     TableCoefficient,
     Bands,
     BandsNeedG1,
@@ -86,6 +89,10 @@ struct TrajectoryReadings {
     double Wt = 0;     // bullet weight (grains), 0 or more
     double E = 0;      // elevation (ft)
     MarchState state;  // Rho, a and, for the closed form, the corrected BC (above 0); no band yet
+    // A drag table's: the curve flown (the standard one or the loaded one) and the coefficient that
+    // scales it (the box's, or the bullet's sectional density for a curve's own reference).
+    const DragCurve* curve = nullptr;
+    double tableBC = 0;
 };
 
 // Which boxes a check reads: a table's own rows (interval and final distance) or only the rest,
@@ -100,7 +107,8 @@ struct ShotCheck {
 // The drag model, then for a table its interval (whole yards, 1 to 32767) and final distance
 // (above 0, at most 2000 yards), then every other box alike for every model (the powder's among
 // them: readings.MV is the velocity its temperature fires), the truing factors, then what only a
-// drag table reads (angle within 90°, coefficient and bands within its bounds, humidity 0 to 100 %).
+// drag table reads (angle within 90°, a loaded curve for the measured model and what its own
+// reference needs, coefficient and bands within its bounds, humidity 0 to 100 %).
 ShotCheck checkShot(const Shot& shot, ShotRows rows = ShotRows::Table);
 
 // The powder's temperature a shot fires at (°F): its box, or the air's when that is empty.

@@ -1,35 +1,49 @@
 #pragma once
-// The independent reference for the drag tables' flights: classic fourth-order Runge-Kutta in time,
-// 0.1 ms steps, over the published points joined by straight lines, in level standard air; the zero
-// found by bisection on the bore angle. It shares nothing with the engine but the tables' numbers.
+// What the drag-table tests share: a long-range shot's inputs, and the independent reference they
+// are checked against, a fine-step integration written here that shares nothing with the engine
+// but the published tables' numbers.
+#include "straightlinedrag.h"
+
 #include "engine/flight/dragtables.h"
+#include "engine/read/inputs.h"
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <span>
 
-namespace engine::reference {
+namespace tablereference {
+
+using engine::DragModel;
+using engine::DragPoint;
+using engine::DragTable;
+using engine::TrajectoryInputs;
+
+// A .308 168 gr match bullet, 2700 ft/s, zeroed at 100 yd, to 1000 yd in 100-yard rows, in the
+// coefficients' own standard air.
+inline TrajectoryInputs longRange(const char* model, const char* coefficient)
+{
+    TrajectoryInputs in;
+    in.DragModel = model;
+    in.MuzzleVel = "2700";
+    in.BallCoef = coefficient;
+    in.BulWt = "168";
+    in.FinDist = "1000";
+    in.DistInt = "100";
+    in.SiteIn = "100";
+    in.AtmPress = "29.92";
+    return in;
+}
 
 struct ReferenceShot {
     double velocity = 0; // ft/s at the range
     double height = 0;   // in above the level line of sight
 };
 
-// The full tables joined by straight lines need more points than the spot values: the reference
-// reads the engine's published points (the numbers only) and interpolates them its own way.
-inline double referenceCd(DragModel model, double mach)
-{
-    const std::span<const DragPoint> t = DragTable(model);
-    if (mach <= t.front().Mach)
-        return t.front().Cd;
-    for (std::size_t i = 1; i < t.size(); ++i)
-        if (mach <= t[i].Mach)
-            return t[i - 1].Cd +
-                   (t[i].Cd - t[i - 1].Cd) * (mach - t[i - 1].Mach) / (t[i].Mach - t[i - 1].Mach);
-    return t.back().Cd;
-}
-
-// `factor`: a trued bullet's drag against the table's at a Mach number; none: the table's.
+// Classic fourth-order Runge-Kutta in time, 0.1 ms steps, over the published points joined by
+// straight lines (reference::straightLineCd), in level standard air: the bullet from sightHeightIn below the
+// line of sight, the bore boreAngle (radians) above it, to rangeFt. `factor`: a trued bullet's drag
+// against the table's at a Mach number; none: the table's.
 inline ReferenceShot fly(DragModel model, double bc, double mv, double boreAngle, double sightHeightIn,
                          double rangeFt, const std::function<double(double)>& factor = {})
 {
@@ -39,7 +53,8 @@ inline ReferenceShot fly(DragModel model, double bc, double mv, double boreAngle
     const double dt = 1e-4;
     auto acc = [&](double ux, double uy, double& ax, double& ay) {
         const double v = std::hypot(ux, uy);
-        const double d = k * referenceCd(model, v / sound) * (factor ? factor(v / sound) : 1.0) * v;
+        const double d =
+            k * reference::straightLineCd(model, v / sound) * (factor ? factor(v / sound) : 1.0) * v;
         ax = -d * ux;
         ay = -d * uy - g;
     };
@@ -61,6 +76,7 @@ inline ReferenceShot fly(DragModel model, double bc, double mv, double boreAngle
     }
 }
 
+// The same flight zeroed at zeroFt by bisection on the bore angle.
 inline ReferenceShot referenceShot(DragModel model, double bc, double mv, double sightHeightIn, double zeroFt,
                                    double rangeFt, const std::function<double(double)>& factor = {})
 {
@@ -72,4 +88,4 @@ inline ReferenceShot referenceShot(DragModel model, double bc, double mv, double
     return fly(model, bc, mv, (lo + hi) / 2, sightHeightIn, rangeFt, factor);
 }
 
-} // namespace engine::reference
+} // namespace tablereference
