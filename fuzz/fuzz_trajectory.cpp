@@ -6,7 +6,8 @@
 // user format. A sixteenth line is the range card's click: its leading number, held to the click
 // bounds, makes a card in each unit; read as a typed click value it must give one within them.
 // Lines 17 to 19 are the drag model ("G1", "G7", ...), the humidity and the G1 velocity bands;
-// any other box of engine::Boxes follows from line 20 (fuzz::readBoxLines).
+// any other box of engine::Boxes follows from line 20 (fuzz::readBoxLines): lines 20 to 24 the
+// powder's temperature, its reference, sensitivity and table, and the truing factors.
 // Beside the form of every cell, a table holds its physics (fuzz::requireFlight) and ends short of
 // its final distance only where its flight stops, saying so once.
 #include "promises.h"

@@ -5,6 +5,7 @@
 #include "engine/read/boxes.h"
 #include "engine/output/columns.h"
 #include "engine/flight/dragtables.h"
+#include "engine/flight/trajectory.h"
 #include "engine/output/metric.h"
 #include "engine/output/rangecard.h"
 #include "engine/output/hit.h"
@@ -52,6 +53,7 @@ int main()
         add(m.title);
         add(m.shortName);
     }
+    add(engine::TruedSuffix);
     for (const auto* headers : {&engine::RangeCardHeaders, &engine::MetricRangeCardHeaders})
         for (const std::string& h : *headers)
             add(h.c_str());

@@ -6,6 +6,7 @@
 #include "engine/flight/ballcoef.h"
 #include "engine/flight/tablemodel.h"
 #include "engine/flight/trajectory.h"
+#include "engine/flight/truing.h"
 #include "engine/output/cardsheet.h"
 #include "engine/output/columns.h"
 #include "engine/output/csv.h"
@@ -292,7 +293,7 @@ void writeTrailer(const TableOut& c, const TrajectoryInputs& before, std::ostrea
     const TrailerWords& words = c.units == engine::Units::Metric ? metricTrailer : imperialTrailer;
     out << '\n' << words.pointBlankRange << c.pointBlankText.value_or("") << '\n';
     if (c.table->model != engine::DragModel::ClosedForm)
-        out << "Drag model: " << engine::dragModelTitle(c.table->model) << '\n';
+        out << "Drag model: " << engine::tableModelTitle(*c.table) << '\n';
     for (const std::string& line : engine::spinLines(*c.table))
         out << line << '\n';
     if (c.inputs->AtmPress != before.AtmPress)
@@ -337,7 +338,12 @@ void writeCard(const TableOut& c, const engine::ClickValue& click, const Traject
 {
     out << "Range card, click value " << engine::clickValueText(click);
     if (c.table->model != engine::DragModel::ClosedForm)
-        out << ", " << engine::dragModelTitle(c.table->model);
+        out << ", " << engine::tableModelTitle(*c.table);
+    // The velocity the powder fired, when its temperature moved it.
+    if (const std::string powder =
+            engine::powderVelocityText(engine::readShot(*c.inputs, {}, c.units), c.units);
+        !powder.empty())
+        out << ", " << powder;
     out << "\n\n";
     writeAligned(c.cardHeaders, c.card, out);
     if (!c.cardNotes.empty())
@@ -388,7 +394,7 @@ void writeJson(const TableOut& c, std::ostream& out)
         out << ",\"txtPBR\":\"m\",\"AtmPress\":\"hPa\",\"Temp\":\"°C\"}";
     }
     out << ",\"model\":" << (model ? jsonString(engine::dragModelKey(*model)) : std::string("null"))
-        << ",\"NumRows\":" << t.NumRows;
+        << (t.trued ? ",\"trued\":true" : "") << ",\"NumRows\":" << t.NumRows;
     if (!metric)
         out << ",\"VelTable\":" << jsonNumbers(t.VelTable);
     for (const engine::Column& column : engine::Columns) {
@@ -634,6 +640,16 @@ engine::Rifle readRifle(const std::string& path)
     return *reading.rifle;
 }
 
+// The box an option names.
+const engine::BoxRow& boxOption(const std::string& name)
+{
+    const auto box = std::find_if(engine::Boxes.begin(), engine::Boxes.end(),
+                                  [&](const engine::BoxRow& b) { return isOption(b) && name == b.key; });
+    if (box == engine::Boxes.end())
+        throw UsageFault{"unknown option --" + engine::printableText(name)};
+    return *box;
+}
+
 int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostream& err)
 {
     // The units first: the boxes' defaults and every box given are in them.
@@ -711,14 +727,11 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
             inputs.DragModel = dragModelOption(o.value);
             continue;
         }
-        const auto box =
-            std::find_if(engine::Boxes.begin(), engine::Boxes.end(),
-                         [&](const engine::BoxRow& b) { return isOption(b) && o.name == b.key; });
-        if (box == engine::Boxes.end())
-            throw UsageFault{"unknown option --" + engine::printableText(o.name)};
-        inputs.*(box->field) = o.value;
-        if (box->id == engine::BoxId::Humidity || box->id >= engine::BoxId::Twist)
-            tableOnly = box->key;
+        const engine::BoxRow& box = boxOption(o.name);
+        inputs.*(box.field) = o.value;
+        if (box.id == engine::BoxId::Humidity ||
+            (box.id >= engine::BoxId::Twist && box.id <= engine::BoxId::Air))
+            tableOnly = box.key;
     }
     // A click given to a table that has none is more likely a slip than a wish.
     if (click && !isCard(format))
@@ -788,6 +801,112 @@ int coefficient(const std::vector<Option>& options, std::ostream& out, std::ostr
 
 namespace {
 
+// korvane-cli true: the boxes as trajectory takes them (imperial), and what was seen on the range.
+int trueToRange(const std::vector<Option>& options, std::ostream& out, std::ostream& err)
+{
+    TrajectoryInputs inputs;
+    Format format = Format::Text;
+    std::vector<engine::Observation> seen;
+    for (const Option& o : options) {
+        if (o.name == "Observed") {
+            const std::optional<engine::Observation> observation = engine::parseObservation(o.value);
+            if (!observation)
+                throw UsageFault{"--Observed " + inQuotes(o.value) +
+                                 " is not DIST:COMEUP[moa|mil|in][:VEL], as in 1000:35.2 or 800:6.1mil:1650"};
+            seen.push_back(*observation);
+        } else if (o.name == "format") {
+            format = parseFormat(o.value, false);
+        } else if (o.name == "units") {
+            engine::Units u = engine::Units::Imperial;
+            if (!engine::parseUnits(o.value, u) || u != engine::Units::Imperial)
+                throw UsageFault{"korvane-cli true takes its boxes and observations in imperial units"};
+        } else if (o.name == "rifle") {
+            const engine::Rifle rifle = readRifle(o.value);
+            if (rifle.units != engine::Units::Imperial)
+                throw RifleFault{engine::rifleRefusalText(
+                    o.value, "its boxes are in metric units; korvane-cli true takes imperial ones")};
+            inputs = rifle.inputs;
+        } else if (o.name == "model") {
+            inputs.DragModel = dragModelOption(o.value);
+        } else {
+            inputs.*(boxOption(o.name).field) = o.value;
+        }
+    }
+    if (seen.empty())
+        throw UsageFault{"korvane-cli true needs at least one --Observed DIST:COMEUP"};
+
+    const engine::TruingOutcome outcome = engine::TrueToRange(engine::readShot(inputs), seen);
+    if (!outcome.fit) {
+        if (format == Format::Json)
+            out << "{\"messages\":" << jsonMessages(outcome.messages) << "}\n";
+        writeMessages(outcome.messages, err);
+        return Refused;
+    }
+    const engine::TruingFit& fit = *outcome.fit;
+    TrajectoryInputs trued = inputs;
+    engine::applyTruing(trued, fit);
+    auto optionalNumber = [](const std::optional<double>& v) {
+        return v ? jsonNumber(*v) : std::string("null");
+    };
+    if (format == Format::Json) {
+        out << "{\"muzzleVelocity\":{\"before\":" << jsonNumber(fit.firedBeforeFps)
+            << ",\"after\":" << jsonNumber(fit.firedAfterFps)
+            << ",\"unit\":\"ft/s\"},\"boxes\":{\"MuzzleVel\":" << jsonString(trued.MuzzleVel)
+            << ",\"PowderTable\":" << jsonString(trued.PowderTable)
+            << ",\"Truing\":" << jsonString(trued.Truing) << "},\"factors\":[";
+        for (std::size_t i = 0; i < fit.dropScale.size(); ++i)
+            out << (i ? "," : "") << "{\"mach\":" << jsonNumber(fit.dropScale[i].mach)
+                << ",\"factor\":" << jsonNumber(fit.dropScale[i].factor) << "}";
+        out << "],\"observations\":[";
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            const engine::ObservationFit& o = fit.observations[i];
+            out << (i ? "," : "") << "{\"distance\":" << jsonNumber(seen[i].distanceYd)
+                << ",\"mach\":" << jsonNumber(o.mach)
+                << ",\"supersonic\":" << (o.supersonic ? "true" : "false")
+                << ",\"errorBeforeMoa\":" << jsonNumber(o.errorBeforeMoa)
+                << ",\"errorAfterMoa\":" << jsonNumber(o.errorAfterMoa)
+                << ",\"velocityErrorBefore\":" << optionalNumber(o.velocityErrorBeforeFps)
+                << ",\"velocityErrorAfter\":" << optionalNumber(o.velocityErrorAfterFps) << "}";
+        }
+        out << "],\"messages\":" << jsonMessages(outcome.messages) << "}\n";
+        writeMessages(outcome.messages, err);
+        return Computed;
+    }
+    using engine::units::roundedText;
+    out << "Muzzle velocity: " << roundedText(fit.firedBeforeFps, 1) << " -> "
+        << roundedText(fit.firedAfterFps, 1) << " ft/s\n";
+    out << "Drag factors: ";
+    if (fit.dropScale.empty())
+        out << "none (every observation at Mach 1.2 or faster)";
+    for (std::size_t i = 0; i < fit.dropScale.size(); ++i)
+        out << (i ? ", " : "") << roundedText(fit.dropScale[i].factor, 4) << " at Mach "
+            << roundedText(fit.dropScale[i].mach, 3);
+    out << "\n\n";
+    const std::array<std::string, 6> headers{"Distance, yd",
+                                             "Mach",
+                                             "Error before, MOA",
+                                             "Error after, MOA",
+                                             "Velocity error before, ft/s",
+                                             "Velocity error after, ft/s"};
+    std::vector<std::array<std::string, 6>> rows;
+    auto velocity = [](const std::optional<double>& v) { return v ? roundedText(*v, 1) : std::string("-"); };
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const engine::ObservationFit& o = fit.observations[i];
+        rows.push_back({roundedText(seen[i].distanceYd, 0), roundedText(o.mach, 2),
+                        roundedText(o.errorBeforeMoa, 2), roundedText(o.errorAfterMoa, 2),
+                        velocity(o.velocityErrorBeforeFps), velocity(o.velocityErrorAfterFps)});
+    }
+    writeAligned(headers, rows, out);
+    out << "\nTrued boxes: --MuzzleVel " << trued.MuzzleVel;
+    if (!trued.PowderTable.empty())
+        out << " --PowderTable " << trued.PowderTable;
+    if (!trued.Truing.empty())
+        out << " --Truing " << trued.Truing;
+    out << '\n';
+    writeMessages(outcome.messages, err);
+    return Computed;
+}
+
 // korvane-cli hit: the trajectory's boxes as `trajectory` takes them, the spreads and the target;
 // the chance of a hit at every row of the table.
 int hit(const std::vector<Option>& options, std::ostream& out, std::ostream& err)
@@ -824,12 +943,7 @@ int hit(const std::vector<Option>& options, std::ostream& out, std::ostream& err
             inputs.DragModel = dragModelOption(o.value);
             continue;
         }
-        const auto box =
-            std::find_if(engine::Boxes.begin(), engine::Boxes.end(),
-                         [&](const engine::BoxRow& b) { return isOption(b) && o.name == b.key; });
-        if (box == engine::Boxes.end())
-            throw UsageFault{"unknown option --" + engine::printableText(o.name)};
-        inputs.*(box->field) = o.value;
+        inputs.*(boxOption(o.name).field) = o.value;
     }
     if (!circle)
         throw UsageFault{"hit needs a target: --Target WIDTH:HEIGHT or --TargetDia DIAMETER"};
@@ -922,6 +1036,10 @@ std::string usage()
            "  korvane-cli hit [--units imperial|metric] [--FIELD TEXT]... [--model MODEL] --Group MOA\n"
            "                  --MVSD FPS --RangeSD YD --WindSD MPH (--Target W:H | --TargetDia IN)\n"
            "                  [--Shots N] [--Seed S] [--Threads N] [--format text|json]\n"
+           "  korvane-cli true [--rifle FILE] [--FIELD TEXT]... [--model " +
+           engine::dragModelKeys("|", "|") +
+           "]\n"
+           "                   --Observed DIST:COMEUP[moa|mil|in][:VEL]... [--format text|json]\n"
            "  korvane-cli bc [--MuzzleVelocity TEXT] [--Velocity TEXT] [--Distance TEXT] [--format "
            "text|json]\n"
            "  korvane-cli --help\n"
@@ -982,6 +1100,17 @@ std::string usage()
            "core); a seed gives the same chances on any number of threads. JSON gives the rows' distances\n"
            "in yards, the chances as fractions, the shots, the seed and sigma_moa.\n"
            "\n"
+           "PowderTemp is the powder's temperature (°F; empty: the air's), PowderRefTemp the one the muzzle\n"
+           "velocity was measured at; PowderSens moves the velocity by ft/s per °F (1.2) or % per 15 °C\n"
+           "(0.9%); PowderTable gives the velocity by powder temperature instead, as °F:ft/s pairs\n"
+           "(20:2650,70:2700). Truing holds a trued drag table's factors against Mach (1.1:0.97,...).\n"
+           "\n"
+           "true: truing to the range. Each --Observed is a distance (yards), the come-up that hit there\n"
+           "(true MOA unless mil or in follows) and, if measured, the velocity there (ft/s). The muzzle\n"
+           "velocity is fitted to the observations at Mach 1.2 or faster, drag factors against Mach to\n"
+           "the slower ones (G1 and G7 tables only); prints the fit, each observation's error before and\n"
+           "after, and the trued boxes. Imperial units only.\n"
+           "\n"
            "bc: the ballistic coefficient from a muzzle velocity (ft/s), the velocity left (ft/s) and\n"
            "the distance (yards); defaults \"2910\", \"2617\", \"100\".\n"
            "\n"
@@ -1005,6 +1134,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return trajectory(options, out, err);
         if (command == "bc")
             return coefficient(options, out, err);
+        if (command == "true")
+            return trueToRange(options, out, err);
         if (command == "hit")
             return hit(options, out, err);
         throw UsageFault{"unknown command " + inQuotes(command)};

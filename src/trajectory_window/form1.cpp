@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "truingwindow.h"
 
 #include "cardmodel.h"
 #include "cardpdf.h"
@@ -175,7 +176,8 @@ const std::vector<toolkit::MenuSpec> menuSpecs = {
       {"mnuFileRifleLibrary", QT_TRANSLATE_NOOP("Form1", "Rifle &Library...")}}},
     {"mnuCalculate",
      QT_TRANSLATE_NOOP("Form1", "&Calculate"),
-     {{"mnuCalculateTrajectory", QT_TRANSLATE_NOOP("Form1", "Calculate &Trajectory")}}},
+     {{"mnuCalculateTrajectory", QT_TRANSLATE_NOOP("Form1", "Calculate &Trajectory")},
+      {"mnuCalculateTrue", QT_TRANSLATE_NOOP("Form1", "True to the &range...")}}},
     {"mnuBallistics",
      QT_TRANSLATE_NOOP("Form1", "&Ballistics Coefficient"),
      {{"mnuBallisticsCalculate", QT_TRANSLATE_NOOP("Form1", "Calculate")},
@@ -205,6 +207,7 @@ const std::pair<const char*, Handler> menuHandlers[] = {
     {"mnuFileSaveRifle", &Form1::mnuFileSaveRifle_Click},
     {"mnuFileRifleLibrary", &Form1::mnuFileRifleLibrary_Click},
     {"mnuCalculateTrajectory", &Form1::mnuCalculateTrajectory_Click},
+    {"mnuCalculateTrue", &Form1::mnuCalculateTrue_Click},
     {"mnuBallisticsCalculate", &Form1::mnuBallisticsCalculate_Click},
     {"mnuBallisticsLookUp", &Form1::mnuBallisticsLookUp_Click},
     {"mnuGraphPlotLOSerr", &Form1::mnuGraphPlotLOSerr_Click},
@@ -533,6 +536,10 @@ void Form1::createTabs()
     earthTab->setObjectName(QStringLiteral("tabRifleAndEarth"));
     m_SSTab1->addTab(earthTab, tr("Rifle and Earth"));
     createEarthTab(earthTab);
+    auto* powderTab = new QWidget;
+    powderTab->setObjectName(QStringLiteral("tabPowder"));
+    m_SSTab1->addTab(powderTab, tr("Powder"));
+    createPowderFrame(powderTab);
     m_hitTab = new HitTab;
     m_hitTab->setObjectName(QStringLiteral("tabHitProbability"));
     m_SSTab1->addTab(m_hitTab, tr("Hit probability"));
@@ -869,9 +876,12 @@ void Form1::setUnits(engine::Units units)
     const bool untouched =
         std::all_of(std::begin(inputSpecs), std::end(inputSpecs),
                     [&](const InputSpec& in) { return before.*field(in) == defaults.*field(in); });
-    engine::TrajectoryInputs after =
-        untouched ? defaultBoxes(units)
-                  : engine::convertBoxes(before, m_units, units, toolkit::userNumberFormat());
+    const engine::TrajectoryInputs converted =
+        engine::convertBoxes(before, m_units, units, toolkit::userNumberFormat());
+    engine::TrajectoryInputs after = untouched ? defaultBoxes(units) : converted;
+    // The Ballistics Model tab's boxes are converted whatever the main tab's hold.
+    for (const auto& [id, edit] : m_modelBoxes)
+        after.*engine::box(id).field = converted.*engine::box(id).field;
     for (const InputSpec& in : inputSpecs) {
         UnitSwitch& last = m_unitSwitch[boxOf(in)];
         const QString now = QString::fromStdString(before.*field(in));
@@ -884,6 +894,7 @@ void Form1::setUnits(engine::Units units)
     m_switchingUnits = true;
     writeBack(after);
     writeEarthBack(after);
+    writeModelBoxes(after);
     m_switchingUnits = false;
     m_readingMarks->checkAll();
     // The table on show keeps its own units until the next Calculate; an empty grid speaks the new.
@@ -894,6 +905,7 @@ void Form1::setUnits(engine::Units units)
     nameBoxesInUnits();
     nameEarthBoxesInUnits();
     showBulletCoefficients(); // the bands' edges in the new units
+    nameModelBoxesInUnits();
     toolkit::settings()->setValue(QStringLiteral("View/units"),
                                   QString::fromLatin1(engine::unitsName(units)));
 }
@@ -982,6 +994,25 @@ void Form1::mnuFileExit_Click()
     toolkit::exitProgram(0);
 }
 
+void Form1::mnuCalculateTrue_Click()
+{
+    auto* truing = qobject_cast<TruingWindow*>(toolkit::window(QStringLiteral("frmTruing")));
+    if (!truing)
+        return;
+    truing->setRifle([this] { return trajectoryInputs(); },
+                     [this](const engine::TrajectoryInputs& boxes) {
+                         writeBack(boxes);
+                         writeModelBoxes(boxes);
+                         m_readingMarks->checkAll();
+                         // The table on show is the untrued rifle's until the next Calculate.
+                         statusBar()->showMessage(tr("Trued: Calculate to see the trued table."), 5000);
+                     },
+                     m_units);
+    truing->show();
+    truing->raise();
+    truing->activateWindow();
+}
+
 void Form1::mnuCalculateTrajectory_Click()
 {
     if (m_units == engine::Units::Metric) {
@@ -1040,15 +1071,20 @@ void Form1::showTable(const std::optional<std::string>& pointBlankText)
     showTableModel();
     nameBoxesInUnits(); // the point-blank range's label follows the table
     keepTableInputs();
+    // The card names the velocity the powder fired beside the model.
+    const QString model = tableModelText();
+    const QString powder = tablePowderText();
+    const QString named =
+        model.isEmpty() || powder.isEmpty() ? model + powder : model + QStringLiteral(", ") + powder;
     if (m_metricTable)
         m_hitTab->setTable(&m_metricTable->rows.table, m_metricTable->computedFrom, engine::Units::Metric);
     else
         m_hitTab->setTable(table(), engine::readShot(m_tableComputedFrom, toolkit::userNumberFormat()),
                            engine::Units::Imperial);
     if (m_metricTable)
-        m_cardTab->setMetricTable(&*m_metricTable, m_tableHeading.CurBulletName, tableModelText());
+        m_cardTab->setMetricTable(&*m_metricTable, m_tableHeading.CurBulletName, named);
     else
-        m_cardTab->setTable(table(), m_tableHeading.CurBulletName, tableModelText(), m_tableComputedFrom);
+        m_cardTab->setTable(table(), m_tableHeading.CurBulletName, named, m_tableComputedFrom);
     m_SSTab1->setCurrentIndex(1);
     showTableStatus();
 }
@@ -1066,17 +1102,28 @@ void Form1::showTableStatus()
                 .trimmed();
     // Short enough for the window at its design size.
     // "G1" alone would read as the G1 drag table, which the closed form only approximates.
-    QStringList parts{toolkit::engineText(engine::dragModelSpec(shown.model).shortName)};
+    QStringList parts{toolkit::engineText(engine::dragModelSpec(shown.model).shortName) +
+                      (shown.trued ? toolkit::engineText(engine::TruedSuffix) : QString())};
     if (!m_tableHeading.CurBulletName.trimmed().isEmpty())
         parts << m_tableHeading.CurBulletName.trimmed();
     const QString velocity = m_tableHeading[engine::BoxId::MuzzleVel].trimmed();
-    parts << (metric ? tr("%1 m/s").arg(velocity) : tr("%1 ft/s").arg(velocity))
+    const QString powder = tablePowderText();
+    parts << (!powder.isEmpty() ? powder
+              : metric          ? tr("%1 m/s").arg(velocity)
+                                : tr("%1 ft/s").arg(velocity))
           << tr("BC %1").arg(m_tableHeading[engine::BoxId::BallCoef].trimmed())
           << (metric ? tr("0 to %1 m").arg(lastDistance) : tr("0 to %1 yd").arg(lastDistance));
     m_lblStatus->setText(parts.join(QStringLiteral(" \u00b7 ")));
     m_lblStatus->setToolTip(tr("The table on show: %1, %2 rows")
                                 .arg(toolkit::engineText(engine::dragModelTitle(shown.model)))
                                 .arg(m_NumRows + 1));
+}
+
+QString Form1::tablePowderText() const
+{
+    const engine::NumberFormat format = toolkit::userNumberFormat();
+    return QString::fromStdString(engine::powderVelocityText(
+        engine::readShot(m_tableComputedFrom, format, tableUnits()), tableUnits(), format));
 }
 
 void Form1::fitColumns()
@@ -1256,10 +1303,20 @@ void Form1::keepTableInputs()
                                  fileText};
         };
         m_tableInputs.push_back(labelled(engine::box(engine::BoxId::DragModel), tableModelText(),
-                                         QString::fromUtf8(engine::dragModelTitle(shown->model))));
+                                         QString::fromStdString(engine::tableModelTitle(*shown))));
         m_tableInputs.push_back(labelled(engine::box(engine::BoxId::Humidity), m_txtHumidity->text()));
         if (m_chkUseBands->isChecked())
             m_tableInputs.push_back(labelled(engine::box(engine::BoxId::BCBands), m_bulletBands));
+    }
+    // The Powder tab's boxes, for every model, when they hold more than their defaults: an export
+    // of a rifle that uses none of them is as it was.
+    const engine::TrajectoryInputs defaults =
+        m_units == engine::Units::Metric ? engine::metricDefaults() : engine::TrajectoryInputs{};
+    for (const auto& [id, edit] : m_modelBoxes) {
+        const engine::BoxRow& row = engine::box(id);
+        if (edit->text().toStdString() != defaults.*row.field)
+            m_tableInputs.push_back({toolkit::engineText(labelInUnits(row, m_units).c_str()), edit->text(),
+                                     QString::fromUtf8(labelInUnits(row, m_units).c_str())});
     }
 }
 

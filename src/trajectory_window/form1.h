@@ -162,6 +162,7 @@ public slots:
     void mnuFileSaveRifle_Click();
     void mnuFileRifleLibrary_Click();
     void mnuCalculateTrajectory_Click();
+    void mnuCalculateTrue_Click();
     void mnuBallisticsCalculate_Click();
     void mnuBallisticsLookUp_Click();
     void mnuGraphPlotLOSerr_Click();
@@ -194,6 +195,11 @@ private:
     void bulletNamed();
     engine::DragModel dragModel() const;
     void modelInputs(engine::TrajectoryInputs& inputs) const;
+    // The powder's and the truing's boxes on their own tab, by their box (form1model.cpp).
+    void createPowderFrame(QWidget* page);
+    QLineEdit* modelBox(engine::BoxId id) const; // nullptr: not one of them
+    void writeModelBoxes(const engine::TrajectoryInputs& inputs);
+    void nameModelBoxesInUnits();
     // The coefficient box's text, or what stands for it when a curve flies with its own reference.
     QString coefficientFlown() const;
     QString tableModelText() const; // "G7 drag table"; empty for the closed form or no table
@@ -207,6 +213,8 @@ private:
     void showSpin();
     static constexpr QRect GridPlace{120, 720, 5775, 3615}; // twips
     static constexpr int SpinLineTwips = 285;
+    // "2760 ft/s at 99 °F" when the table's powder moved its velocity; empty otherwise.
+    QString tablePowderText() const;
     void showTableModel();
     void placeOnTabs();
     void txtfindist_Change();
@@ -272,6 +280,8 @@ private:
     QComboBox* m_cboTwistDir = nullptr;
     QCheckBox* m_chkAirAtMuzzle = nullptr;
     QLabel* m_lblSpin = nullptr;
+    std::vector<std::pair<engine::BoxId, QLineEdit*>> m_modelBoxes;
+    std::vector<std::pair<engine::BoxId, QLabel*>> m_modelLabels;
     QCheckBox* m_chkUseBands = nullptr;
     QCheckBox* m_chkCurveOwnReference = nullptr;
     engine::CurveInUse m_curve; // the loaded curve, offered in the choice list once there is one

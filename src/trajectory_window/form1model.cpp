@@ -55,7 +55,84 @@ QString bandsText(const std::vector<engine::BCBand>& bands, engine::Units units)
     return parts.join(QStringLiteral(", "));
 }
 
+// The powder's and the truing's boxes, in their tab order; label and default come from engine::Boxes.
+struct ModelBoxSpec {
+    engine::BoxId id;
+    const char* name;
+    int width; // twips
+    const char* toolTip;
+};
+constexpr ModelBoxSpec modelBoxSpecs[] = {
+    {engine::BoxId::PowderTemp, "txtPowderTemp", 615,
+     QT_TRANSLATE_NOOP("Form1", "Empty: the powder is at the air's temperature")},
+    {engine::BoxId::PowderRefTemp, "txtPowderRefTemp", 615,
+     QT_TRANSLATE_NOOP("Form1", "The powder's temperature when the muzzle velocity was chronographed")},
+    {engine::BoxId::PowderSens, "txtPowderSens", 1215,
+     QT_TRANSLATE_NOOP("Form1", "ft/s per °F, as 1.2, or % of the muzzle velocity per 15 °C, as 0.9%")},
+    {engine::BoxId::PowderTable, "txtPowderTable", 2520,
+     QT_TRANSLATE_NOOP("Form1", "Up to ten °F:ft/s pairs, as 20:2650,70:2700,100:2735: the velocity "
+                                "follows the powder's temperature")},
+    {engine::BoxId::Truing, "txtTruing", 2520,
+     QT_TRANSLATE_NOOP("Form1", "Mach:factor pairs on the drag, set by Calculate > True to the range; "
+                                "empty: untrued")},
+};
+
 } // namespace
+
+void Form1::createPowderFrame(QWidget* page)
+{
+    auto* frame = new QGroupBox(tr("Powder and Truing"), page);
+    frame->setObjectName(QStringLiteral("fraPowder"));
+    m_tabPlacements.append({frame, QRect(360, 600, 5295, 2175)});
+    int top = 300;
+    QWidget* previous = nullptr;
+    for (const ModelBoxSpec& spec : modelBoxSpecs) {
+        const engine::BoxRow& row = engine::box(spec.id);
+        auto* label = new QLabel(frame);
+        label->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(spec.name + 3));
+        auto* edit = new QLineEdit(QString::fromLatin1(row.defaultText), frame);
+        edit->setObjectName(QString::fromLatin1(spec.name));
+        edit->setToolTip(QCoreApplication::translate("Form1", spec.toolTip));
+        label->setBuddy(edit);
+        toolkit::placeTwips(label, 120, top + 60, 2535, 255);
+        toolkit::placeTwips(edit, 2655, top, spec.width, 285);
+        if (previous)
+            setTabOrder(previous, edit);
+        previous = edit;
+        m_modelBoxes.emplace_back(spec.id, edit);
+        m_modelLabels.emplace_back(spec.id, label);
+        top += 360;
+    }
+    nameModelBoxesInUnits();
+}
+
+QLineEdit* Form1::modelBox(engine::BoxId id) const
+{
+    for (const auto& [boxId, edit] : m_modelBoxes)
+        if (boxId == id)
+            return edit;
+    return nullptr;
+}
+
+void Form1::writeModelBoxes(const engine::TrajectoryInputs& inputs)
+{
+    for (const auto& [id, edit] : m_modelBoxes) {
+        const QString text = QString::fromStdString(inputs.*engine::box(id).field);
+        if (edit->text() != text)
+            edit->setText(text);
+    }
+}
+
+void Form1::nameModelBoxesInUnits()
+{
+    const bool metric = m_units == engine::Units::Metric;
+    for (const auto& [id, label] : m_modelLabels) {
+        const engine::BoxRow& row = engine::box(id);
+        const QString text = toolkit::engineText(metric && row.metricLabel ? row.metricLabel : row.label);
+        label->setText(text);
+        modelBox(id)->setAccessibleName(text);
+    }
+}
 
 void Form1::createModelTab(QWidget* page)
 {
@@ -339,6 +416,8 @@ void Form1::modelInputs(engine::TrajectoryInputs& inputs) const
         inputs.Curve = m_curve;
     inputs.Humidity = m_txtHumidity->text().toStdString();
     inputs.BCBands = m_chkUseBands->isChecked() ? m_bulletBands.toStdString() : std::string();
+    for (const auto& [id, edit] : m_modelBoxes)
+        inputs.*engine::box(id).field = edit->text().toStdString();
 }
 
 QString Form1::coefficientFlown() const
@@ -354,7 +433,7 @@ QString Form1::tableModelText() const
     const engine::TrajectoryResult* shown = table();
     if (!shown || shown->model == engine::DragModel::ClosedForm)
         return QString();
-    return modelTitle(shown->model);
+    return modelTitle(shown->model) + (shown->trued ? toolkit::engineText(engine::TruedSuffix) : QString());
 }
 
 void Form1::showTableModel()

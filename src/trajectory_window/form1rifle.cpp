@@ -195,6 +195,7 @@ void Form1::applyRifle(const engine::Rifle& r)
         inputs.FinDist = finDist->text().toStdString();
     writeBack(inputs);
     writeEarthBack(inputs);
+    writeModelBoxes(inputs);
     if (locked)
         toolkit::showMessage(
             this,

@@ -428,6 +428,22 @@ void TestCli::exitCodes_data()
                                                                     << "120")
                                            << 1 << ""
                                            << "\"Relative humidity, %\" must hold";
+    const QStringList rifle = {"--model", "G7",  "--MuzzleVel", "2800", "--BallCoef", "0.305",
+                               "--BulWt", "140", "--SiteIn",    "100",  "--AtmPress", "29.92"};
+    QTest::newRow("powder table read as the box")
+        << (example + QStringList{"--PowderTable", "20:2600,100:2800", "--PowderTemp", "80"}) << 0 << "  2750"
+        << "";
+    QTest::newRow("truing") << (QStringList{"true"} + rifle + QStringList{"--Observed", "600:14.2"}) << 0
+                            << "Muzzle velocity: 2800 -> 26"
+                            << "";
+    QTest::newRow("truing refused") << (QStringList{"true"} + rifle + QStringList{"--Observed", "1900:80"})
+                                    << 1 << ""
+                                    << "warning: Truing needs at least one observation where the bullet";
+    QTest::newRow("truing with an observation that does not read")
+        << (QStringList{"true"} + rifle + QStringList{"--Observed", "600 yards"}) << 2 << ""
+        << "korvane-cli: --Observed \"600 yards\" is not DIST:COMEUP[moa|mil|in][:VEL]";
+    QTest::newRow("truing with nothing observed") << (QStringList{"true"} + rifle) << 2 << ""
+                                                  << "korvane-cli true needs at least one --Observed";
 }
 
 // Through the real executable, as a script sees it.

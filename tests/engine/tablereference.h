@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <span>
 
 namespace tablereference {
@@ -41,9 +42,10 @@ struct ReferenceShot {
 
 // Classic fourth-order Runge-Kutta in time, 0.1 ms steps, over the published points joined by
 // straight lines (reference::straightLineCd), in level standard air: the bullet from sightHeightIn below the
-// line of sight, the bore boreAngle (radians) above it, to rangeFt.
+// line of sight, the bore boreAngle (radians) above it, to rangeFt. `factor`: a trued bullet's drag
+// against the table's at a Mach number; none: the table's.
 inline ReferenceShot fly(DragModel model, double bc, double mv, double boreAngle, double sightHeightIn,
-                         double rangeFt)
+                         double rangeFt, const std::function<double(double)>& factor = {})
 {
     const double g = 32.174, sound = 49.0223 * std::sqrt(518.67);
     const double k = 0.0764742 * M_PI / 8 / 144 / bc;
@@ -51,7 +53,8 @@ inline ReferenceShot fly(DragModel model, double bc, double mv, double boreAngle
     const double dt = 1e-4;
     auto acc = [&](double ux, double uy, double& ax, double& ay) {
         const double v = std::hypot(ux, uy);
-        const double d = k * reference::straightLineCd(model, v / sound) * v;
+        const double d =
+            k * reference::straightLineCd(model, v / sound) * (factor ? factor(v / sound) : 1.0) * v;
         ax = -d * ux;
         ay = -d * uy - g;
     };
@@ -71,6 +74,18 @@ inline ReferenceShot fly(DragModel model, double bc, double mv, double boreAngle
         }
         x = nx, y = ny, vx = nvx, vy = nvy;
     }
+}
+
+// The same flight zeroed at zeroFt by bisection on the bore angle.
+inline ReferenceShot referenceShot(DragModel model, double bc, double mv, double sightHeightIn, double zeroFt,
+                                   double rangeFt, const std::function<double(double)>& factor = {})
+{
+    double lo = 0, hi = 0.05;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (fly(model, bc, mv, mid, sightHeightIn, zeroFt, factor).height > 0 ? hi : lo) = mid;
+    }
+    return fly(model, bc, mv, (lo + hi) / 2, sightHeightIn, rangeFt, factor);
 }
 
 } // namespace tablereference

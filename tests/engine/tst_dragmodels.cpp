@@ -20,9 +20,9 @@
 #include <cstring>
 
 using namespace engine;
-using tablereference::fly;
 using tablereference::longRange;
 using tablereference::ReferenceShot;
+using tablereference::referenceShot;
 
 Q_DECLARE_METATYPE(engine::TrajectoryInputs)
 Q_DECLARE_METATYPE(engine::DragModel)
@@ -46,8 +46,7 @@ TrajectoryResult table(const TrajectoryInputs& in, double tolerance = DefaultTol
     return *outcome.table;
 }
 
-// ---- the independent reference ------------------------------------------------------------
-// tablereference::fly, zeroed here by bisection on the bore angle.
+// ---- the independent reference (tablereference.h) -----------------------------------------
 
 struct Published {
     double mach, cd;
@@ -67,17 +66,6 @@ const Published G7Published[] = {
     {1.90, 0.3042},  {2.00, 0.2980}, {2.10, 0.2922},  {2.20, 0.2864}, {2.30, 0.2807}, {2.40, 0.2752},
     {2.50, 0.2697},  {2.60, 0.2643}, {2.70, 0.2588},  {2.80, 0.2533}, {2.90, 0.2479}, {3.00, 0.2424},
     {4.00, 0.1935},  {5.00, 0.1618}};
-
-ReferenceShot referenceShot(DragModel model, double bc, double mv, double sightHeightIn, double zeroFt,
-                            double rangeFt)
-{
-    double lo = 0, hi = 0.05;
-    for (int i = 0; i < 60; ++i) {
-        const double mid = (lo + hi) / 2;
-        (fly(model, bc, mv, mid, sightHeightIn, zeroFt).height > 0 ? hi : lo) = mid;
-    }
-    return fly(model, bc, mv, (lo + hi) / 2, sightHeightIn, rangeFt);
-}
 
 bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
 {

@@ -2,12 +2,14 @@
 // ill-typed files are refused with a reason. Also the strict JSON reading beneath them.
 #include "engine/files/json.h"
 #include "engine/files/riflefile.h"
+#include "engine/read/boxes.h"
 
 #include <QtTest>
 
 using namespace engine;
 
 Q_DECLARE_METATYPE(engine::Rifle)
+Q_DECLARE_METATYPE(engine::Units)
 
 namespace {
 
@@ -45,6 +47,8 @@ private slots:
     void bulletCoefficientsKeptAndOptional();
     void dragModelMayBeLeftOut();
     void firstVersionOpensWithTheFlightsInputsEmpty();
+    void unusedPowderBoxesAreLeftOut_data();
+    void unusedPowderBoxesAreLeftOut();
     void cardKeptAndOptional();
     void numbersTravelInTheCFormat();
     void everyTruncationRefused();
@@ -91,6 +95,17 @@ void tst_riflefile::roundTrip_data()
     metric.inputs.BulWt = "10.9";
     metric.inputs.AtmPress = "1013.2";
     QTest::newRow("metric") << metric;
+    Rifle trued = sample();
+    trued.inputs.DragModel = "G7";
+    trued.inputs.PowderTemp = "40";
+    trued.inputs.PowderRefTemp = "70";
+    trued.inputs.PowderTable = "20:2650,70:2700";
+    trued.inputs.Truing = "0.982:1.2722";
+    QTest::newRow("a trued G7 rifle with its powder table") << trued;
+    Rifle sensitive = metric;
+    sensitive.inputs.PowderRefTemp = "21";
+    sensitive.inputs.PowderSens = "0.9%";
+    QTest::newRow("metric, with a powder sensitivity") << sensitive;
     Rifle match = sample();
     match.Card = CardInputs{"327, 455, 612, 803", "5, 10, 15", "3"};
     QTest::newRow("the day's card") << match;
@@ -232,6 +247,32 @@ void tst_riflefile::firstVersionOpensWithTheFlightsInputsEmpty()
     QCOMPARE(reading.rifle->inputs.Air, std::string("along-path"));
     QCOMPARE(readRifleFile(file).reason,
              std::string("it holds a box \"Twist\", which this version does not have"));
+}
+
+void tst_riflefile::unusedPowderBoxesAreLeftOut_data()
+{
+    QTest::addColumn<Units>("units");
+    QTest::newRow("imperial") << Units::Imperial;
+    QTest::newRow("metric") << Units::Metric;
+}
+
+// A rifle that uses neither the powder nor truing is written as before they came, and reads back
+// with its own units' defaults.
+void tst_riflefile::unusedPowderBoxesAreLeftOut()
+{
+    QFETCH(Units, units);
+    Rifle rifle = sample();
+    rifle.units = units;
+    for (const BoxRow& b : Boxes)
+        if (b.id >= BoxId::PowderTemp)
+            rifle.inputs.*b.field = units == Units::Metric ? b.metricDefault : b.defaultText;
+    const std::string file = writeRifleFile(rifle);
+    for (const char* key : {"PowderTemp", "PowderRefTemp", "PowderSens", "PowderTable", "Truing"})
+        QVERIFY2(file.find(key) == std::string::npos, key);
+    const RifleReading back = readRifleFile(file);
+    QVERIFY2(back.rifle, back.reason.c_str());
+    // A metric file read its omitted reference as 59 °C.
+    QVERIFY(*back.rifle == rifle);
 }
 
 // A window saves its rifle in the C format and opens one in its user's; what is no box's number

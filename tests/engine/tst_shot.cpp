@@ -147,12 +147,33 @@ void TestShot::refusals_data()
                                                                  {"Zone3From", "100"},
                                                                  {"Zone3Angle", "90"}})
                                                  << false << C::Twist << BoxId::Twist;
+    row("powder sensitivity in words", {{"PowderSens", "a little"}}, C::PowderSensitivity, BoxId::PowderSens);
+    row("powder sensitivity leaving no velocity", {{"PowderSens", "50"}, {"PowderTemp", "-100"}},
+        C::PowderSensitivity, BoxId::PowderSens);
+    row("powder table without velocities", {{"PowderTable", "20,70"}}, C::PowderTable, BoxId::PowderTable);
+    row("powder table with eleven points",
+        {{"PowderTable",
+          "0:2600,10:2610,20:2620,30:2630,40:2640,50:2650,60:2660,70:2670,80:2680,90:2690,100:2700"}},
+        C::PowderTable, BoxId::PowderTable);
+    row("powder table with one temperature twice", {{"PowderTable", "20:2650,20:2660"}}, C::PowderTable,
+        BoxId::PowderTable);
+    row("powder sensitivity and table both", {{"PowderSens", "1.2"}, {"PowderTable", "20:2650"}},
+        C::PowderBoth, BoxId::PowderTable);
+    row("powder hotter than any air", {{"PowderSens", "1.2"}, {"PowderTemp", "200"}}, C::PowderTemperature,
+        BoxId::PowderTemp);
+    row("sensitivity with no temperature it was measured at", {{"PowderSens", "1.2"}, {"PowderRefTemp", ""}},
+        C::PowderReference, BoxId::PowderRefTemp);
+    row("truing factor at Mach 1.2", {{"DragModel", "G7"}, {"Truing", "1.2:0.9"}}, C::Truing, BoxId::Truing);
+    row("truing factor of 0", {{"DragModel", "G7"}, {"Truing", "1.1:0"}}, C::Truing, BoxId::Truing);
+    row("truing factors for the closed form", {{"Truing", "1.1:0.95"}}, C::TruingNeedsTable, BoxId::Truing);
     // The first refusal in the one order wins, whatever else is wrong.
     row("interval before sight height", {{"DistInt", "0"}, {"SiteHt", "x"}}, C::Interval, BoxId::DistInt);
     row("drag model before interval", {{"DragModel", "?"}, {"DistInt", "0"}}, C::DragModelName,
         BoxId::DragModel);
     QTest::newRow("the closed form reads no humidity")
         << Changes{{"Humidity", "101"}, {"BCBands", "fast"}} << false << C::Humidity << BoxId::Humidity;
+    QTest::newRow("a powder temperature no sensitivity reads")
+        << Changes{{"PowderTemp", "999"}} << false << C::Humidity << BoxId::Humidity;
     QTest::newRow("G7 at the defaults")
         << Changes{{"DragModel", "G7"}} << false << C::Humidity << BoxId::Humidity;
 }
@@ -208,6 +229,10 @@ void TestShot::eachBoxByItsRule_data()
                                                       << "0,308" << true << 0.308;
     QTest::newRow("optional box with a word") << "Twist"
                                               << "fast" << false << std::numeric_limits<double>::infinity();
+    QTest::newRow("powder temperature blank is none given, not 0 °F") << "PowderRefTemp"
+                                                                      << " " << false << none;
+    QTest::newRow("powder temperature read as a leading number") << "PowderTemp"
+                                                                 << "40 F" << false << 40.0;
 }
 
 void TestShot::eachBoxByItsRule()
@@ -262,6 +287,7 @@ void TestShot::metricIsConvertedNumberByNumber()
     metric.CrossWindVel = typed("4.2");
     metric.CrossWindAng = "60";
     metric.SiteHt = typed("3.8");
+    metric.PowderTemp = typed("4.5");
 
     TrajectoryInputs imperial = metric;
     for (const BoxRow& b : Boxes)

@@ -33,19 +33,21 @@ namespace {
 
 // Form1's boxes with a computation that works, so the hostile text is the only fault.
 const QList<QPair<QString, QString>> imperialBaseline = {
-    {"txtFinDist", "500"},     {"txtDistInt", "25"},   {"txtMuzVel", "2700"},
-    {"txtBallCoef", "0.45"},   {"txtBulWt", "150"},    {"txtTemp", "59"},
-    {"txtAtmPress", "29.92"},  {"txtElev", "0"},       {"txtPBD", "6"},
-    {"txtSiteIn", "200"},      {"txtShootAngle", "0"}, {"txtCrossWindVel", "10"},
-    {"txtCrossWindAng", "90"}, {"txtSiteHt", "1.5"},   {"txtClickValue", "1/4"},
+    {"txtFinDist", "500"},     {"txtDistInt", "25"},    {"txtMuzVel", "2700"},
+    {"txtBallCoef", "0.45"},   {"txtBulWt", "150"},     {"txtTemp", "59"},
+    {"txtAtmPress", "29.92"},  {"txtElev", "0"},        {"txtPBD", "6"},
+    {"txtSiteIn", "200"},      {"txtShootAngle", "0"},  {"txtCrossWindVel", "10"},
+    {"txtCrossWindAng", "90"}, {"txtSiteHt", "1.5"},    {"txtClickValue", "1/4"},
     {"txtHumidity", "50"}, // read by the drag tables: its rows run on the G7 table
+    {"txtPowderSens", "1.2"},  {"txtPowderTemp", "40"},
 };
 // The same in metric units.
 const QList<QPair<QString, QString>> metricBaseline = {
-    {"txtFinDist", "450"},     {"txtDistInt", "25"}, {"txtMuzVel", "823"},      {"txtBallCoef", "0.45"},
-    {"txtBulWt", "9.72"},      {"txtTemp", "15"},    {"txtAtmPress", "1013.2"}, {"txtElev", "0"},
-    {"txtPBD", "15"},          {"txtSiteIn", "200"}, {"txtShootAngle", "0"},    {"txtCrossWindVel", "4.5"},
-    {"txtCrossWindAng", "90"}, {"txtSiteHt", "3.8"}, {"txtClickValue", "1/4"},  {"txtHumidity", "50"},
+    {"txtFinDist", "450"},     {"txtDistInt", "25"},   {"txtMuzVel", "823"},      {"txtBallCoef", "0.45"},
+    {"txtBulWt", "9.72"},      {"txtTemp", "15"},      {"txtAtmPress", "1013.2"}, {"txtElev", "0"},
+    {"txtPBD", "15"},          {"txtSiteIn", "200"},   {"txtShootAngle", "0"},    {"txtCrossWindVel", "4.5"},
+    {"txtCrossWindAng", "90"}, {"txtSiteHt", "3.8"},   {"txtClickValue", "1/4"},  {"txtHumidity", "50"},
+    {"txtPowderSens", "0.9%"}, {"txtPowderTemp", "5"},
 };
 
 const QList<Command> form1Commands = {
@@ -57,6 +59,7 @@ const QList<Command> form1Commands = {
     {"mnuFileExportCardJSON", nullptr, "json"},
     {"mnuFilePrintPreview", nullptr, "preview"},
     {"mnuCalculateTrajectory", nullptr, "table"},
+    {"mnuCalculateTrue", nullptr, "frmTruing"},
     {"mnuBallisticsCalculate", nullptr, "frmBallCoef"},
     {"mnuBallisticsLookUp", nullptr, "FindCoeff"},
     {"mnuGraphPlotLOSerr", nullptr, "graph line"},

@@ -285,13 +285,14 @@ void TestForm1::windowAsLoaded()
              shown("trajectorywindow::Form1", "External Ballistics ......Press F1 for help"));
     auto* tabs = m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     QVERIFY(tabs);
-    QCOMPARE(tabs->count(), 6);
+    QCOMPARE(tabs->count(), 7);
     QCOMPARE(tabs->tabText(0), shown("trajectorywindow::Form1", "Bullet Data"));
     QCOMPARE(tabs->tabText(1), shown("trajectorywindow::Form1", "Trajectory Table"));
     QCOMPARE(tabs->tabText(2), shown("trajectorywindow::Form1", "Range Card"));
     QCOMPARE(tabs->tabText(3), shown("trajectorywindow::Form1", "Ballistics Model"));
     QCOMPARE(tabs->tabText(4), shown("trajectorywindow::Form1", "Rifle and Earth"));
-    QCOMPARE(tabs->tabText(5), shown("trajectorywindow::Form1", "Hit probability"));
+    QCOMPARE(tabs->tabText(5), shown("trajectorywindow::Form1", "Powder"));
+    QCOMPARE(tabs->tabText(6), shown("trajectorywindow::Form1", "Hit probability"));
     QCOMPARE(tabs->currentIndex(), 0);
 
     QLineEdit* pbr = box(QStringLiteral("txtPBR"));
@@ -442,7 +443,7 @@ void TestForm1::menus()
           "Export &Range Card as PDF...", "Export Ran&ge Card as CSV...", "Export Range Card as &JSON...",
           "Print Pre&view...", "-", "&Open Rifle...", "Open Rec&ent", "&Save Rifle As...",
           "Rifle &Library...", "&Use Rifle"}},
-        {"&Calculate", {"Calculate &Trajectory"}},
+        {"&Calculate", {"Calculate &Trajectory", "True to the &range..."}},
         {"&Ballistics Coefficient", {"Calculate", "Look up in Table"}},
         {"&Graph",
          {"Plot Distance form Line of Sight", "Plot Drop from Level Fire", "Redisplay Current Graph"}},

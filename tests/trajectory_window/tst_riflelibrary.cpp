@@ -291,9 +291,9 @@ void TestRifleLibrary::importRefusesWhatOpenRefuses_data()
     QTest::newRow("a library, not a rifle")
         << "a file" << bytesOf(twoRifles()) << "it is damaged or is no JSON text";
     QByteArray box = good;
-    box.replace("\"SiteHt\"", "\"PowderTemp\"");
+    box.replace("\"SiteHt\"", "\"Sling\"");
     QTest::newRow("a box it does not have")
-        << "a file" << box << "it holds a box \"PowderTemp\", which this version does not have";
+        << "a file" << box << "it holds a box \"Sling\", which this version does not have";
     QTest::newRow("larger than a rifle file")
         << "a file" << QByteArray(70 * 1024, ' ') << "it is larger than a rifle file can be";
     QTest::newRow("a pipe") << "a pipe" << QByteArray() << QString::fromLatin1(engine::NotRegularReason);

@@ -34,6 +34,11 @@ constexpr BoxOwner boxOwner(BoxId id)
     case BoxId::BCBands:
     case BoxId::BulDia:
     case BoxId::BulLen:
+    // The load's velocity against its powder's temperature, and the drag it was trued to.
+    case BoxId::PowderRefTemp:
+    case BoxId::PowderSens:
+    case BoxId::PowderTable:
+    case BoxId::Truing:
         return BoxOwner::Load;
     case BoxId::FinDist:
     case BoxId::DistInt:
@@ -55,6 +60,7 @@ constexpr BoxOwner boxOwner(BoxId id)
     case BoxId::Zone3Wind:
     case BoxId::Zone3Angle:
     case BoxId::Air:
+    case BoxId::PowderTemp: // the powder is at the day's temperature, as the air is
         return BoxOwner::Day;
     }
     return BoxOwner::Day;
@@ -69,7 +75,7 @@ inline constexpr std::size_t MaxLibraryRifles = 1000;
 inline constexpr std::size_t MaxRifleLoads = 100;
 
 // A member this version does not know, kept as its JSON text and written back as it came: what a
-// later Korvane keeps with a rifle or a load (a powder table, a drag curve, its truing) survives an
+// later Korvane keeps with a rifle or a load (a drag curve, say) survives an
 // edit made here.
 using KeptMember = std::pair<std::string, std::string>;
 

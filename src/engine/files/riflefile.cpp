@@ -64,11 +64,18 @@ std::string writeRifleFile(const Rifle& rifle)
                    "\": " + jsonQuote(*rifle.Card.*CardBoxes[i].field);
         out += "},\n";
     }
-    out += "  \"boxes\": {\n";
-    for (std::size_t i = 0; i < Boxes.size(); ++i)
-        out += std::string("    \"") + Boxes[i].key + "\": " + jsonQuote(rifle.inputs.*Boxes[i].field) +
-               (i + 1 < Boxes.size() ? ",\n" : "\n");
-    out += "  }\n}\n";
+    // The powder's and the truing's boxes only when they hold something: a rifle that uses neither
+    // is written as it was before they came.
+    auto written = [&rifle](const BoxRow& box) {
+        const char* byDefault = rifle.units == Units::Metric ? box.metricDefault : box.defaultText;
+        return box.id < BoxId::PowderTemp || rifle.inputs.*box.field != byDefault;
+    };
+    std::string members;
+    for (const BoxRow& box : Boxes)
+        if (written(box))
+            members += std::string(members.empty() ? "" : ",\n") + "    \"" + box.key +
+                       "\": " + jsonQuote(rifle.inputs.*box.field);
+    out += "  \"boxes\": {\n" + members + "\n  }\n}\n";
     return out;
 }
 
@@ -143,8 +150,10 @@ RifleReading readRifleFile(std::string_view bytes)
                            "\", which this version does not have");
     }
     for (const BoxRow& box : Boxes) {
-        if (box.mayBeOmitted && !boxes->member(box.key))
+        if (box.mayBeOmitted && !boxes->member(box.key)) {
+            rifle.inputs.*box.field = rifle.units == Units::Metric ? box.metricDefault : box.defaultText;
             continue;
+        }
         if (!text(boxes->member(box.key), rifle.inputs.*box.field))
             return refused(std::string("its box \"") + box.key + "\" is missing or is not a line of text");
     }

@@ -19,6 +19,11 @@ TrajectoryOutcome CalcTrajectory(const TrajectoryInputs& inputs, NumberFormat fo
     return outcome;
 }
 
+std::string tableModelTitle(const TrajectoryResult& table)
+{
+    return std::string(dragModelTitle(table.model)) + (table.trued ? TruedSuffix : "");
+}
+
 TrajectoryOutcome CalcTrajectory(const Shot& shot)
 {
     if (!shot.model)

@@ -113,6 +113,7 @@ struct Flight {
     // Empty, or contiguous from 0 ft/s up, each band up to the next one's `from`: the velocities no
     // published band holds fly BC.
     std::vector<BCBand> bands;
+    std::vector<DropScalePoint> dropScale;
     double tolerance = DefaultTolerance;
     // The turning Earth: its rotation in the frame.
     bool earth = false;
@@ -159,7 +160,11 @@ State slope(const Flight& f, double BC, const Wind& w, double s, const State& y)
     const double air = std::sqrt(ru * ru + rn * rn + rz * rz);
     double drag = 0, perSound = 0;
     airAt(f, s, y, drag, perSound);
-    const double k = drag * f.curve->Cd(air * perSound) * air / BC;
+    const double mach = air * perSound;
+    // An untrued flight multiplies by nothing, so it keeps every bit.
+    const double Cd =
+        f.dropScale.empty() ? f.curve->Cd(mach) : f.curve->Cd(mach) * DropScaleAt(f.dropScale, mach);
+    const double k = drag * Cd * air / BC;
     const double perFoot = 1 / y[VU];
     return {perFoot,
             (f.gu - k * ru) * perFoot,
@@ -168,6 +173,26 @@ State slope(const Flight& f, double BC, const Wind& w, double s, const State& y)
             y[VN] * perFoot,
             y[VZ] * perFoot};
 }
+
+} // namespace
+
+double DropScaleAt(std::span<const DropScalePoint> points, double mach)
+{
+    if (points.empty() || !(mach < DropScaleTopMach))
+        return 1;
+    double aboveMach = DropScaleTopMach, aboveFactor = 1;
+    for (const DropScalePoint& p : points) {
+        if (mach >= p.mach) {
+            const double t = (aboveMach - mach) / (aboveMach - p.mach);
+            return aboveFactor + t * (p.factor - aboveFactor);
+        }
+        aboveMach = p.mach;
+        aboveFactor = p.factor;
+    }
+    return aboveFactor;
+}
+
+namespace {
 
 // The slope of the flight's change d by Earth's rotation, to first order, at one point y of the
 // flight with its slope `slope` under the wind w: the Coriolis push, the drag's answer to the
@@ -392,6 +417,7 @@ Flight flight(const PointMassInputs& in, double shootAngle, double windSpeed, do
     f.gn = -g * std::cos(shootAngle);
     f.BC = in.BC;
     f.bands = covering(in.bands, in.BC);
+    f.dropScale = in.dropScale;
     f.tolerance = in.tolerance;
     f.earth = e.latitude.has_value();
     if (f.earth)

@@ -33,6 +33,21 @@ std::optional<std::vector<BCBand>> parseBCBands(std::string_view text);
 // parseBCBands gives them.
 double BandCoefficient(std::span<const BCBand> bands, double Vel, double outside);
 
+// A trued bullet's drag beyond the published curve: at `mach` the drag is `factor` times the
+// curve's. Truing sets it for the transonic and subsonic flight only (see DropScaleAt).
+struct DropScalePoint {
+    double mach = 0;   // below DropScaleTopMach
+    double factor = 1; // above 0
+    bool operator==(const DropScalePoint&) const = default;
+};
+
+// At and above this Mach number the published curve flies as it is.
+inline constexpr double DropScaleTopMach = 1.2;
+
+// The factor at `mach`: 1 at DropScaleTopMach and above, linear from there through the points
+// (Mach descending, each below DropScaleTopMach), held at the last point's below it. No points: 1.
+double DropScaleAt(std::span<const DropScalePoint> points, double mach);
+
 // The integration's error control by default: a relative local error per step.
 inline constexpr double DefaultTolerance = 1e-7;
 
@@ -40,8 +55,9 @@ struct PointMassInputs {
     const DragCurve* curve = &G1Curve; // the table flown, never null
     double BC = 0;                     // lb/in², referenced to standard air; above 0
     std::vector<BCBand> bands;         // as parseBCBands gives them: each within its bounds, BC outside all
-    double muzzleVelocity = 0;         // ft/s, above 0
-    double sightHeight = 0;            // inches above the bore, any value
+    std::vector<DropScalePoint> dropScale; // truing's factors, as DropScaleAt takes them; empty: none
+    double muzzleVelocity = 0;             // ft/s, above 0
+    double sightHeight = 0;                // inches above the bore, any value
     double zeroRange = 0;  // ft on level ground where the bullet crosses the line of sight; 0: none
     double shootAngle = 0; // radians above the horizontal, -pi/2..pi/2
     double windSpeed = 0;  // ft/s

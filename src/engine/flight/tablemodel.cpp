@@ -62,6 +62,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     pm.curve = in.curve;
     pm.BC = in.tableBC;
     pm.bands = *shot.bands;
+    pm.dropScale = *shot.dropScale;
     pm.muzzleVelocity = MV;
     pm.sightHeight = H;
     pm.shootAngle = phi;
@@ -142,6 +143,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     };
     TrajectoryResult r;
     r.model = model;
+    r.trued = !pm.dropScale.empty();
     // The seven columns, and the parts of the effects that are on.
     std::vector<std::vector<double>*> parts;
     if (effects.spins())

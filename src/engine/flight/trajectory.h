@@ -65,6 +65,7 @@ struct TrajectoryResult {
     std::string AtmPress;                      // barometer text after the computation
     std::string Temp;                          // temperature text after the computation
     DragModel model = DragModel::ClosedForm;   // the drag model the table was computed with
+    bool trued = false;                        // flown with truing's drag factors
     // A drag table's flight that stopped short of the last row asked for: the columns then end
     // at the last row it reached. The closed form's rows always run to the last.
     std::optional<FlightStop> stop;
@@ -78,6 +79,11 @@ struct TrajectoryResult {
     std::optional<double> StabilityFactor;
     std::optional<double> JumpMoa;
 };
+
+// Said after the model's name wherever a trued table names it: "G7 table, trued".
+inline constexpr const char* TruedSuffix = ", trued";
+// The model a table was computed with, by its title ("G7 drag table") and the suffix when trued.
+std::string tableModelTitle(const TrajectoryResult& table);
 
 // Either a table or the refusal's messages (nothing computed, nothing to change).
 struct TrajectoryOutcome {

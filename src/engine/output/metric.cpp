@@ -149,7 +149,9 @@ Messages readingNotes(const TrajectoryInputs& inputs, Units units, const NumberF
         if (box.reading != BoxReading::Leading)
             continue;
         const LeadingReading reading = readLeading(inputs.*box.field, format);
-        if (!reading.whole)
+        const bool noneGiven =
+            blankIsNoneGiven(box.id) && (inputs.*box.field).find_first_not_of(" \t") == std::string::npos;
+        if (!reading.whole && !noneGiven)
             notes.push_back({readingNote(leadingBoxLabel(box.field, units), reading.value), Icon::None});
     }
     return notes;

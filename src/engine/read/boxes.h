@@ -13,7 +13,8 @@
 
 namespace engine {
 
-// In the main window's tab order, then the Ballistics Model tab's three, then the Rifle and Earth tab's.
+// In the main window's tab order, then the Ballistics Model tab's three, the Rifle and Earth tab's
+// and the Powder tab's.
 enum class BoxId {
     FinDist,
     DistInt,
@@ -47,6 +48,11 @@ enum class BoxId {
     Zone3Wind,
     Zone3Angle,
     Air,
+    PowderTemp,
+    PowderRefTemp,
+    PowderSens,
+    PowderTable,
+    Truing,
 };
 
 enum class BoxReading {
@@ -188,6 +194,22 @@ inline constexpr auto Boxes = [] {
         {BoxId::Air, "Air", &T::Air, nullptr, X, "Air", "along-path", nullptr, "along-path",
          0, 0, nullptr, nullptr, true, false,
          nullptr, nullptr},
+        // Empty powder boxes fly the muzzle velocity as typed; an empty powder temperature is the air's.
+        {BoxId::PowderTemp, "PowderTemp", &T::PowderTemp, &R::powderTemperatureF, L, "Powder temperature, °F", "", "Powder temperature, °C", "",
+         1, 1, fahrenheitFromCelsius, celsiusFromFahrenheit, true, false,
+         nullptr, nullptr},
+        {BoxId::PowderRefTemp, "PowderRefTemp", &T::PowderRefTemp, &R::powderReferenceF, L, "Velocity measured at, °F", "59", "Velocity measured at, °C", "15",
+         1, 1, fahrenheitFromCelsius, celsiusFromFahrenheit, true, false,
+         nullptr, nullptr},
+        {BoxId::PowderSens, "PowderSens", &T::PowderSens, nullptr, X, "Powder sensitivity", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
+        {BoxId::PowderTable, "PowderTable", &T::PowderTable, nullptr, X, "Velocity by powder temperature", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
+        {BoxId::Truing, "Truing", &T::Truing, nullptr, X, "Truing factors", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
     });
 }();
 // clang-format on
@@ -221,6 +243,12 @@ constexpr const BoxRow* boxOf(std::string TrajectoryInputs::*field)
         if (b.field == field)
             return &b;
     return nullptr;
+}
+
+// Boxes whose text without a number is none given rather than 0: the powder's temperatures.
+constexpr bool blankIsNoneGiven(BoxId id)
+{
+    return id == BoxId::PowderTemp || id == BoxId::PowderRefTemp;
 }
 
 constexpr bool readStrictly(std::string TrajectoryInputs::*field)

@@ -5,6 +5,7 @@
 #include "engine/flight/dragtables.h"
 #include "engine/flight/effects.h"
 #include "engine/flight/pointmass.h"
+#include "engine/flight/powder.h"
 
 #include <limits>
 #include <memory>
@@ -61,6 +62,12 @@ struct TrajectoryInputs {
     std::string Zone3Wind;          // mph
     std::string Zone3Angle;         // degrees
     std::string Air = "along-path"; // "along-path" or "muzzle"
+    // The powder (powder.h): every model reads them. Empty temperature: the air's.
+    std::string PowderTemp;           // °F, leading number; empty: the air temperature
+    std::string PowderRefTemp = "59"; // °F the muzzle velocity was measured at, leading number
+    std::string PowderSens;           // "1.2" ft/s per °F or "0.9%" per 15 °C; empty: none
+    std::string PowderTable; // "T:V,..." °F and ft/s; empty: none; with points it gives the velocity
+    std::string Truing;      // drag factors "Mach:factor,..." (truing.h); empty: untrued
 
     bool operator==(const TrajectoryInputs&) const = default;
 };
@@ -101,7 +108,13 @@ struct Shot {
     double zone3FromYd = NaN;
     double zone3Mph = NaN;
     double zone3AngleDeg = NaN;
-    std::optional<bool> airAlongPath = true; // nullopt: neither word
+    std::optional<bool> airAlongPath = true;                                          // nullopt: neither word
+    double powderTemperatureF = std::numeric_limits<double>::quiet_NaN();             // NaN: the air's
+    double powderReferenceF = 59;                                                     // NaN: none given
+    std::optional<PowderSensitivity> powderSensitivity = PowderSensitivity{};         // nullopt: unreadable
+    std::optional<std::vector<PowderPoint>> powderTable = std::vector<PowderPoint>{}; // nullopt: unreadable
+    std::optional<std::vector<DropScalePoint>> dropScale =
+        std::vector<DropScalePoint>{}; // nullopt: unreadable
     // The distance box as typed: a point-blank range beyond the last row repeats it ("> 300").
     std::string finalDistanceText = "300";
 

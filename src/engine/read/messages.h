@@ -124,4 +124,25 @@ inline constexpr const char* BallCoefTableFinalLow =
     "\"Final Velocity\" must hold a velocity that a coefficient of 0.01 or more leaves at the distance over "
     "this drag table; it is lower than any of them leaves.";
 
+inline constexpr const char* PowderTemperature =
+    "\"Powder temperature, °F\" must be empty (the powder is at the air's temperature) or hold a "
+    "temperature from -148 °F to 158 °F.";
+inline constexpr const char* PowderReference =
+    "\"Velocity measured at, °F\" must hold the powder temperature the muzzle velocity was measured "
+    "at, from -148 °F to 158 °F.";
+inline constexpr const char* PowderSensitivity =
+    "\"Powder sensitivity\" must hold ft/s per °F (\"1.2\") or % of the muzzle velocity per 15 °C "
+    "(\"0.9%\"), and leave a velocity above 0 at the powder temperature.";
+inline constexpr const char* PowderTable =
+    "\"Velocity by powder temperature\" must hold up to ten pairs of °F and ft/s, separated by commas "
+    "(\"20:2650,70:2700\"), each temperature once and each velocity above 0.";
+inline constexpr const char* PowderBoth =
+    "Give \"Powder sensitivity\" or \"Velocity by powder temperature\", not both.";
+inline constexpr const char* Truing =
+    "\"Truing factors\" must hold up to eight pairs of Mach number and drag factor, separated by commas "
+    "(\"1.1:0.97,0.95:0.93\"), each Mach number below 1.2 and once, each factor from 0.25 to 4.";
+inline constexpr const char* TruingNeedsTable =
+    "\"Truing factors\" are for the G1 or G7 drag table: the closed form is trued by its muzzle "
+    "velocity alone. Choose a drag table, or clear the factors.";
+
 } // namespace engine::refusal

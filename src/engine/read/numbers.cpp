@@ -235,6 +235,12 @@ std::string readingNote(std::string_view label, double value)
     return std::string(label) + ": read as " + generalText(value);
 }
 
+std::optional<double> listNumber(std::string_view text)
+{
+    const std::optional<double> value = strictNumber(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
 std::optional<double> strictNumber(std::string_view text, const NumberFormat& format)
 {
     const std::string_view decimal = decimalMark(format);

@@ -40,6 +40,10 @@ std::string readingNote(std::string_view label, double value);
 // group mark is a blank, any blank (U+0020, U+00A0, U+2009, U+202F) serves as one.
 std::optional<double> strictNumber(std::string_view text, const NumberFormat& format = {});
 
+// A figure inside a list a file or the command line holds ("20:2650,70:2700"): strictNumber in the
+// C format, and finite; nullopt otherwise.
+std::optional<double> listNumber(std::string_view text);
+
 // How `format` writes numbers, for a message that says what a box must hold:
 // the decimal mark is "." and "," stands only between groups of three digits.
 std::string numberFormatRule(const NumberFormat& format);

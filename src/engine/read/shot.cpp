@@ -5,6 +5,7 @@
 #include "engine/flight/modelparts.h"
 #include "engine/flight/standardair.h"
 #include "engine/flight/tablemodel.h"
+#include "engine/flight/truing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,13 @@ constexpr RefusalRow RefusalRows[] = {
     {RefusalCode::Zone3From, BoxId::Zone3From, refusal::Zone3From},
     {RefusalCode::Zone3Wind, BoxId::Zone3Wind, refusal::Zone3Wind},
     {RefusalCode::AirAlongPath, BoxId::Air, refusal::AirAlongPath},
+    {RefusalCode::PowderTemperature, BoxId::PowderTemp, refusal::PowderTemperature},
+    {RefusalCode::PowderReference, BoxId::PowderRefTemp, refusal::PowderReference},
+    {RefusalCode::PowderSensitivity, BoxId::PowderSens, refusal::PowderSensitivity},
+    {RefusalCode::PowderTable, BoxId::PowderTable, refusal::PowderTable},
+    {RefusalCode::PowderBoth, BoxId::PowderTable, refusal::PowderBoth},
+    {RefusalCode::Truing, BoxId::Truing, refusal::Truing},
+    {RefusalCode::TruingNeedsTable, BoxId::Truing, refusal::TruingNeedsTable},
 };
 // clang-format on
 
@@ -72,7 +80,7 @@ static_assert(
         for (std::size_t i = 0; i < std::size(RefusalRows); ++i)
             if (RefusalRows[i].code != static_cast<RefusalCode>(i))
                 return false;
-        return static_cast<RefusalCode>(std::size(RefusalRows) - 1) == RefusalCode::AirAlongPath;
+        return static_cast<RefusalCode>(std::size(RefusalRows) - 1) == RefusalCode::TruingNeedsTable;
     }(),
     "RefusalRows lists every code once, in RefusalCode order");
 
@@ -213,15 +221,23 @@ Shot readShot(const TrajectoryInputs& boxes, const NumberFormat& format, Units u
         if (units == Units::Metric && box.toImperial) {
             if (box.id == BoxId::Temp && !hasDigit(text))
                 value = 0; // the standard air, as 0 °F asks for it
+            else if (!hasDigit(text) && blankIsNoneGiven(box.id))
+                ; // left for below: NaN in either units
             else if (const double imperial = box.toImperial(value); std::isfinite(imperial))
                 value = imperial;
         }
+        // An empty powder temperature is not 0 °F: it is none given.
+        if (!hasDigit(text) && blankIsNoneGiven(box.id))
+            value = std::numeric_limits<double>::quiet_NaN();
         shot.*box.number = value;
     }
     shot.model = parseDragModel(boxes.DragModel);
     shot.bands = parseBCBands(boxes.BCBands);
     shot.twistDirection = parseTwistDirection(boxes.TwistDir);
     shot.airAlongPath = parseAir(boxes.Air);
+    shot.powderSensitivity = parsePowderSensitivity(boxes.PowderSens);
+    shot.powderTable = parsePowderTable(boxes.PowderTable);
+    shot.dropScale = parseDropScale(boxes.Truing);
     shot.curve = boxes.Curve;
     shot.finalDistanceText = boxes.FinDist;
     return shot;
@@ -279,6 +295,27 @@ ShotCheck checkShot(const Shot& shot, ShotRows rows)
     if (!(T >= TemperatureMinF && T <= TemperatureMaxF))
         return refuse(RefusalCode::Temperature);
 
+    // The powder's velocity; with no sensitivity and no table the box's flies as it is, to the bit.
+    if (!shot.powderSensitivity)
+        return refuse(RefusalCode::PowderSensitivity);
+    if (!shot.powderTable)
+        return refuse(RefusalCode::PowderTable);
+    const bool sensitive = shot.powderSensitivity->amount != 0;
+    if (sensitive && !shot.powderTable->empty())
+        return refuse(RefusalCode::PowderBoth);
+    if (sensitive || !shot.powderTable->empty()) {
+        const double powderF =
+            std::isnan(shot.powderTemperatureF) ? (T == 0 ? StdTemp(E) : T) : shot.powderTemperatureF;
+        if (!(powderF >= TemperatureMinF && powderF <= TemperatureMaxF))
+            return refuse(RefusalCode::PowderTemperature);
+        const double referenceF = shot.powderReferenceF;
+        if (sensitive && !(referenceF >= TemperatureMinF && referenceF <= TemperatureMaxF))
+            return refuse(RefusalCode::PowderReference);
+        in.MV = powderVelocity(in.MV, referenceF, *shot.powderSensitivity, *shot.powderTable, powderF);
+        if (!(in.MV > 0) || !std::isfinite(in.MV))
+            return refuse(RefusalCode::PowderSensitivity);
+    }
+
     in.E = E;
     in.state.Rho = Rho(E);
     in.state.a = VelocityScale(E);
@@ -314,6 +351,10 @@ ShotCheck checkShot(const Shot& shot, ShotRows rows)
         return refuse(RefusalCode::SightInNegative);
     in.D = shot.pointBlankIn;
 
+    if (!shot.dropScale)
+        return refuse(RefusalCode::Truing);
+    if (!shot.dropScale->empty() && model == DragModel::ClosedForm)
+        return refuse(RefusalCode::TruingNeedsTable);
     if (model == DragModel::ClosedForm)
         return check;
     // Then what only a drag table reads, or reads its own way.
@@ -381,6 +422,30 @@ double standardPressure(const Shot& shot)
     if (shot.model == DragModel::ClosedForm)
         return StdPress(shot.elevationFt);
     return StandardAtElevation(shot.elevationFt).pressureInHg;
+}
+
+double powderTemperatureUsedF(const Shot& shot)
+{
+    if (!std::isnan(shot.powderTemperatureF))
+        return shot.powderTemperatureF;
+    return shot.standardTemperature() ? StdTemp(shot.elevationFt) : shot.temperatureF;
+}
+
+std::string powderVelocityText(const Shot& shot, Units units, const NumberFormat& format)
+{
+    const bool moved = shot.powderSensitivity && shot.powderTable &&
+                       (shot.powderSensitivity->amount != 0 || !shot.powderTable->empty());
+    if (!moved)
+        return {};
+    const ShotCheck check = checkShot(shot, ShotRows::Given);
+    if (check.refusal)
+        return {};
+    const double fired = check.readings.MV, powderF = powderTemperatureUsedF(shot);
+    auto figure = [&format](double value) { return decimalIn(units::roundedText(value, 1), format); };
+    if (units == Units::Metric)
+        return figure(units::metresFromFeet(fired)) + " m/s at " +
+               figure(units::celsiusFromFahrenheit(powderF)) + " °C";
+    return figure(fired) + " ft/s at " + figure(powderF) + " °F";
 }
 
 void writeStandardAir(TrajectoryInputs& boxes, const Shot& shot, const NumberFormat& format)

@@ -61,6 +61,13 @@ enum class RefusalCode {
     Zone3From,
     Zone3Wind,
     AirAlongPath,
+    PowderTemperature,
+    PowderReference,
+    PowderSensitivity,
+    PowderTable,
+    PowderBoth,
+    Truing,
+    TruingNeedsTable,
 };
 
 struct BoxRefusal {
@@ -113,10 +120,11 @@ struct ShotCheck {
 };
 
 // The drag model, then for a table its interval (whole yards, 1 to 32767) and final distance
-// (above 0, at most 2000 yards), then every other box alike for every model, then what only a drag
-// table reads (angle within 90°, a loaded curve for the measured model and what its own reference
-// needs, coefficient and bands within its bounds, humidity 0 to 100 %, and the "Rifle and Earth"
-// tab: a twist of 3 in or more with the bullet's diameter and a length no shorter, a latitude
+// (above 0, at most 2000 yards), then every other box alike for every model (the powder's among
+// them: readings.MV is the velocity its temperature fires), the truing factors, then what only a
+// drag table reads (angle within 90°, a loaded curve for the measured model and what its own
+// reference needs, coefficient and bands within its bounds, humidity 0 to 100 %, and the "Rifle and
+// Earth" tab: a twist of 3 in or more with the bullet's diameter and a length no shorter, a latitude
 // within 90°, winds from ascending distances within the final distance).
 ShotCheck checkShot(const Shot& shot, ShotRows rows = ShotRows::Table);
 
@@ -126,6 +134,14 @@ FlightEffects shotEffects(const Shot& shot);
 // The barometer a box of 0 stands for: the closed form's own standard, or for a drag table the
 // standard atmosphere's at the elevation (29.92 inHg at sea level), the tables' reference.
 double standardPressure(const Shot& shot);
+
+// The powder's temperature a shot fires at (°F): its box, or the air's when that is empty.
+double powderTemperatureUsedF(const Shot& shot);
+// When a sensitivity or a table moves the velocity: the velocity flown and the powder's
+// temperature, as the status line and the card name them ("2760 ft/s at 99 °F"; in metric
+// "841.2 m/s at 37.2 °C"), numbers in `format`. Empty when the box's velocity flies as it is, or the
+// shot is refused.
+std::string powderVelocityText(const Shot& shot, Units units, const NumberFormat& format = {});
 
 // The refusal as the one warning a computation returns, in imperial words.
 Messages refusalMessages(const BoxRefusal& refusal);
