@@ -36,6 +36,16 @@ constexpr double W = 135;
 // Label3's height as designed, in twips.
 constexpr int deviationHeight = 3495;
 
+// Whether the drift lines are drawn, kept between runs.
+const QString driftSetting = QStringLiteral("frmGraph/drift");
+
+// The drift lines' dash, beside the paths' solid lines.
+constexpr Qt::PenStyle driftStyle = Qt::DashLine;
+
+// Legend rows stand 240 twips apart from here down; the first four are the design's.
+constexpr int legendTop = 3000;
+constexpr int legendRows = 4;
+
 const std::vector<toolkit::MenuSpec>& menuTable()
 {
     static const std::vector<toolkit::MenuSpec> menus = {
@@ -46,7 +56,8 @@ const std::vector<toolkit::MenuSpec>& menuTable()
         {"mnuGraph",
          QT_TRANSLATE_NOOP("graphing::frmGraph", "&Graph"),
          {{"mnuGraphAdd", QT_TRANSLATE_NOOP("graphing::frmGraph", "Add Plot to this Grpah")},
-          {"mnuGraphClear", QT_TRANSLATE_NOOP("graphing::frmGraph", "&Clear Graph")}}},
+          {"mnuGraphClear", QT_TRANSLATE_NOOP("graphing::frmGraph", "&Clear Graph")},
+          {"mnuGraphDrift", QT_TRANSLATE_NOOP("graphing::frmGraph", "Drift")}}},
     };
     return menus;
 }
@@ -103,6 +114,11 @@ frmGraph::frmGraph(QWidget* parent)
             &frmGraph::mnuGraphAdd_Click);
     connect(actions.value(QStringLiteral("mnuGraphClear")), &QAction::triggered, this,
             &frmGraph::mnuGraphClear_Click);
+    m_mnuGraphDrift = actions.value(QStringLiteral("mnuGraphDrift"));
+    m_mnuGraphDrift->setCheckable(true);
+    m_driftShown = toolkit::settings()->value(driftSetting, false).toBool();
+    m_mnuGraphDrift->setChecked(m_driftShown);
+    connect(m_mnuGraphDrift, &QAction::triggered, this, &frmGraph::mnuGraphDrift_Click);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmGraphClient"));
@@ -166,6 +182,19 @@ frmGraph::frmGraph(QWidget* parent)
         m_picGraph->placeChildTwips(label, 960, 3000 + 240 * (j - 1), 15, 15);
         label->hide();
         m_labLinLeg[j] = label;
+
+        auto* driftSample = new toolkit::LineShape(m_picGraph);
+        driftSample->setObjectName(QStringLiteral("linDrift%1").arg(j));
+        driftSample->setPenStyle(driftStyle);
+        driftSample->hide();
+        m_linDrift[j] = driftSample;
+        auto* driftLabel = new QLabel(m_picGraph);
+        driftLabel->setObjectName(QStringLiteral("labDrift%1").arg(j));
+        driftLabel->setTextFormat(Qt::PlainText);
+        driftLabel->setFont(boxFont);
+        setBackground(driftLabel, palette().color(QPalette::Window));
+        driftLabel->hide();
+        m_labDrift[j] = driftLabel;
     }
 
     for (QWidget* child : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -214,15 +243,23 @@ void frmGraph::placeAtScale()
     for (const auto& [child, place] : std::as_const(m_designPlaces))
         child->setGeometry(scaled(place));
     for (int j = 1; j <= 4; ++j) {
-        const int lineTop = int(std::lround((3120 + 240 * (j - 1)) * sy));
-        m_picGraph->placeChildTwips(m_linLeg[j], int(std::lround(600 * sx)), lineTop,
-                                    int(std::lround(240 * sx)), 15);
-        m_linLeg[j]->setFixedHeight(1);
-        const QSize labelSize = m_labLinLeg[j]->size();
-        m_picGraph->placeChildTwips(m_labLinLeg[j], int(std::lround(960 * sx)),
-                                    int(std::lround((3000 + 240 * (j - 1)) * sy)), 15, 15);
-        m_labLinLeg[j]->resize(labelSize);
+        placeLegendEntry(m_linLeg[j], m_labLinLeg[j], j - 1);
+        placeLegendEntry(m_linDrift[j], m_labDrift[j], legendRows + j - 1);
     }
+}
+
+void frmGraph::placeLegendEntry(toolkit::LineShape* line, QLabel* label, int row)
+{
+    const QSize design = toolkit::twipsSize(9480, 6105);
+    const double sx = double(m_client->width()) / design.width();
+    const double sy = double(m_client->height()) / design.height();
+    const int lineTop = int(std::lround((legendTop + 120 + 240 * row) * sy));
+    m_picGraph->placeChildTwips(line, int(std::lround(600 * sx)), lineTop, int(std::lround(240 * sx)), 15);
+    line->setFixedHeight(1);
+    const QSize labelSize = label->size();
+    m_picGraph->placeChildTwips(label, int(std::lround(960 * sx)),
+                                int(std::lround((legendTop + 240 * row) * sy)), 15, 15);
+    label->resize(labelSize);
 }
 
 void frmGraph::resizeEvent(QResizeEvent* event)
@@ -279,6 +316,8 @@ void frmGraph::hideLegend()
     for (int j = 1; j <= 4; ++j) {
         m_linLeg[j]->hide();
         m_labLinLeg[j]->hide();
+        m_linDrift[j]->hide();
+        m_labDrift[j]->hide();
     }
 }
 
@@ -311,7 +350,8 @@ void frmGraph::AddALine(const std::vector<double>& LineData, const QString& Name
     AddALine(LineData, Name, engine::Units::Imperial);
 }
 
-void frmGraph::AddALine(const std::vector<double>& LineData, const QString& Name, engine::Units units)
+void frmGraph::AddALine(const std::vector<double>& LineData, const QString& Name, engine::Units units,
+                        const std::vector<double>& Drift)
 {
     // The store has room for four; a fifth is refused as Add Plot refuses it.
     if (m_NumLines >= 4) {
@@ -346,12 +386,18 @@ void frmGraph::AddALine(const std::vector<double>& LineData, const QString& Name
         m_LineValues[0].clear();
         for (auto& name : m_LineNames)
             name.clear();
+        for (auto& drift : m_DriftValues)
+            drift.clear();
         m_units = units;
         showUnits();
     }
     ++m_NumLines;
     m_LineValues[m_NumLines] = LineData;
     m_LineNames[m_NumLines] = Name;
+    const bool driftDrawable =
+        Drift.size() == LineData.size() &&
+        std::all_of(Drift.begin(), Drift.end(), [](double v) { return std::abs(v) < MaxGraphHeight; });
+    m_DriftValues[m_NumLines] = driftDrawable ? Drift : std::vector<double>{};
     DrawGraph();
 }
 
@@ -487,6 +533,14 @@ void frmGraph::DrawGraph()
     std::vector<std::vector<double>> lines;
     for (int j = 1; j <= m_NumLines; ++j)
         lines.push_back(m_LineValues[j]);
+    // The drift shares the inches axis: its range takes them in too.
+    std::vector<int> drifts;
+    if (m_driftShown)
+        for (int j = 1; j <= m_NumLines; ++j)
+            if (!m_DriftValues[j].empty()) {
+                drifts.push_back(j);
+                lines.push_back(m_DriftValues[j]);
+            }
     m_layout = computeGraphLayout(lines);
     const GraphLayout& L = m_layout;
     if (!L.drawable)
@@ -524,29 +578,15 @@ void frmGraph::DrawGraph()
     m_picGraph->setForeColor(paletteColor(3));
     m_picGraph->line(0, 0, xRight, 0);
 
+    // With the drift entries the legend grows upwards, so its last row stays the design's last.
+    const int entries = m_NumLines + static_cast<int>(drifts.size());
+    const int firstRow = drifts.empty() ? 0 : std::min(0, legendRows - entries);
     for (int j = 1; j <= m_NumLines; ++j) {
         const QColor colour = paletteColor(j);
         m_picGraph->setForeColor(colour);
-        m_linLeg[j]->setBorderColor(colour);
-        m_linLeg[j]->show();
-        QLabel* label = m_labLinLeg[j];
-        label->setText(m_LineNames[j]);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colour);
-        label->setPalette(p);
-        label->adjustSize();
-        // A name longer than the graph is wide would lay its background over the lines.
-        const int room = m_picGraph->drawingArea().right() - label->x();
-        const QFontMetrics metrics(label->font());
-        const bool cut = label->width() > room;
-        if (cut) {
-            const int frame = label->width() - metrics.horizontalAdvance(m_LineNames[j]);
-            label->setText(metrics.elidedText(m_LineNames[j], Qt::ElideRight, std::max(0, room - frame)));
-            label->adjustSize();
-        }
-        label->setToolTip(cut ? toolkit::plainToolTip(m_LineNames[j]) : QString());
-        label->show();
-        label->raise();
+        if (!drifts.empty())
+            placeLegendEntry(m_linLeg[j], m_labLinLeg[j], firstRow + j - 1);
+        showLegendEntry(m_linLeg[j], m_labLinLeg[j], colour, m_LineNames[j]);
 
         const std::vector<double>& values = m_LineValues[j];
         m_picGraph->pset(0, static_cast<float>(values[0]));
@@ -554,6 +594,45 @@ void frmGraph::DrawGraph()
             m_picGraph->lineTo(static_cast<float>(5.0 * static_cast<double>(k)),
                                static_cast<float>(values[k]));
     }
+    for (std::size_t i = 0; i < drifts.size(); ++i) {
+        const int j = drifts[i];
+        const QColor colour = paletteColor(j);
+        m_picGraph->setForeColor(colour);
+        placeLegendEntry(m_linDrift[j], m_labDrift[j], firstRow + m_NumLines + static_cast<int>(i));
+        showLegendEntry(m_linDrift[j], m_labDrift[j], colour,
+                        tr("Drift") + QStringLiteral("; ") + m_LineNames[j]);
+
+        const std::vector<double>& values = m_DriftValues[j];
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(values.size()));
+        for (std::size_t k = 0; k < values.size(); ++k)
+            points.append({static_cast<float>(5.0 * static_cast<double>(k)), static_cast<float>(values[k])});
+        m_picGraph->polyline(points, driftStyle);
+    }
+}
+
+void frmGraph::showLegendEntry(toolkit::LineShape* line, QLabel* label, const QColor& colour,
+                               const QString& name)
+{
+    line->setBorderColor(colour);
+    line->show();
+    label->setText(name);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    label->adjustSize();
+    // A name longer than the graph is wide would lay its background over the lines.
+    const int room = m_picGraph->drawingArea().right() - label->x();
+    const QFontMetrics metrics(label->font());
+    const bool cut = label->width() > room;
+    if (cut) {
+        const int frame = label->width() - metrics.horizontalAdvance(name);
+        label->setText(metrics.elidedText(name, Qt::ElideRight, std::max(0, room - frame)));
+        label->adjustSize();
+    }
+    label->setToolTip(cut ? toolkit::plainToolTip(name) : QString());
+    label->show();
+    label->raise();
 }
 
 void frmGraph::mnuFilePrint_Click()
@@ -593,12 +672,19 @@ void frmGraph::mnuGraphAdd_Click()
     toolkit::showWindow(toolkit::window(QStringLiteral("Form1")));
 }
 
+void frmGraph::mnuGraphDrift_Click(bool shown)
+{
+    m_driftShown = shown;
+    toolkit::settings()->setValue(driftSetting, shown);
+    m_mnuGraphDrift->setChecked(shown);
+    placeAtScale(); // the legend back in its rows
+    if (m_NumLines > 0)
+        DrawGraph();
+}
+
 void frmGraph::mnuGraphClear_Click()
 {
-    for (int j = 1; j <= 4; ++j) {
-        m_labLinLeg[j]->hide();
-        m_linLeg[j]->hide();
-    }
+    hideLegend();
     for (toolkit::PictureBox* box : {m_picYaxis, m_picXaxis, m_picYNums, m_picGraph})
         box->cls();
     m_NumLines = 0;
