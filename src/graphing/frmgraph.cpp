@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace graphing {
 
@@ -41,6 +43,12 @@ const QString driftSetting = QStringLiteral("frmGraph/drift");
 
 // The drift lines' dash, beside the paths' solid lines.
 constexpr Qt::PenStyle driftStyle = Qt::DashLine;
+
+// The client area as designed, also its smallest.
+QSize designSize()
+{
+    return toolkit::twipsSize(9480, 6105);
+}
 
 // Legend rows stand 240 twips apart from here down; the first four are the design's.
 constexpr int legendTop = 3000;
@@ -75,6 +83,28 @@ void setBackground(QWidget* widget, const QColor& color)
     p.setColor(QPalette::Window, color);
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
+}
+
+// A legend entry, hidden until drawn: the sample line and its label at `row`, as designed.
+std::pair<toolkit::LineShape*, QLabel*> makeLegendEntry(toolkit::PictureBox* graph, const QString& lineName,
+                                                        const QString& labelName, const QFont& font,
+                                                        const QColor& ground, int row)
+{
+    auto* sample = new toolkit::LineShape(graph);
+    sample->setObjectName(lineName);
+    // The line runs along y; the widget is one pixel high, its top on the line.
+    graph->placeChildTwips(sample, 600, legendTop + 120 + 240 * row, 240, 15);
+    sample->setFixedHeight(1);
+    sample->hide();
+
+    auto* label = new QLabel(graph);
+    label->setObjectName(labelName);
+    label->setTextFormat(Qt::PlainText); // the line's name is the bullet's
+    label->setFont(font);
+    setBackground(label, ground);
+    graph->placeChildTwips(label, 960, legendTop + 240 * row, 15, 15);
+    label->hide();
+    return {sample, label};
 }
 
 } // namespace
@@ -123,7 +153,7 @@ frmGraph::frmGraph(QWidget* parent)
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmGraphClient"));
     // The design size is the smallest; a larger window draws the same graph larger.
-    client->setMinimumSize(toolkit::twipsSize(9480, 6105));
+    client->setMinimumSize(designSize());
     setCentralWidget(client);
     m_client = client;
 
@@ -165,36 +195,15 @@ frmGraph::frmGraph(QWidget* parent)
     m_Picture2 = makeBox("Picture2", false, 120, 120, 255, 255);
     m_Picture2->hide();
 
+    const QColor ground = palette().color(QPalette::Window);
     for (int j = 1; j <= 4; ++j) {
-        auto* sample = new toolkit::LineShape(m_picGraph);
-        sample->setObjectName(QStringLiteral("linLeg%1").arg(j));
-        // The line runs along y; the widget is one pixel high, its top on the line.
-        m_picGraph->placeChildTwips(sample, 600, 3120 + 240 * (j - 1), 240, 15);
-        sample->setFixedHeight(1);
-        sample->hide();
-        m_linLeg[j] = sample;
-
-        auto* label = new QLabel(m_picGraph);
-        label->setObjectName(QStringLiteral("labLinLeg%1").arg(j));
-        label->setTextFormat(Qt::PlainText); // the line's name is the bullet's
-        label->setFont(boxFont);
-        setBackground(label, palette().color(QPalette::Window));
-        m_picGraph->placeChildTwips(label, 960, 3000 + 240 * (j - 1), 15, 15);
-        label->hide();
-        m_labLinLeg[j] = label;
-
-        auto* driftSample = new toolkit::LineShape(m_picGraph);
-        driftSample->setObjectName(QStringLiteral("linDrift%1").arg(j));
-        driftSample->setPenStyle(driftStyle);
-        driftSample->hide();
-        m_linDrift[j] = driftSample;
-        auto* driftLabel = new QLabel(m_picGraph);
-        driftLabel->setObjectName(QStringLiteral("labDrift%1").arg(j));
-        driftLabel->setTextFormat(Qt::PlainText);
-        driftLabel->setFont(boxFont);
-        setBackground(driftLabel, palette().color(QPalette::Window));
-        driftLabel->hide();
-        m_labDrift[j] = driftLabel;
+        std::tie(m_linLeg[j], m_labLinLeg[j]) =
+            makeLegendEntry(m_picGraph, QStringLiteral("linLeg%1").arg(j),
+                            QStringLiteral("labLinLeg%1").arg(j), boxFont, ground, j - 1);
+        std::tie(m_linDrift[j], m_labDrift[j]) =
+            makeLegendEntry(m_picGraph, QStringLiteral("linDrift%1").arg(j),
+                            QStringLiteral("labDrift%1").arg(j), boxFont, ground, legendRows + j - 1);
+        m_linDrift[j]->setPenStyle(driftStyle);
     }
 
     for (QWidget* child : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -231,7 +240,7 @@ void frmGraph::showUnits()
 void frmGraph::placeAtScale()
 {
     // Every part keeps its share of the client area; the legend keeps its share of the graph.
-    const QSize design = toolkit::twipsSize(9480, 6105);
+    const QSize design = designSize();
     const double sx = double(m_client->width()) / design.width();
     const double sy = double(m_client->height()) / design.height();
     const auto scaled = [sx, sy](const QRect& r) {
@@ -250,7 +259,7 @@ void frmGraph::placeAtScale()
 
 void frmGraph::placeLegendEntry(toolkit::LineShape* line, QLabel* label, int row)
 {
-    const QSize design = toolkit::twipsSize(9480, 6105);
+    const QSize design = designSize();
     const double sx = double(m_client->width()) / design.width();
     const double sy = double(m_client->height()) / design.height();
     const int lineTop = int(std::lround((legendTop + 120 + 240 * row) * sy));

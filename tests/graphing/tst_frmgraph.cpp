@@ -1,10 +1,7 @@
 // The graph window: its controls and menus, AddALine and the store, the commands and the locks
 // on the main window, one pixel check of the drawing, printing fitted to a PDF page, and the graph
 // in metric units.
-#include "engine/flight/distancerows.h"
-#include "engine/flight/trajectory.h"
 #include "engine/output/metric.h"
-#include "engine/read/shot.h"
 #include "graphing/frmgraph.h"
 #include "graphing/graphseries.h"
 #include "graphing/module2.h"
@@ -18,6 +15,7 @@
 #include "toolkit/twips.h"
 
 #include "../i18n/shown.h"
+#include "tablerows.h"
 
 #include <QAction>
 #include <QDir>
@@ -993,23 +991,9 @@ void tst_frmGraph::driftLinesAreTheTablesDriftColumn()
     frmGraph* w = graph();
     trigger(w, "mnuGraphDrift");
 
-    std::vector<double> expected;
-    if (units == engine::Units::Metric) {
-        std::vector<double> feet;
-        for (int k = 1; k <= int(std::lround(engine::leadingNumber(in.FinDist) / 5)); ++k)
-            feet.push_back(5 * k / engine::units::MetresPerFoot);
-        const engine::DistanceRowsOutcome rows =
-            engine::CalcTrajectoryAt(engine::readShot(in, {}, engine::Units::Metric), feet);
-        QVERIFY(rows.rows);
-        for (double inches : rows.rows->table.TrajDrift)
-            expected.push_back(inches * 2.54);
-    } else {
-        engine::TrajectoryInputs table = in;
-        table.DistInt = "5";
-        const engine::TrajectoryOutcome t = engine::CalcTrajectory(table);
-        QVERIFY(t.table);
-        expected = t.table->TrajDrift;
-    }
+    const std::optional<engine::TrajectoryResult> table = testsupport::tableAtGraphPoints(in, units);
+    QVERIFY(table);
+    const std::vector<double> expected = testsupport::driftColumn(*table, units);
     QCOMPARE(w->DriftValues(1), expected);
     const auto [lowest, highest] = std::minmax_element(expected.begin(), expected.end());
     QVERIFY(w->layout().yMin <= *lowest && w->layout().yMax >= *highest);

@@ -9,6 +9,8 @@
 #include "engine/read/units.h"
 #include "graphing/graphseries.h"
 
+#include "tablerows.h"
+
 #include <QTest>
 
 #include <algorithm>
@@ -916,25 +918,12 @@ void tst_GraphSeries::driftIsTheTablesDriftColumn()
 {
     QFETCH(TrajectoryInputs, in);
     QFETCH(bool, metric);
-    std::vector<double> expected;
-    if (metric) {
-        std::vector<double> feet;
-        for (int k = 1; k <= int(std::lround(engine::leadingNumber(in.FinDist) / 5)); ++k)
-            feet.push_back(5 * k / engine::units::MetresPerFoot);
-        const engine::DistanceRowsOutcome rows =
-            engine::CalcTrajectoryAt(engine::readShot(in, {}, engine::Units::Metric), feet);
-        QVERIFY(rows.rows);
-        for (double inches : rows.rows->table.TrajDrift)
-            expected.push_back(inches * 2.54);
-    } else {
-        TrajectoryInputs table = in;
-        table.DistInt = "5";
-        const engine::TrajectoryOutcome t = engine::CalcTrajectory(table);
-        QVERIFY(t.table);
-        if (!in.Twist.empty()) // the effects are in the drift, not merely asked for
-            QVERIFY(!t.table->TrajSpinDrift.empty() && !t.table->TrajCoriolisDrift.empty());
-        expected = t.table->TrajDrift;
-    }
+    const engine::Units units = metric ? engine::Units::Metric : engine::Units::Imperial;
+    const std::optional<engine::TrajectoryResult> table = testsupport::tableAtGraphPoints(in, units);
+    QVERIFY(table);
+    if (!in.Twist.empty()) // the effects are in the drift, not merely asked for
+        QVERIFY(!table->TrajSpinDrift.empty() && !table->TrajCoriolisDrift.empty());
+    const std::vector<double> expected = testsupport::driftColumn(*table, units);
     QVERIFY(std::any_of(expected.begin(), expected.end(), [](double d) { return std::abs(d) > 1; }));
     for (int kind : {int(PlotLineOfSight), int(PlotDrop)}) {
         const graphing::GraphSeriesOutcome out =
