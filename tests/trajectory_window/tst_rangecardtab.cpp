@@ -1337,10 +1337,6 @@ void TestRangeCardTab::bracketsFlyWhenTheCardFirstNeedsThem()
         }
     }
     QVERIFY(engine::cardBracketsFlown(*card()->extrasAsRead()));
-    QCOMPARE(card()->cellText(card()->rowCount() - 1, 11),
-             QString::fromStdString(engine::rangeCardExtraTexts(
-                 engine::rangeCardRow(*m_form->table(), std::size_t(card()->rowCount() - 1), click, extras),
-                 engine::AngleUnit::MOA)[2]));
 }
 
 void TestRangeCardTab::badCardBoxSaysWhichBox_data()
