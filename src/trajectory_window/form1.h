@@ -116,6 +116,8 @@ public:
 
     // Loads the drag curve at `path` and chooses it; a refusal is shown and changes nothing.
     bool loadDragCurve(const QString& path);
+    // `curve` as the one the list offers (none: the list offers none); the model stays as chosen.
+    void offerDragCurve(const engine::CurveInUse& curve);
 
     // The boxes' texts as they stand.
     engine::TrajectoryInputs trajectoryInputs() const;

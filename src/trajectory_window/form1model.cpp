@@ -273,26 +273,34 @@ bool Form1::loadDragCurve(const QString& path)
         return refuse(reading.reason);
     // Radar data says the bullet's diameter, so it flies as its own; a CSV curve is a shape that the
     // coefficient scales.
-    m_curve = {reading.curve, reading.curve->diameterInches() > 0};
-    const QString key = QString::fromLatin1(engine::dragModelKey(engine::DragModel::Measured));
-    const QString title = tr("Measured: %1").arg(QString::fromStdString(reading.curve->name()));
-    int item = m_cboDragModel->findData(key);
-    {
-        const QSignalBlocker quiet(m_cboDragModel);
-        if (item < 0) {
-            item = m_cboDragModel->findData(LoadCurveChoice);
-            m_cboDragModel->insertItem(item, title, key);
-        } else {
-            m_cboDragModel->setItemText(item, title);
-        }
-    }
-    {
-        const QSignalBlocker quiet(m_chkCurveOwnReference);
-        m_chkCurveOwnReference->setChecked(m_curve.ownReference);
-    }
-    m_cboDragModel->setCurrentIndex(item);
+    offerDragCurve({reading.curve, reading.curve->diameterInches() > 0});
+    m_cboDragModel->setCurrentIndex(
+        m_cboDragModel->findData(QString::fromLatin1(engine::dragModelKey(engine::DragModel::Measured))));
     showBulletCoefficients();
     return true;
+}
+
+void Form1::offerDragCurve(const engine::CurveInUse& curve)
+{
+    m_curve = curve;
+    const QString key = QString::fromLatin1(engine::dragModelKey(engine::DragModel::Measured));
+    int item = m_cboDragModel->findData(key);
+    const QSignalBlocker quiet(m_cboDragModel);
+    if (!curve.measured) {
+        // No curve, no choice of one: the list offers only what can fly.
+        if (item >= 0)
+            m_cboDragModel->removeItem(item);
+        return;
+    }
+    const QString title = tr("Measured: %1").arg(QString::fromStdString(curve.measured->name()));
+    if (item < 0) {
+        item = m_cboDragModel->findData(LoadCurveChoice);
+        m_cboDragModel->insertItem(item, title, key);
+    } else {
+        m_cboDragModel->setItemText(item, title);
+    }
+    const QSignalBlocker quietBox(m_chkCurveOwnReference);
+    m_chkCurveOwnReference->setChecked(curve.ownReference);
 }
 
 void Form1::setBulletCoefficients(const QString& G1, const QString& G7, const QString& bands)

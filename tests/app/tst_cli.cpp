@@ -402,16 +402,17 @@ void TestCli::exitCodes_data()
                                    << "unknown drag model \"G8\"";
     QTest::newRow("empty model") << (QStringList(example) << "--model=") << 2 << ""
                                  << "unknown drag model";
-    QTest::newRow("bands without the G1 table") << (QStringList(example) << "--BCBands"
+    QTest::newRow("bands without a drag table") << (QStringList(example) << "--BCBands"
                                                                          << "[[0.4, 0, null]]")
                                                 << 2 << ""
-                                                << "--BCBands applies to --model G1 only";
+                                                << "--BCBands applies to --model G1 or G7 only";
+    // A G7 table flies its own bands as a G1 table does.
     QTest::newRow("bands with the G7 table") << (QStringList(example) << "--model"
                                                                       << "G7"
                                                                       << "--BCBands"
                                                                       << "[[0.4, 0, null]]")
-                                             << 1 << ""
-                                             << "choose \"G1 drag table\"";
+                                             << 0 << "Drag model: G7"
+                                             << "";
     // A humidity given to the closed form was dropped without a word, exit 0.
     QTest::newRow("humidity without a drag table") << (QStringList(example) << "--Humidity"
                                                                             << "80")

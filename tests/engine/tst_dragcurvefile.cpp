@@ -322,7 +322,8 @@ void TestDragCurveFile::refusedFlights_data()
         << in << refusal::CurveOwnReferenceWeight << C::CurveOwnReferenceWeight << BoxId::BulWt;
     in.BulWt = "168";
     in.BCBands = "[[0.5, 0, null]]";
-    QTest::newRow("G1 bands with a curve") << in << refusal::BandsNeedG1 << C::BandsNeedG1 << BoxId::BCBands;
+    QTest::newRow("bands with a curve")
+        << in << refusal::BandsNeedTable << C::BandsNeedTable << BoxId::BCBands;
 }
 
 void TestDragCurveFile::refusedFlights()

@@ -695,7 +695,6 @@ void TestDragModels::refusals_data()
     QTest::newRow("bands that do not read") << with(g1, &T::BCBands, "[[0.5,") << refusal::Bands;
     QTest::newRow("bands that overlap")
         << with(g1, &T::BCBands, "[[0.5, 2000, null], [0.4, 0, 2100]]") << refusal::Bands;
-    QTest::newRow("bands with G7") << with(g7, &T::BCBands, "[[0.5, 0, null]]") << refusal::BandsNeedG1;
     QTest::newRow("coefficient 1e-300") << with(g7, &T::BallCoef, "1e-300") << refusal::TableCoefficient;
     QTest::newRow("below absolute zero") << with(g7, &T::Temp, "-500") << refusal::Temperature;
     QTest::newRow("negative barometer") << with(g7, &T::AtmPress, "-3") << refusal::BarometerNegative;

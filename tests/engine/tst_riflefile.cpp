@@ -384,11 +384,11 @@ void tst_riflefile::hostile_data()
     row("nested too deep", replaced(file, "\"imperial\"", std::string(20, '[') + std::string(20, ']')),
         damaged);
     row("drag model unknown", replaced(file, "\"closed-form\"", "\"G8\""),
-        "its drag model is not \"closed-form\", \"G1\" or \"G7\"");
+        "its drag model is not \"closed-form\", \"G1\", \"G7\" or \"curve\"");
     row("drag model in another case", replaced(file, "\"closed-form\"", "\"CLOSED-FORM\""),
-        "its drag model is not \"closed-form\", \"G1\" or \"G7\"");
-    const char* badBands = "its velocity bands are not G1 bands [[coefficient, from ft/s, to ft/s or null], "
-                           "...], apart and each to above its from, for the G1 drag table";
+        "its drag model is not \"closed-form\", \"G1\", \"G7\" or \"curve\"");
+    const char* badBands = "its velocity bands are not bands [[coefficient, from ft/s, to ft/s or null], "
+                           "...], apart and each to above its from, for the G1 or G7 drag table";
     row("twist direction neither way", replaced(file, "\"TwistDir\": \"right\"", "\"TwistDir\": \"up\""),
         "its twist direction is not \"right\" or \"left\"");
     row("air neither way", replaced(file, "\"Air\": \"along-path\"", "\"Air\": \"\""),

@@ -250,9 +250,9 @@ void TestRifleLibrary::unreadableLibraryIsSetAside_data()
     QTest::newRow("a later version's") << later << "it was saved by a later version of Korvane";
     QByteArray badModel = bytesOf(twoRifles());
     badModel.replace("\"DragModel\": \"G7\"", "\"DragModel\": \"<b>G9</b>\"");
-    QTest::newRow("a drag model it does not know")
-        << badModel
-        << "its rifle \"Tikka\", load \"168 SMK\": its drag model is not \"closed-form\", \"G1\" or \"G7\"";
+    QTest::newRow("a drag model it does not know") << badModel
+                                                   << "its rifle \"Tikka\", load \"168 SMK\": its drag model "
+                                                      "is not \"closed-form\", \"G1\", \"G7\" or \"curve\"";
     QTest::newRow("cut short by a full disk")
         << bytesOf(twoRifles()).left(300) << "it is damaged or is no JSON text";
 }
