@@ -178,13 +178,16 @@ void Form1::applyRifle(const engine::Rifle& r)
     m_txtHumidity->setText(QString::fromStdString(r.inputs.Humidity));
     // The figures after the model, whose change would swap the coefficient box by them; a file
     // saved before they were kept knows only the bands it flew.
+    const bool g7 = model == engine::DragModel::G7;
     if (r.Bullet) {
         m_bulletG1 = QString::fromStdString(r.Bullet->G1).trimmed();
         m_bulletG7 = QString::fromStdString(r.Bullet->G7).trimmed();
         m_bulletBands = QString::fromStdString(r.Bullet->Bands).trimmed();
-    } else {
+    } else if (!g7) {
         m_bulletBands = QString::fromStdString(r.inputs.BCBands);
     }
+    // A G7 rifle's bands are its own (the file refuses the bullet's G1 bands on G7).
+    m_rifleG7Bands = g7 ? QString::fromStdString(r.inputs.BCBands) : QString();
     showBulletCoefficients();
     m_chkUseBands->setChecked(!r.inputs.BCBands.empty() && m_chkUseBands->isEnabled());
 

@@ -18,16 +18,23 @@
 using testsupport::shown;
 using testsupport::shownEngine;
 
+#include "app/cli.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
+#include <sstream>
 
 using trajectorywindow::Form1;
 
@@ -50,6 +57,8 @@ private slots:
     void loadedCurveIsChosenAndFlown();
     void unloadedCurveKeepsTheModel_data();
     void unloadedCurveKeepsTheModel();
+    void curveTravelsInTheRifleFile_data();
+    void curveTravelsInTheRifleFile();
 
 private:
     template <class T> T* child(const char* name) const
@@ -400,6 +409,107 @@ void TestModelTab::unloadedCurveKeepsTheModel()
     QCOMPARE(combo->count(), 4);
     QCOMPARE(m_form->dragModelInUse(), QStringLiteral("G7"));
     QVERIFY(!m_form->trajectoryInputs().Curve.measured);
+}
+
+namespace {
+
+std::vector<std::string> cliArgs(const QStringList& args)
+{
+    std::vector<std::string> out;
+    for (const QString& a : args)
+        out.push_back(a.toStdString());
+    return out;
+}
+
+// The JSON's array `key` holds exactly `values`, bit for bit.
+bool sameDoubles(const QJsonObject& json, const char* key, const std::vector<double>& values)
+{
+    const QJsonArray array = json[QLatin1String(key)].toArray();
+    if (std::size_t(array.size()) != values.size())
+        return false;
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const double v = array[i].toDouble();
+        if (std::memcmp(&v, &values[std::size_t(i)], sizeof v) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TestModelTab::curveTravelsInTheRifleFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<bool>("savedOnG7"); // saved while the G7 table was chosen
+    const QByteArray radar = "BRL, Match 168, 0.010886, 0.0078232, 0.0309, Radar Data\n" + RadarRows;
+    const QByteArray csv = "Mach,Cd\n0.5,0.12\n0.9,0.15\n1.0,0.38\n1.5,0.34\n2.5,0.27\n3,0.24\n";
+    QTest::newRow("radar data with its own reference") << radar << "Match 168" << true << false;
+    QTest::newRow("a CSV curve scaled by the coefficient") << csv << "lbt" << false << false;
+    QTest::newRow("radar data kept while the G7 table flies") << radar << "Match 168" << true << true;
+}
+
+// A curve saved in a rifle file comes back in a new window and flies bit for bit as before; the
+// rifle file and the curve file given to korvane-cli fly the same bits.
+void TestModelTab::curveTravelsInTheRifleFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(bool, own);
+    QFETCH(bool, savedOnG7);
+    const QString curvePath = curveFile(own ? "match.txt" : "lbt.csv", bytes);
+    loadCurve(curvePath);
+    calculate(own ? "0.3" : "0.22");
+    QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('/'))));
+    const engine::TrajectoryResult flown = *m_form->table();
+    QCOMPARE(flown.model, engine::DragModel::Measured);
+    if (savedOnG7)
+        chooseModel(2);
+    const QString rifle = m_dir.filePath(QStringLiteral("curve.korvane"));
+    toolkit::setSaveFileAnswer(rifle);
+    m_form->mnuFileSaveRifle_Click();
+    QVERIFY(QFile::exists(rifle));
+
+    // A new window, as after a restart.
+    toolkit::resetWindows();
+    trajectorywindow::registerWindows();
+    m_form = qobject_cast<Form1*>(toolkit::window(QStringLiteral("Form1")));
+    toolkit::showWindow(m_form);
+    QVERIFY(m_form->openRifle(rifle));
+    auto* combo = child<QComboBox>("cboDragModel");
+    const QString item = shown("trajectorywindow::Form1", "Measured: %1").arg(name);
+    QCOMPARE(combo->itemText(combo->findData(QStringLiteral("curve"))), item);
+    if (savedOnG7) {
+        QCOMPARE(m_form->dragModelInUse(), QStringLiteral("G7"));
+        combo->setCurrentIndex(combo->findData(QStringLiteral("curve")));
+    }
+    QCOMPARE(combo->currentText(), item);
+    QCOMPARE(child<QCheckBox>("chkCurveOwnReference")->isChecked(), own);
+    m_form->mnuCalculateTrajectory_Click();
+    QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('/'))));
+    const engine::TrajectoryResult reopened = *m_form->table();
+    QCOMPARE(reopened.TrajPath, flown.TrajPath);
+    QVERIFY(std::memcmp(reopened.TrajPath.data(), flown.TrajPath.data(), flown.TrajPath.size() * 8) == 0);
+    QVERIFY(std::memcmp(reopened.TrajVel.data(), flown.TrajVel.data(), flown.TrajVel.size() * 8) == 0);
+
+    // korvane-cli: the rifle file as saved, and the curve file over its boxes.
+    const QStringList fromRifle = {"trajectory", "--rifle", rifle, "--format", "json"};
+    QStringList fromCurve = QStringList(fromRifle) << "--DragCurve" << curvePath;
+    if (!own)
+        fromCurve << "--BallCoef"
+                  << "0.22";
+    for (QStringList args : {fromRifle, fromCurve}) {
+        if (savedOnG7)
+            args << "--model"
+                 << "curve";
+        std::ostringstream out, err;
+        QCOMPARE(cli::run(cliArgs(args), out, err), 0);
+        const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+        QCOMPARE(json["model"].toString(), QStringLiteral("curve"));
+        QVERIFY2(sameDoubles(json, "TrajPath", flown.TrajPath), qPrintable(args.join(QLatin1Char(' '))));
+        QVERIFY(sameDoubles(json, "TrajVel", flown.TrajVel));
+    }
 }
 
 QTEST_MAIN(TestModelTab)

@@ -295,7 +295,8 @@ void TestRifleLibrary::importRefusesWhatOpenRefuses_data()
     QTest::newRow("a box it does not have")
         << "a file" << box << "it holds a box \"Sling\", which this version does not have";
     QTest::newRow("larger than a rifle file")
-        << "a file" << QByteArray(70 * 1024, ' ') << "it is larger than a rifle file can be";
+        << "a file" << QByteArray(int(engine::MaxRifleFileBytes) + 1, ' ')
+        << "it is larger than a rifle file can be";
     QTest::newRow("a pipe") << "a pipe" << QByteArray() << QString::fromLatin1(engine::NotRegularReason);
 }
 
