@@ -1,6 +1,7 @@
 // Form1's Ballistics Model tab: its choices and defaults, the looked-up bullet's coefficients and
 // bands, the coefficient box following the model, and the model named on the table, the card, the
 // report and the CSV export of a drag-table computation; the closed form's outputs name nothing.
+#include "engine/files/riflefile.h"
 #include "engine/flight/tablemodel.h"
 #include "engine/output/columns.h"
 #include "engine/read/checks.h"
@@ -46,6 +47,7 @@ private slots:
 
     void choicesAndDefaults();
     void bulletCoefficientsAndBands();
+    void g7RifleFliesItsOwnBands();
     void coefficientFollowsTheModel_data();
     void coefficientFollowsTheModel();
     void g7TableIsNamedWhereverItIsShown_data();
@@ -191,6 +193,50 @@ void TestModelTab::bulletCoefficientsAndBands()
              shown("trajectorywindow::Form1", "G1 coefficient: %1").arg(none));
     QCOMPARE(child<QLabel>("lblBands")->text(),
              shown("trajectorywindow::Form1", "G1 velocity bands: %1").arg(none));
+}
+
+// A G7 rifle's bands are its own G7 figures: the tab shows and flies them on G7, the bullet's G1
+// bands on G1, and the rifle saved again keeps them.
+void TestModelTab::g7RifleFliesItsOwnBands()
+{
+    engine::Rifle rifle;
+    rifle.BulletName = "Berger 185 Hybrid";
+    rifle.inputs.DragModel = "G7";
+    rifle.inputs.MuzzleVel = "2700";
+    rifle.inputs.BallCoef = "0.283";
+    rifle.inputs.BulWt = "185";
+    rifle.inputs.BCBands = "[[0.283,2000,null],[0.27,0,2000]]";
+    rifle.Bullet = engine::BulletCoefficients{"0.56", "0.283", "[[0.56,2200,null],[0.54,0,2200]]"};
+    m_form->takeRifle(rifle, false);
+    auto* useBands = child<QCheckBox>("chkUseBands");
+    const QString from = shown("Form1", "%1 from %2 ft/s");
+    QCOMPARE(child<QLabel>("lblBands")->text(),
+             shown("trajectorywindow::Form1", "G7 velocity bands of the rifle: %1")
+                 .arg(from.arg("0.283", "2000") + QStringLiteral(", ") + from.arg("0.27", "0")));
+    QVERIFY(useBands->isEnabled() && useBands->isChecked());
+    QCOMPARE(m_form->trajectoryInputs().BCBands, rifle.inputs.BCBands);
+    m_form->mnuCalculateTrajectory_Click();
+    QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('/'))));
+    QCOMPARE(m_form->table()->model, engine::DragModel::G7);
+    const engine::Rifle saved = m_form->currentRifle();
+    QCOMPARE(saved.inputs.BCBands, rifle.inputs.BCBands);
+    const engine::RifleReading back = engine::readRifleFile(engine::writeRifleFile(saved));
+    QVERIFY2(back.rifle, back.reason.c_str());
+
+    // The bullet's G1 bands belong to the G1 table.
+    chooseModel(1);
+    QVERIFY(child<QLabel>("lblBands")
+                ->text()
+                .startsWith(
+                    shown("trajectorywindow::Form1", "G1 velocity bands: %1").arg(from.arg("0.56", "2200"))));
+    useBands->setChecked(true);
+    QCOMPARE(m_form->trajectoryInputs().BCBands, rifle.Bullet->Bands);
+    chooseModel(2);
+    QCOMPARE(m_form->trajectoryInputs().BCBands, rifle.inputs.BCBands);
+    // Another bullet's lookup lets the rifle's bands go.
+    m_form->setBulletCoefficients(QStringLiteral("0.462"), QStringLiteral("0.243"), QString());
+    QVERIFY(!useBands->isEnabled());
+    QCOMPARE(m_form->trajectoryInputs().BCBands, std::string());
 }
 
 void TestModelTab::coefficientFollowsTheModel_data()
