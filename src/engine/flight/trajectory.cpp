@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -210,7 +211,10 @@ double velocityAfter(double Vel, double Dist, double PX, double root, const Marc
 // band. `s` gives Rho, a, BC and the band a velocity above every band keeps.
 class VelocityTable {
 public:
-    VelocityTable(double V0, std::size_t steps, MarchState& s) : m_s(s)
+    // onEntry(table, i) once entry i can be read from (at), before the next is worked out: the chain of
+    // entries, each two powers waiting for the one before, then overlaps what the caller does.
+    template <class OnEntry>
+    VelocityTable(double V0, std::size_t steps, MarchState& s, OnEntry onEntry) : m_s(s)
     {
         entries.assign(steps + 1, 0.0);
         m_from.resize(steps + 1);
@@ -222,26 +226,43 @@ public:
             From& f = m_from[i];
             f.band = static_cast<std::uint32_t>(m_bands.size() - 1);
             f.PX = s.Expo == 1 ? 0 : powerTerm(entries[i], s);
-            if (i == steps)
+            if (i == steps) {
+                onEntry(std::as_const(*this), i);
                 break;
+            }
             entries[i + 1] = velocityAfter(entries[i], 15, f.PX, m_bands.back().root, s);
+            onEntry(std::as_const(*this), i);
         }
+    }
+    VelocityTable(double V0, std::size_t steps, MarchState& s)
+        : VelocityTable(V0, steps, s, [](const VelocityTable&, std::size_t) {})
+    {
+    }
+
+    // A distance as the entry at or below it and the feet past that entry.
+    struct Place {
+        std::size_t entry;
+        double rest;
+    };
+    static Place placeOf(double feet)
+    {
+        const double j = std::floor(feet / 15);
+        return {static_cast<std::size_t>(j), feet - j * 15};
     }
 
     // feet: 0 up to the last entry's 15 * steps, or within 15 feet past it.
-    double at(double feet) const
+    double at(double feet) const { return at(placeOf(feet)); }
+    double at(const Place& place) const
     {
-        const double j = std::floor(feet / 15);
-        const double rest = feet - j * 15;
-        const std::size_t e = static_cast<std::size_t>(j);
-        if (rest == 0)
+        const std::size_t e = place.entry;
+        if (place.rest == 0)
             return entries[e];
         const From& f = m_from[e];
         const Band& b = m_bands[f.band];
         MarchState carry = m_s;
         carry.Mult = b.Mult;
         carry.Expo = b.Expo;
-        return velocityAfter(entries[e], rest, f.PX, b.root, carry);
+        return velocityAfter(entries[e], place.rest, f.PX, b.root, carry);
     }
 
     std::vector<double> entries;
@@ -329,10 +350,6 @@ ClosedFormFlight flyClosedForm(const TrajectoryReadings& in, std::size_t n, At a
 {
     const double farthest = n == 0 ? 0 : at(n - 1) * scale;
     MarchState state = in.state;
-    VelocityTable table(in.V0,
-                        std::max(static_cast<std::size_t>(std::max<std::int32_t>(steps, 0)),
-                                 static_cast<std::size_t>(std::floor(farthest / 15))),
-                        state);
 
     ClosedFormFlight flight;
     TrajectoryResult& r = flight.rows;
@@ -341,9 +358,21 @@ ClosedFormFlight flyClosedForm(const TrajectoryReadings& in, std::size_t n, At a
     r.TrajVel[0] = in.V0;
     writeVelocityColumns(r, 0, in.MV, in.Wt);
 
-    // The rows' velocities need only the table: each a power of its own, none waiting for another.
-    for (std::size_t k = 1; k <= n; ++k)
-        r.TrajVel[k] = table.at(at(k - 1) * scale);
+    // The rows' velocities need only the table, each a power of its own that waits for no other:
+    // each row's as soon as its entry is known.
+    std::size_t next = 1;
+    VelocityTable table(in.V0,
+                        std::max(static_cast<std::size_t>(std::max<std::int32_t>(steps, 0)),
+                                 static_cast<std::size_t>(std::floor(farthest / 15))),
+                        state, [&](const VelocityTable& known, std::size_t entry) {
+                            for (; next <= n; ++next) {
+                                const VelocityTable::Place place =
+                                    VelocityTable::placeOf(at(next - 1) * scale);
+                                if (place.entry > entry)
+                                    break;
+                                r.TrajVel[next] = known.at(place);
+                            }
+                        });
     // A stopped row and all after it stay 0 in every column, its distance included.
     std::size_t reached = 0;
     while (reached < n && r.TrajVel[reached + 1] != 0)
