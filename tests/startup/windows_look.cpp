@@ -118,6 +118,10 @@ int main(int argc, char** argv)
     both(main, folder, QStringLiteral("main-range-card"), QSize(900, 700));
     tabs->setCurrentIndex(3);
     both(main, folder, QStringLiteral("main-ballistics-model"), {});
+    tabs->setCurrentWidget(main->findChild<QWidget*>(QStringLiteral("tabPowder")));
+    both(main, folder, QStringLiteral("main-powder"), {});
+    tabs->setCurrentWidget(main->findChild<QWidget*>(QStringLiteral("tabZero")));
+    both(main, folder, QStringLiteral("main-zero"), {});
     if (auto* help = main->findChild<QMenu*>(QStringLiteral("mnuHelp"))) {
         help->adjustSize();
         grab(help, folder, QStringLiteral("main-help-menu"));
