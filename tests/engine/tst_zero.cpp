@@ -133,8 +133,8 @@ void TestZero::colderZeroHitsHigher_data()
     QTest::newRow("a cold morning") << Changes{{"ZeroTemp", "20"}} << 20.0 << 29.92 << 0.0;
     QTest::newRow("a cold morning, the powder with it")
         << Changes{{"ZeroTemp", "20"}, {"PowderSens", "1.2"}} << 20.0 << 29.92 << 1.2;
-    QTest::newRow("a cold morning by the sea") << Changes{{"ZeroTemp", "20"}, {"ZeroAtmPress", "30.6"}}
-                                               << 20.0 << 30.6 << 0.0;
+    QTest::newRow("a cold morning by the sea")
+        << Changes{{"ZeroTemp", "20"}, {"ZeroAtmPress", "30.6"}} << 20.0 << 30.6 << 0.0;
 }
 
 // Denser air and a slower powder at the zero drop the bullet more there, so the bore was laid
@@ -149,8 +149,8 @@ void TestZero::colderZeroHitsHigher()
     if (sensitivity != 0)
         today["PowderSens"] = zero.at("PowderSens");
     const double yards = 1000;
-    const double engineRise =
-        rowsAt(with(hotDay(), zero), {yards}).TrajPath[1] - rowsAt(with(hotDay(), today), {yards}).TrajPath[1];
+    const double engineRise = rowsAt(with(hotDay(), zero), {yards}).TrajPath[1] -
+                              rowsAt(with(hotDay(), today), {yards}).TrajPath[1];
 
     const double mvToday = 2700 + sensitivity * (90 - 59), mvThen = 2700 + sensitivity * (zeroTempF - 59);
     const ReferenceAir hot = dryAir(90, 29.92), then = dryAir(zeroTempF, zeroPressureInHg);
@@ -200,14 +200,16 @@ void TestZero::sameZeroSameBits_data()
     QTest::addColumn<Changes>("day");
     QTest::addColumn<Changes>("zero");
     QTest::addColumn<Changes>("sameZero");
-    const Changes day = {{"Temp", "70"}, {"AtmPress", "28.5"}, {"Humidity", "40"}, {"Elev", "3000"},
-                         {"Air", "along-path"}};
+    const Changes day = {
+        {"Temp", "70"}, {"AtmPress", "28.5"}, {"Humidity", "40"}, {"Elev", "3000"}, {"Air", "along-path"}};
     QTest::newRow("today's air typed again")
         << day << Changes{}
-        << Changes{{"ZeroTemp", "70"}, {"ZeroAtmPress", "28.5"}, {"ZeroHumidity", "40"}, {"ZeroElev", "3000"}};
+        << Changes{
+               {"ZeroTemp", "70"}, {"ZeroAtmPress", "28.5"}, {"ZeroHumidity", "40"}, {"ZeroElev", "3000"}};
     QTest::newRow("an empty zero box is today's")
         << day << Changes{{"ZeroTemp", "20"}}
-        << Changes{{"ZeroTemp", "20"}, {"ZeroAtmPress", "28.5"}, {"ZeroHumidity", "40"}, {"ZeroElev", "3000"}};
+        << Changes{
+               {"ZeroTemp", "20"}, {"ZeroAtmPress", "28.5"}, {"ZeroHumidity", "40"}, {"ZeroElev", "3000"}};
     QTest::newRow("the standard air at today's elevation")
         << Changes{{"Temp", "0"}, {"AtmPress", "0"}, {"Elev", "3000"}} << Changes{}
         << Changes{{"ZeroTemp", "0"}, {"ZeroAtmPress", "0"}, {"ZeroElev", "3000"}};
