@@ -113,7 +113,7 @@ void Form1::createPowderAndZeroFrames(QWidget* powderPage, QWidget* zeroPage)
 {
     const QString titles[] = {tr("Powder and Truing"), tr("Conditions at the Zero")};
     QWidget* const pages[] = {powderPage, zeroPage};
-    static_assert(std::size(titles) == std::size(modelFrameSpecs));
+    static_assert(std::extent_v<decltype(titles)> == std::size(modelFrameSpecs));
     std::vector<QGroupBox*> frames;
     for (const ModelFrameSpec& f : modelFrameSpecs) {
         auto* frame = new QGroupBox(titles[frames.size()], pages[frames.size()]);

@@ -80,7 +80,7 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     if (!flyable(pm.air))
         return {refuse(refusal::TableAir), std::nullopt};
     if (const std::optional<ZeroWeather> zero = zeroWeather(shot)) {
-        PointMassInputs::ZeroAir& then = pm.zeroAir.emplace();
+        ZeroAir& then = pm.zeroAir.emplace();
         then.air = SiteAir(zero->tempF, zero->pressureInHg, zero->humidityPct);
         then.tempF = zero->tempF;
         then.pressureInHg = zero->pressureInHg;
