@@ -1,7 +1,7 @@
 // The zero's own conditions: a bore solved in the air and at the velocity the rifle was sighted in
 // with, then flown in today's air, against a flight of the test's own; where the zero hit; and a
 // zero in today's air, typed or empty, to the bit.
-#include "straightlinedrag.h"
+#include "tablereference.h"
 
 #include "engine/flight/distancerows.h"
 #include "engine/flight/trajectory.h"
@@ -60,47 +60,20 @@ TrajectoryResult rowsAt(const TrajectoryInputs& in, const std::vector<double>& y
 }
 
 // Dry air of its own: density against 59 °F and 29.92 inHg, and the speed of sound.
-struct ReferenceAir {
-    double densityRatio, speedOfSound;
-};
-ReferenceAir dryAir(double tempF, double pressureInHg)
+tablereference::ReferenceAir dryAir(double tempF, double pressureInHg)
 {
     const double rankine = tempF + 459.67;
     return {pressureInHg / 29.92 * 518.67 / rankine, 49.0223 * std::sqrt(rankine)};
 }
 
-// Classic Runge-Kutta in time, 0.1 ms steps, over the G7 points joined by straight lines: the
-// bullet's height (in) above the level line of sight at rangeFt, from 1.5 in below it.
-double heightAt(const ReferenceAir& air, double mv, double boreAngle, double rangeFt)
+// The test's own flight (tablereference.h): the height (in) above the level line of sight at rangeFt.
+double heightAt(const tablereference::ReferenceAir& air, double mv, double boreAngle, double rangeFt)
 {
-    const double g = 32.174, bc = 0.243;
-    const double k = 0.0764742 * M_PI / 8 / 144 / bc * air.densityRatio;
-    double x = 0, y = -1.5 / 12, vx = mv * std::cos(boreAngle), vy = mv * std::sin(boreAngle);
-    const double dt = 1e-4;
-    auto acc = [&](double ux, double uy, double& ax, double& ay) {
-        const double v = std::hypot(ux, uy);
-        const double d = k * reference::straightLineCd(DragModel::G7, v / air.speedOfSound) * v;
-        ax = -d * ux;
-        ay = -d * uy - g;
-    };
-    while (true) {
-        double a1x, a1y, a2x, a2y, a3x, a3y, a4x, a4y;
-        acc(vx, vy, a1x, a1y);
-        acc(vx + dt / 2 * a1x, vy + dt / 2 * a1y, a2x, a2y);
-        acc(vx + dt / 2 * a2x, vy + dt / 2 * a2y, a3x, a3y);
-        acc(vx + dt * a3x, vy + dt * a3y, a4x, a4y);
-        const double nx = x + dt * (vx + dt / 6 * (a1x + a2x + a3x));
-        const double ny = y + dt * (vy + dt / 6 * (a1y + a2y + a3y));
-        if (nx >= rangeFt)
-            return (y + (rangeFt - x) / (nx - x) * (ny - y)) * 12;
-        vx += dt / 6 * (a1x + 2 * a2x + 2 * a3x + a4x);
-        vy += dt / 6 * (a1y + 2 * a2y + 2 * a3y + a4y);
-        x = nx, y = ny;
-    }
+    return tablereference::fly(DragModel::G7, 0.243, mv, boreAngle, 1.5, rangeFt, {}, air).height;
 }
 
 // The bore that crosses the line of sight at 100 yd in that air and at that velocity, by bisection.
-double zeroBore(const ReferenceAir& air, double mv)
+double zeroBore(const tablereference::ReferenceAir& air, double mv)
 {
     double lo = 0, hi = 0.05;
     for (int i = 0; i < 60; ++i) {
@@ -153,7 +126,7 @@ void TestZero::colderZeroHitsHigher()
                               rowsAt(with(hotDay(), today), {yards}).TrajPath[1];
 
     const double mvToday = 2700 + sensitivity * (90 - 59), mvThen = 2700 + sensitivity * (zeroTempF - 59);
-    const ReferenceAir hot = dryAir(90, 29.92), then = dryAir(zeroTempF, zeroPressureInHg);
+    const tablereference::ReferenceAir hot = dryAir(90, 29.92), then = dryAir(zeroTempF, zeroPressureInHg);
     const double referenceRise = heightAt(hot, mvToday, zeroBore(then, mvThen), yards * 3) -
                                  heightAt(hot, mvToday, zeroBore(hot, mvToday), yards * 3);
     QVERIFY2(referenceRise > 0.1, qPrintable(QString::number(referenceRise)));
