@@ -676,6 +676,17 @@ void TestRifles::zeroOfItsOwn()
     QVERIFY2(cell(1) > 1 && cell(1) < 1.05, qPrintable(QString::number(cell(1))));
     QVERIFY2(cell(10) > onTheAim + 10,
              qPrintable(QStringLiteral("%1 against %2").arg(cell(10)).arg(onTheAim)));
+    // The exported table lists the zero's boxes that hold something, and only those.
+    const QString csv = m_dir.filePath(QStringLiteral("zeroed.csv"));
+    toolkit::setSaveFileAnswer(csv);
+    m_form->mnuFileExportCSV_Click();
+    QFile exported(csv);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(exported.readAll());
+    QVERIFY2(text.contains(QStringLiteral("Zero temperature, °F")) &&
+                 text.contains(QStringLiteral("Zero hit above aim, in")) &&
+                 !text.contains(QStringLiteral("Zero humidity")),
+             qPrintable(text.left(800)));
 
     const QString file = save("zeroed.korvane");
     toolkit::resetWindows();
