@@ -95,7 +95,7 @@ constexpr ModelBoxSpec modelBoxSpecs[] = {
      QT_TRANSLATE_NOOP("Form1", "The humidity when the rifle was zeroed; empty: today's"), 1},
     {engine::BoxId::ZeroElev, "txtZeroElev", 810,
      QT_TRANSLATE_NOOP("Form1", "Where the rifle was zeroed; empty: today's elevation. It counts where the "
-                                "barometer or the temperature is 0, the standard air's"),
+                                "barometer is 0, the standard air's"),
      1},
     {engine::BoxId::ZeroUp, "txtZeroUp", 810,
      QT_TRANSLATE_NOOP("Form1", "How far above the aim the zero hit at the sight-in distance; below it: "

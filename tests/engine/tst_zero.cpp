@@ -106,6 +106,8 @@ void TestZero::colderZeroHitsHigher_data()
     QTest::newRow("a cold morning") << Changes{{"ZeroTemp", "20"}} << 20.0 << 29.92 << 0.0;
     QTest::newRow("a cold morning, the powder with it")
         << Changes{{"ZeroTemp", "20"}, {"PowderSens", "1.2"}} << 20.0 << 29.92 << 1.2;
+    // Unlike today's box, 0 is 0 °F: a metric box could not say "standard".
+    QTest::newRow("a morning at 0 °F") << Changes{{"ZeroTemp", "0"}} << 0.0 << 29.92 << 0.0;
     QTest::newRow("a cold morning by the sea")
         << Changes{{"ZeroTemp", "20"}, {"ZeroAtmPress", "30.6"}} << 20.0 << 30.6 << 0.0;
 }
@@ -185,7 +187,7 @@ void TestZero::sameZeroSameBits_data()
                {"ZeroTemp", "20"}, {"ZeroAtmPress", "28.5"}, {"ZeroHumidity", "40"}, {"ZeroElev", "3000"}};
     QTest::newRow("the standard air at today's elevation")
         << Changes{{"Temp", "0"}, {"AtmPress", "0"}, {"Elev", "3000"}} << Changes{}
-        << Changes{{"ZeroTemp", "0"}, {"ZeroAtmPress", "0"}, {"ZeroElev", "3000"}};
+        << Changes{{"ZeroAtmPress", "0"}, {"ZeroElev", "3000"}};
     QTest::newRow("a powder at today's temperature")
         << Changes{{"Temp", "70"}, {"PowderSens", "1.2"}} << Changes{{"PowderTemp", "70"}}
         << Changes{{"ZeroTemp", "70"}};

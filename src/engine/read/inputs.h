@@ -70,7 +70,7 @@ struct TrajectoryInputs {
     std::string Truing;      // drag factors "Mach:factor,..." (truing.h); empty: untrued
     // The rifle's zero (the "Zero" frame): the air it was sighted in and where it hit. Each empty
     // box takes today's of the same name; all empty, the zero is solved in today's air, as always.
-    std::string ZeroTemp;     // °F; 0: the standard temperature at the zero's elevation
+    std::string ZeroTemp;     // °F (0 is 0 °F)
     std::string ZeroAtmPress; // inHg; 0: the standard pressure there
     std::string ZeroHumidity; // %
     std::string ZeroElev;     // ft

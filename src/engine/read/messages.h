@@ -147,7 +147,7 @@ inline constexpr const char* TruingNeedsTable =
 
 inline constexpr const char* ZeroTemperature =
     "\"Zero temperature, °F\" must be empty (the zero was in today's air) or hold an air temperature "
-    "from -148 °F to 158 °F, or 0 for the standard temperature.";
+    "from -148 °F to 158 °F.";
 inline constexpr const char* ZeroBarometer =
     "\"Zero barometer, in Hg\" must be empty (the zero was in today's air) or hold a pressure of at most "
     "35 in Hg, or 0 for the standard pressure.";

@@ -484,9 +484,11 @@ std::optional<ZeroWeather> zeroWeather(const Shot& shot)
     auto either = [](double zero, double today) { return given(zero) ? zero : today; };
     const double E = either(shot.zeroElevationFt, shot.elevationFt);
     ZeroWeather air;
-    air.tempF = either(shot.zeroTemperatureF, shot.temperatureF);
-    if (air.tempF == 0)
-        air.tempF = StdTemp(E);
+    // 0 °F typed for the zero is 0 °F: only today's box reads 0 as the standard, and a metric box
+    // would have no way to say it.
+    air.tempF = given(shot.zeroTemperatureF) ? shot.zeroTemperatureF
+                : shot.temperatureF == 0     ? StdTemp(E)
+                                             : shot.temperatureF;
     air.pressureInHg = either(shot.zeroPressureInHg, shot.pressureInHg);
     if (air.pressureInHg == 0)
         air.pressureInHg = StandardAtElevation(E).pressureInHg;

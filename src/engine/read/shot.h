@@ -142,7 +142,8 @@ struct ShotCheck {
 ShotCheck checkShot(const Shot& shot, ShotRows rows = ShotRows::Table);
 
 // The air a drag table's rifle was zeroed in: each zero box that is empty takes today's box of the
-// same name, and a barometer or temperature of 0 is the standard one at the zero's elevation.
+// same name, and a barometer of 0 (or today's temperature of 0) is the standard one at the zero's
+// elevation.
 // nullopt when none of the zero's air boxes is given: the zero is today's air, as always.
 struct ZeroWeather {
     double tempF = 0;        // °F
