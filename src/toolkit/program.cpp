@@ -6,12 +6,15 @@
 #include "engine/output/printable.h"
 
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -194,11 +197,41 @@ QStyle* overflowIconsWhenDrawn(QStyle* base)
     return new OverflowIconsWhenDrawn(base);
 }
 
+QString pixmapCacheKey(const QString& file)
+{
+    // QPixmap::load's: the path, the time and the size, then the pixel type (a pixmap's, 0), each
+    // number written as its bytes in hexadecimal, low half first.
+    const auto hex = [](auto value) {
+        static constexpr char digits[] = "0123456789abcdef";
+        QString text;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(value); ++i) {
+            text += QLatin1Char(digits[bytes[i] & 0xf]);
+            text += QLatin1Char(digits[bytes[i] >> 4]);
+        }
+        return text;
+    };
+    const QFileInfo info(file);
+    return QStringLiteral("qt_pixmap") + info.absoluteFilePath() +
+           hex(uint(info.lastModified().toSecsSinceEpoch())) + hex(quint64(info.size())) + hex(uint(0));
+}
+
+void cacheGroupBoxFrame()
+{
+    const QString frame = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+    QImageReader reader(frame, "png");
+    reader.setAutoDetectImageFormat(false); // asks no plug-in
+    const QImage image = reader.read();
+    if (!image.isNull())
+        QPixmapCache::insert(pixmapCacheKey(frame), QPixmap::fromImage(image));
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Korvane"));
     if (QStyle* chosen = QStyleFactory::create(style()->name()))
         setStyle(overflowIconsWhenDrawn(chosen));
+    cacheGroupBoxFrame();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

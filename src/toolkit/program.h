@@ -26,6 +26,13 @@ public:
 // for its menus. Application sets it over the style the program starts with.
 QStyle* overflowIconsWhenDrawn(QStyle* base);
 
+// The pixmap cache's key for a picture file, as QPixmap(file) looks it up.
+QString pixmapCacheKey(const QString& file);
+// Puts the Fusion style's group-box frame in the pixmap cache, read as the PNG it is: read by
+// QPixmap, as the style does on the first frame it draws, it loads every image plug-in to ask
+// which reads it. Application does it at the start.
+void cacheGroupBoxFrame();
+
 // Shows the unhandled error and ends the program (exit code 3).
 [[noreturn]] void reportUnhandledError(const QString& what);
 

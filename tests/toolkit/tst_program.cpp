@@ -3,6 +3,7 @@
 #include "toolkit/program.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -27,6 +28,7 @@ private slots:
     void busyPointerIsRestored();
     void overflowIconsDrawAsTheStyles_data();
     void overflowIconsDrawAsTheStyles();
+    void groupBoxFrameCachedAsQtReadsIt();
     void programFolderHasNoTrailingSeparator();
     void dataFolderIsShareKorvaneWhenInstalled();
     void qtMessagesReachStandardErrorEscaped_data();
@@ -255,6 +257,22 @@ void TestProgram::overflowIconsDrawAsTheStyles()
         }
         QCOMPARE(drawn, styled);
     }
+}
+
+// The frame put in the cache at the start is found under the key Qt looks it up by, and is the
+// picture Qt reads: a key gone wrong with a new Qt only costs the start its plug-ins again.
+void TestProgram::groupBoxFrameCachedAsQtReadsIt()
+{
+    const QString frame = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+    QPixmapCache::clear();
+    const QPixmap read(frame);
+    QVERIFY(!read.isNull());
+    QPixmap found;
+    QVERIFY(QPixmapCache::find(toolkit::pixmapCacheKey(frame), &found));
+    QPixmapCache::clear();
+    toolkit::cacheGroupBoxFrame();
+    QVERIFY(QPixmapCache::find(toolkit::pixmapCacheKey(frame), &found));
+    QCOMPARE(found.toImage(), read.toImage());
 }
 
 #include "tst_program.moc"
