@@ -118,6 +118,12 @@ int main(int argc, char** argv)
     both(main, folder, QStringLiteral("main-range-card"), QSize(900, 700));
     tabs->setCurrentIndex(3);
     both(main, folder, QStringLiteral("main-ballistics-model"), {});
+    tabs->setCurrentIndex(4);
+    both(main, folder, QStringLiteral("main-rifle-and-earth"), {});
+    tabs->setCurrentIndex(5);
+    both(main, folder, QStringLiteral("main-powder"), {});
+    tabs->setCurrentIndex(6);
+    both(main, folder, QStringLiteral("main-hit-probability"), {});
     if (auto* help = main->findChild<QMenu*>(QStringLiteral("mnuHelp"))) {
         help->adjustSize();
         grab(help, folder, QStringLiteral("main-help-menu"));
@@ -158,6 +164,11 @@ int main(int argc, char** argv)
         main->findChild<QAction*>(QStringLiteral("mnuGraphPlotDrop"))->trigger();
         QWidget* graph = toolkit::window(QStringLiteral("frmGraph"));
         both(graph, folder, QStringLiteral("graph"), graph->size() * 3 / 2);
+    }
+    main->findChild<QAction*>(QStringLiteral("mnuCalculateTrue"))->trigger();
+    if (QWidget* truing = toolkit::existingWindow(QStringLiteral("frmTruing"))) {
+        both(truing, folder, QStringLiteral("truing"), {});
+        truing->hide();
     }
     both(toolkit::window(QStringLiteral("SplashForm")), folder, QStringLiteral("about"), {});
     for (const QString& text : messages.texts())
