@@ -1705,12 +1705,12 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     <message>
         <location line="+1"/>
         <source>Coriolis drift, in</source>
-        <translation>Coriolis-Abdrift, in</translation>
+        <translation>Coriolis seitlich, in</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coriolis drift, cm</source>
-        <translation>Coriolis-Abdrift, cm</translation>
+        <translation>Coriolis seitlich, cm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2518,12 +2518,12 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
     <message>
         <location line="+30"/>
         <source>right</source>
-        <translation>rechts</translation>
+        <translation>re.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>left</source>
-        <translation>links</translation>
+        <translation>li.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3072,7 +3072,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
     <message>
         <location line="+2"/>
         <source>&amp;Apply to the rifle</source>
-        <translation>Ins Gewehr &amp;übernehmen</translation>
+        <translation>&amp;Übernehmen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3112,12 +3112,12 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
     <message>
         <location line="+0"/>
         <source>Error before, MOA</source>
-        <translation>Fehler vorher, MOA</translation>
+        <translation>Abw. vorher, MOA</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error after, MOA</source>
-        <translation>Fehler nachher, MOA</translation>
+        <translation>Abw. danach, MOA</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -2518,12 +2518,12 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
     <message>
         <location line="+30"/>
         <source>right</source>
-        <translation>à droite</translation>
+        <translation>dr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>left</source>
-        <translation>à gauche</translation>
+        <translation>g.</translation>
     </message>
     <message>
         <location line="+9"/>

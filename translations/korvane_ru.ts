@@ -1411,7 +1411,7 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     <message>
         <location line="+1"/>
         <source>Twist direction</source>
-        <translation>Направление нарезов</translation>
+        <translation>Направл. нарезов</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1461,7 +1461,7 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     <message>
         <location line="+1"/>
         <source>Second wind angle, °</source>
-        <translation>Направл. 2-го ветра, °</translation>
+        <translation>Угол 2-го ветра, °</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1486,7 +1486,7 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     <message>
         <location line="+1"/>
         <source>Third wind angle, °</source>
-        <translation>Направл. 3-го ветра, °</translation>
+        <translation>Угол 3-го ветра, °</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1706,22 +1706,22 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     <message>
         <location line="+1"/>
         <source>Coriolis drift, in</source>
-        <translation>Снос Кориолиса, дюйм</translation>
+        <translation>Кориолис гор., дюйм</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coriolis drift, cm</source>
-        <translation>Снос Кориолиса, см</translation>
+        <translation>Кориолис гор., см</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coriolis rise, in</source>
-        <translation>Подъём Кориолиса, дюйм</translation>
+        <translation>Кориолис верт., дюйм</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coriolis rise, cm</source>
-        <translation>Подъём Кориолиса, см</translation>
+        <translation>Кориолис верт., см</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2217,27 +2217,27 @@ This run starts with the defaults, and what it remembers is forgotten when it en
     <message>
         <location line="+122"/>
         <source>stable</source>
-        <translation>пуля устойчива</translation>
+        <translation>достаточная</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>marginal</source>
-        <translation>пуля на грани устойчивости</translation>
+        <translation>на грани</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unstable: the bullet will tumble</source>
-        <translation>пуля неустойчива и будет кувыркаться</translation>
+        <translation>недостаточная: пуля будет кувыркаться</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Stability factor: %1, %2</source>
-        <translation>Коэффициент устойчивости: %1, %2</translation>
+        <translation>Устойчивость: %1, %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Aerodynamic jump, MOA: %1</source>
-        <translation>Аэродинамический скачок, MOA: %1</translation>
+        <translation>Аэродин. скачок, MOA: %1</translation>
     </message>
     <message>
         <location line="+330"/>
@@ -2519,12 +2519,12 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
     <message>
         <location line="+30"/>
         <source>right</source>
-        <translation>правое</translation>
+        <translation>пр.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>left</source>
-        <translation>левое</translation>
+        <translation>лев.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3073,7 +3073,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
     <message>
         <location line="+2"/>
         <source>&amp;Apply to the rifle</source>
-        <translation>При&amp;менить к винтовке</translation>
+        <translation>При&amp;менить</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3103,22 +3103,22 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
     <message>
         <location line="+1"/>
         <source>Velocity, m/s</source>
-        <translation>Скорость, м/с</translation>
+        <translation>Скор., м/с</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Velocity, ft/s</source>
-        <translation>Скорость, фут/с</translation>
+        <translation>Скор., фут/с</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error before, MOA</source>
-        <translation>Ошибка до, MOA</translation>
+        <translation>Откл. до, MOA</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error after, MOA</source>
-        <translation>Ошибка после, MOA</translation>
+        <translation>Откл. после, MOA</translation>
     </message>
     <message>
         <location line="+6"/>
