@@ -2138,7 +2138,7 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Außenballistik ...... F1 für Hilfe</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+104"/>
         <source>Fill in the bullet, then press Enter to calculate.</source>
         <translation>Geschoss eintragen, dann mit der Eingabetaste berechnen.</translation>
     </message>
@@ -2164,12 +2164,12 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Ballistikmodell</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-194"/>
         <source>Point Blank Range, yd</source>
         <translation>Fleckschussentf., yd</translation>
     </message>
     <message>
-        <location line="+464"/>
+        <location line="+470"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>Das Grafikfenster hält diese Entfernung fest, solange es Kurven zeigt. Beenden oder Grafik leeren im Grafikfenster gibt sie frei.</translation>
     </message>
@@ -2194,12 +2194,12 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>&amp;Metrisch (m, m/s, g, cm)</translation>
     </message>
     <message>
-        <location line="-485"/>
+        <location line="-491"/>
         <source>Point Blank Range, m</source>
         <translation>Fleckschussentf., m</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+199"/>
         <source>Rifle and Earth</source>
         <translation>Gewehr und Erde</translation>
     </message>

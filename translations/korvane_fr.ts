@@ -2138,7 +2138,7 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>Balistique extérieure ...... F1 pour l’aide</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+104"/>
         <source>Fill in the bullet, then press Enter to calculate.</source>
         <translation>Renseignez la balle, puis appuyez sur Entrée pour calculer.</translation>
     </message>
@@ -2164,12 +2164,12 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>Modèle</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-194"/>
         <source>Point Blank Range, yd</source>
         <translation>But en blanc, yd</translation>
     </message>
     <message>
-        <location line="+464"/>
+        <location line="+470"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>La fenêtre du graphique garde cette distance tant qu’elle montre ses courbes. Quitter ou Effacer le graphique dans la fenêtre du graphique la libère.</translation>
     </message>
@@ -2194,12 +2194,12 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>&amp;Métriques (m, m/s, g, cm)</translation>
     </message>
     <message>
-        <location line="-485"/>
+        <location line="-491"/>
         <source>Point Blank Range, m</source>
         <translation>But en blanc, m</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+199"/>
         <source>Rifle and Earth</source>
         <translation>Arme et Terre</translation>
     </message>

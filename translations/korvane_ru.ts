@@ -2139,7 +2139,7 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Внешняя баллистика ...... F1 — справка</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+104"/>
         <source>Fill in the bullet, then press Enter to calculate.</source>
         <translation>Заполните данные пули и нажмите Enter для расчёта.</translation>
     </message>
@@ -2165,12 +2165,12 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Модель</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-194"/>
         <source>Point Blank Range, yd</source>
         <translation>Прям. выстрел, ярд</translation>
     </message>
     <message>
-        <location line="+464"/>
+        <location line="+470"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>Окно графика удерживает эту дистанцию, пока показывает свои кривые. «Выход» или «Очистить график» в окне графика освобождают её.</translation>
     </message>
@@ -2195,12 +2195,12 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>&amp;Метрические (м, м/с, г, см)</translation>
     </message>
     <message>
-        <location line="-485"/>
+        <location line="-491"/>
         <source>Point Blank Range, m</source>
         <translation>Прям. выстрел, м</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+199"/>
         <source>Rifle and Earth</source>
         <translation>Винтовка и Земля</translation>
     </message>

@@ -455,8 +455,14 @@ void Form1::createToolbar()
 
 void Form1::createKeys()
 {
-    // Enter in any input box calculates, as the Path button does.
-    for (QLineEdit* box : std::as_const(m_boxes))
+    // Enter in any input box calculates, as the Path button does, on whichever tab it is.
+    std::vector<QLineEdit*> inputs(m_boxes.begin(), m_boxes.end());
+    inputs.push_back(m_txtHumidity);
+    for (const auto& [id, box] : m_earthBoxes)
+        inputs.push_back(box);
+    for (const auto& [id, box] : m_modelBoxes)
+        inputs.push_back(box);
+    for (QLineEdit* box : inputs)
         connect(box, &QLineEdit::returnPressed, this, &Form1::mnuCalculateTrajectory_Click);
 
     // The tabs switch from anywhere in the window, a grid included.

@@ -98,6 +98,7 @@ private slots:
     void closedLoop_data();
     void closedLoop();
     void transonicMovesOnlyRowsPastMach12();
+    void largeTransonicMissIsTrued();
     void truedRifleTravelsInItsFile();
     void badObservations_data();
     void badObservations();
@@ -203,6 +204,20 @@ void TestTruing::transonicMovesOnlyRowsPastMach12()
                  qPrintable(QStringLiteral("%1 yd").arg(y)));
     }
     QVERIFY(moved > 3);
+}
+
+// Knots that followed the slowing bullet found no factor for a transonic miss of a minute and more.
+void TestTruing::largeTransonicMissIsTrued()
+{
+    const Shot shot = rifle(DragModel::G7, 2700);
+    Shot truth = shot;
+    truth.dropScale = std::vector<DropScalePoint>{{0.95, 3.0}};
+    const double far = comeUpMoa(truth, 1400);
+    QVERIFY(far - comeUpMoa(shot, 1400) > 1);
+    const TruingOutcome out = TrueToRange(shot, {{600, comeUpMoa(truth, 600), ComeUpUnit::MOA, std::nullopt},
+                                                 {1400, far, ComeUpUnit::MOA, std::nullopt}});
+    QVERIFY2(out.fit, out.messages.empty() ? "" : out.messages.front().text.c_str());
+    QVERIFY(std::abs(out.fit->observations[1].errorAfterMoa) < 0.01);
 }
 
 // A rifle trued at 1000 yards, saved and opened again, flies the trued come-up and names itself trued.

@@ -118,12 +118,10 @@ int main(int argc, char** argv)
     both(main, folder, QStringLiteral("main-range-card"), QSize(900, 700));
     tabs->setCurrentIndex(3);
     both(main, folder, QStringLiteral("main-ballistics-model"), {});
-    tabs->setCurrentIndex(4);
-    both(main, folder, QStringLiteral("main-rifle-and-earth"), {});
-    tabs->setCurrentIndex(5);
-    both(main, folder, QStringLiteral("main-powder"), {});
-    tabs->setCurrentIndex(6);
-    both(main, folder, QStringLiteral("main-hit-probability"), {});
+    for (int i = 4; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        both(main, folder, QStringLiteral("main-") + tabs->widget(i)->objectName(), {});
+    }
     if (auto* help = main->findChild<QMenu*>(QStringLiteral("mnuHelp"))) {
         help->adjustSize();
         grab(help, folder, QStringLiteral("main-help-menu"));

@@ -1425,18 +1425,25 @@ void TestForm1::enterInAnyInputBoxCalculates_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("dragTable");
     for (const char* name : {"txtFinDist", "txtDistInt", "txtMuzVel", "txtBallCoef", "txtBulWt", "txtTemp",
                              "txtAtmPress", "txtElev", "txtPBD", "txtSiteIn", "txtShootAngle",
-                             "txtCrossWindVel", "txtCrossWindAng", "txtSiteHt"})
-        QTest::newRow(name) << QString::fromLatin1(name) << int(Qt::Key_Return);
-    QTest::newRow("txtMuzVel, keypad Enter") << QStringLiteral("txtMuzVel") << int(Qt::Key_Enter);
+                             "txtCrossWindVel", "txtCrossWindAng", "txtSiteHt", "txtPowderTemp", "txtTruing"})
+        QTest::newRow(name) << QString::fromLatin1(name) << int(Qt::Key_Return) << false;
+    QTest::newRow("txtMuzVel, keypad Enter") << QStringLiteral("txtMuzVel") << int(Qt::Key_Enter) << false;
+    // The other tabs' boxes once did nothing on Enter, though the status line asks for it.
+    for (const char* name : {"txtHumidity", "txtTwist", "txtZone3Angle"})
+        QTest::newRow(name) << QString::fromLatin1(name) << int(Qt::Key_Return) << true;
 }
 
 void TestForm1::enterInAnyInputBoxCalculates()
 {
     QFETCH(QString, name);
     QFETCH(int, key);
+    QFETCH(bool, dragTable);
     fillStandardCase();
+    if (dragTable)
+        m_form->findChild<QComboBox*>(QStringLiteral("cboDragModel"))->setCurrentIndex(2);
     QLineEdit* b = box(name);
     b->setFocus();
     QTest::keyClick(b, Qt::Key(key));

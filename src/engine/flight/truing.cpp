@@ -319,14 +319,18 @@ TruingOutcome TrueToRange(const Shot& shot, const std::vector<Observation>& obse
     for (int round = 0; round < 4 && !slow.empty(); ++round) {
         for (std::size_t k = 0; k < slow.size(); ++k) {
             const std::size_t i = slow[k];
-            // The knot at the observation's Mach in the flight so far, below the knot before it.
-            const double mach = machs(*flown)[i];
-            if (!(mach < (k == 0 ? DropScaleTopMach : points[k - 1].mach)))
-                return refused("The observations past Mach 1.2 contradict each other: the one at " +
-                               yards(observations[i].distanceYd) + " is no slower than the one before it.");
-            if (points.size() <= k)
+            // The knot at the observation's Mach in the flight so far, below the knot before it. It
+            // stays there in later rounds: a knot that followed its observation's slowing bullet would
+            // spread each raise of its factor over more of the flight, and a miss of a minute at 1000
+            // yards would find no factor.
+            if (points.size() <= k) {
+                const double mach = machs(*flown)[i];
+                if (!(mach < (k == 0 ? DropScaleTopMach : points[k - 1].mach)))
+                    return refused("The observations past Mach 1.2 contradict each other: the one at " +
+                                   yards(observations[i].distanceYd) +
+                                   " is no slower than the one before it.");
                 points.push_back({mach, k == 0 ? 1.0 : points[k - 1].factor});
-            points[k].mach = mach;
+            }
             auto error = [&](double factor) -> std::optional<double> {
                 std::vector<DropScalePoint> trial = points;
                 trial[k].factor = factor;
