@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace graphing {
 
@@ -36,6 +38,22 @@ constexpr double W = 135;
 // Label3's height as designed, in twips.
 constexpr int deviationHeight = 3495;
 
+// Whether the drift lines are drawn, kept between runs.
+const QString driftSetting = QStringLiteral("frmGraph/drift");
+
+// The drift lines' dash, beside the paths' solid lines.
+constexpr Qt::PenStyle driftStyle = Qt::DashLine;
+
+// The client area as designed, also its smallest.
+QSize designSize()
+{
+    return toolkit::twipsSize(9480, 6105);
+}
+
+// Legend rows stand 240 twips apart from here down; the first four are the design's.
+constexpr int legendTop = 3000;
+constexpr int legendRows = 4;
+
 const std::vector<toolkit::MenuSpec>& menuTable()
 {
     static const std::vector<toolkit::MenuSpec> menus = {
@@ -46,7 +64,8 @@ const std::vector<toolkit::MenuSpec>& menuTable()
         {"mnuGraph",
          QT_TRANSLATE_NOOP("graphing::frmGraph", "&Graph"),
          {{"mnuGraphAdd", QT_TRANSLATE_NOOP("graphing::frmGraph", "Add Plot to this Grpah")},
-          {"mnuGraphClear", QT_TRANSLATE_NOOP("graphing::frmGraph", "&Clear Graph")}}},
+          {"mnuGraphClear", QT_TRANSLATE_NOOP("graphing::frmGraph", "&Clear Graph")},
+          {"mnuGraphDrift", QT_TRANSLATE_NOOP("graphing::frmGraph", "Drift")}}},
     };
     return menus;
 }
@@ -64,6 +83,28 @@ void setBackground(QWidget* widget, const QColor& color)
     p.setColor(QPalette::Window, color);
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
+}
+
+// A legend entry, hidden until drawn: the sample line and its label at `row`, as designed.
+std::pair<toolkit::LineShape*, QLabel*> makeLegendEntry(toolkit::PictureBox* graph, const QString& lineName,
+                                                        const QString& labelName, const QFont& font,
+                                                        const QColor& ground, int row)
+{
+    auto* sample = new toolkit::LineShape(graph);
+    sample->setObjectName(lineName);
+    // The line runs along y; the widget is one pixel high, its top on the line.
+    graph->placeChildTwips(sample, 600, legendTop + 120 + 240 * row, 240, 15);
+    sample->setFixedHeight(1);
+    sample->hide();
+
+    auto* label = new QLabel(graph);
+    label->setObjectName(labelName);
+    label->setTextFormat(Qt::PlainText); // the line's name is the bullet's
+    label->setFont(font);
+    setBackground(label, ground);
+    graph->placeChildTwips(label, 960, legendTop + 240 * row, 15, 15);
+    label->hide();
+    return {sample, label};
 }
 
 } // namespace
@@ -103,11 +144,16 @@ frmGraph::frmGraph(QWidget* parent)
             &frmGraph::mnuGraphAdd_Click);
     connect(actions.value(QStringLiteral("mnuGraphClear")), &QAction::triggered, this,
             &frmGraph::mnuGraphClear_Click);
+    m_mnuGraphDrift = actions.value(QStringLiteral("mnuGraphDrift"));
+    m_mnuGraphDrift->setCheckable(true);
+    m_driftShown = toolkit::settings()->value(driftSetting, false).toBool();
+    m_mnuGraphDrift->setChecked(m_driftShown);
+    connect(m_mnuGraphDrift, &QAction::triggered, this, &frmGraph::mnuGraphDrift_Click);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmGraphClient"));
     // The design size is the smallest; a larger window draws the same graph larger.
-    client->setMinimumSize(toolkit::twipsSize(9480, 6105));
+    client->setMinimumSize(designSize());
     setCentralWidget(client);
     m_client = client;
 
@@ -149,23 +195,15 @@ frmGraph::frmGraph(QWidget* parent)
     m_Picture2 = makeBox("Picture2", false, 120, 120, 255, 255);
     m_Picture2->hide();
 
+    const QColor ground = palette().color(QPalette::Window);
     for (int j = 1; j <= 4; ++j) {
-        auto* sample = new toolkit::LineShape(m_picGraph);
-        sample->setObjectName(QStringLiteral("linLeg%1").arg(j));
-        // The line runs along y; the widget is one pixel high, its top on the line.
-        m_picGraph->placeChildTwips(sample, 600, 3120 + 240 * (j - 1), 240, 15);
-        sample->setFixedHeight(1);
-        sample->hide();
-        m_linLeg[j] = sample;
-
-        auto* label = new QLabel(m_picGraph);
-        label->setObjectName(QStringLiteral("labLinLeg%1").arg(j));
-        label->setTextFormat(Qt::PlainText); // the line's name is the bullet's
-        label->setFont(boxFont);
-        setBackground(label, palette().color(QPalette::Window));
-        m_picGraph->placeChildTwips(label, 960, 3000 + 240 * (j - 1), 15, 15);
-        label->hide();
-        m_labLinLeg[j] = label;
+        std::tie(m_linLeg[j], m_labLinLeg[j]) =
+            makeLegendEntry(m_picGraph, QStringLiteral("linLeg%1").arg(j),
+                            QStringLiteral("labLinLeg%1").arg(j), boxFont, ground, j - 1);
+        std::tie(m_linDrift[j], m_labDrift[j]) =
+            makeLegendEntry(m_picGraph, QStringLiteral("linDrift%1").arg(j),
+                            QStringLiteral("labDrift%1").arg(j), boxFont, ground, legendRows + j - 1);
+        m_linDrift[j]->setPenStyle(driftStyle);
     }
 
     for (QWidget* child : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -202,7 +240,7 @@ void frmGraph::showUnits()
 void frmGraph::placeAtScale()
 {
     // Every part keeps its share of the client area; the legend keeps its share of the graph.
-    const QSize design = toolkit::twipsSize(9480, 6105);
+    const QSize design = designSize();
     const double sx = double(m_client->width()) / design.width();
     const double sy = double(m_client->height()) / design.height();
     const auto scaled = [sx, sy](const QRect& r) {
@@ -214,15 +252,23 @@ void frmGraph::placeAtScale()
     for (const auto& [child, place] : std::as_const(m_designPlaces))
         child->setGeometry(scaled(place));
     for (int j = 1; j <= 4; ++j) {
-        const int lineTop = int(std::lround((3120 + 240 * (j - 1)) * sy));
-        m_picGraph->placeChildTwips(m_linLeg[j], int(std::lround(600 * sx)), lineTop,
-                                    int(std::lround(240 * sx)), 15);
-        m_linLeg[j]->setFixedHeight(1);
-        const QSize labelSize = m_labLinLeg[j]->size();
-        m_picGraph->placeChildTwips(m_labLinLeg[j], int(std::lround(960 * sx)),
-                                    int(std::lround((3000 + 240 * (j - 1)) * sy)), 15, 15);
-        m_labLinLeg[j]->resize(labelSize);
+        placeLegendEntry(m_linLeg[j], m_labLinLeg[j], j - 1);
+        placeLegendEntry(m_linDrift[j], m_labDrift[j], legendRows + j - 1);
     }
+}
+
+void frmGraph::placeLegendEntry(toolkit::LineShape* line, QLabel* label, int row)
+{
+    const QSize design = designSize();
+    const double sx = double(m_client->width()) / design.width();
+    const double sy = double(m_client->height()) / design.height();
+    const int lineTop = int(std::lround((legendTop + 120 + 240 * row) * sy));
+    m_picGraph->placeChildTwips(line, int(std::lround(600 * sx)), lineTop, int(std::lround(240 * sx)), 15);
+    line->setFixedHeight(1);
+    const QSize labelSize = label->size();
+    m_picGraph->placeChildTwips(label, int(std::lround(960 * sx)),
+                                int(std::lround((legendTop + 240 * row) * sy)), 15, 15);
+    label->resize(labelSize);
 }
 
 void frmGraph::resizeEvent(QResizeEvent* event)
@@ -279,6 +325,8 @@ void frmGraph::hideLegend()
     for (int j = 1; j <= 4; ++j) {
         m_linLeg[j]->hide();
         m_labLinLeg[j]->hide();
+        m_linDrift[j]->hide();
+        m_labDrift[j]->hide();
     }
 }
 
@@ -311,7 +359,8 @@ void frmGraph::AddALine(const std::vector<double>& LineData, const QString& Name
     AddALine(LineData, Name, engine::Units::Imperial);
 }
 
-void frmGraph::AddALine(const std::vector<double>& LineData, const QString& Name, engine::Units units)
+void frmGraph::AddALine(const std::vector<double>& LineData, const QString& Name, engine::Units units,
+                        const std::vector<double>& Drift)
 {
     // The store has room for four; a fifth is refused as Add Plot refuses it.
     if (m_NumLines >= 4) {
@@ -346,12 +395,18 @@ void frmGraph::AddALine(const std::vector<double>& LineData, const QString& Name
         m_LineValues[0].clear();
         for (auto& name : m_LineNames)
             name.clear();
+        for (auto& drift : m_DriftValues)
+            drift.clear();
         m_units = units;
         showUnits();
     }
     ++m_NumLines;
     m_LineValues[m_NumLines] = LineData;
     m_LineNames[m_NumLines] = Name;
+    const bool driftDrawable =
+        Drift.size() == LineData.size() &&
+        std::all_of(Drift.begin(), Drift.end(), [](double v) { return std::abs(v) < MaxGraphHeight; });
+    m_DriftValues[m_NumLines] = driftDrawable ? Drift : std::vector<double>{};
     DrawGraph();
 }
 
@@ -487,6 +542,14 @@ void frmGraph::DrawGraph()
     std::vector<std::vector<double>> lines;
     for (int j = 1; j <= m_NumLines; ++j)
         lines.push_back(m_LineValues[j]);
+    // The drift shares the inches axis: its range takes them in too.
+    std::vector<int> drifts;
+    if (m_driftShown)
+        for (int j = 1; j <= m_NumLines; ++j)
+            if (!m_DriftValues[j].empty()) {
+                drifts.push_back(j);
+                lines.push_back(m_DriftValues[j]);
+            }
     m_layout = computeGraphLayout(lines);
     const GraphLayout& L = m_layout;
     if (!L.drawable)
@@ -524,29 +587,15 @@ void frmGraph::DrawGraph()
     m_picGraph->setForeColor(paletteColor(3));
     m_picGraph->line(0, 0, xRight, 0);
 
+    // With the drift entries the legend grows upwards, so its last row stays the design's last.
+    const int entries = m_NumLines + static_cast<int>(drifts.size());
+    const int firstRow = drifts.empty() ? 0 : std::min(0, legendRows - entries);
     for (int j = 1; j <= m_NumLines; ++j) {
         const QColor colour = paletteColor(j);
         m_picGraph->setForeColor(colour);
-        m_linLeg[j]->setBorderColor(colour);
-        m_linLeg[j]->show();
-        QLabel* label = m_labLinLeg[j];
-        label->setText(m_LineNames[j]);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colour);
-        label->setPalette(p);
-        label->adjustSize();
-        // A name longer than the graph is wide would lay its background over the lines.
-        const int room = m_picGraph->drawingArea().right() - label->x();
-        const QFontMetrics metrics(label->font());
-        const bool cut = label->width() > room;
-        if (cut) {
-            const int frame = label->width() - metrics.horizontalAdvance(m_LineNames[j]);
-            label->setText(metrics.elidedText(m_LineNames[j], Qt::ElideRight, std::max(0, room - frame)));
-            label->adjustSize();
-        }
-        label->setToolTip(cut ? toolkit::plainToolTip(m_LineNames[j]) : QString());
-        label->show();
-        label->raise();
+        if (!drifts.empty())
+            placeLegendEntry(m_linLeg[j], m_labLinLeg[j], firstRow + j - 1);
+        showLegendEntry(m_linLeg[j], m_labLinLeg[j], colour, m_LineNames[j]);
 
         const std::vector<double>& values = m_LineValues[j];
         m_picGraph->pset(0, static_cast<float>(values[0]));
@@ -554,6 +603,45 @@ void frmGraph::DrawGraph()
             m_picGraph->lineTo(static_cast<float>(5.0 * static_cast<double>(k)),
                                static_cast<float>(values[k]));
     }
+    for (std::size_t i = 0; i < drifts.size(); ++i) {
+        const int j = drifts[i];
+        const QColor colour = paletteColor(j);
+        m_picGraph->setForeColor(colour);
+        placeLegendEntry(m_linDrift[j], m_labDrift[j], firstRow + m_NumLines + static_cast<int>(i));
+        showLegendEntry(m_linDrift[j], m_labDrift[j], colour,
+                        tr("Drift") + QStringLiteral("; ") + m_LineNames[j]);
+
+        const std::vector<double>& values = m_DriftValues[j];
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(values.size()));
+        for (std::size_t k = 0; k < values.size(); ++k)
+            points.append({static_cast<float>(5.0 * static_cast<double>(k)), static_cast<float>(values[k])});
+        m_picGraph->polyline(points, driftStyle);
+    }
+}
+
+void frmGraph::showLegendEntry(toolkit::LineShape* line, QLabel* label, const QColor& colour,
+                               const QString& name)
+{
+    line->setBorderColor(colour);
+    line->show();
+    label->setText(name);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    label->adjustSize();
+    // A name longer than the graph is wide would lay its background over the lines.
+    const int room = m_picGraph->drawingArea().right() - label->x();
+    const QFontMetrics metrics(label->font());
+    const bool cut = label->width() > room;
+    if (cut) {
+        const int frame = label->width() - metrics.horizontalAdvance(name);
+        label->setText(metrics.elidedText(name, Qt::ElideRight, std::max(0, room - frame)));
+        label->adjustSize();
+    }
+    label->setToolTip(cut ? toolkit::plainToolTip(name) : QString());
+    label->show();
+    label->raise();
 }
 
 void frmGraph::mnuFilePrint_Click()
@@ -593,12 +681,19 @@ void frmGraph::mnuGraphAdd_Click()
     toolkit::showWindow(toolkit::window(QStringLiteral("Form1")));
 }
 
+void frmGraph::mnuGraphDrift_Click(bool shown)
+{
+    m_driftShown = shown;
+    toolkit::settings()->setValue(driftSetting, shown);
+    m_mnuGraphDrift->setChecked(shown);
+    placeAtScale(); // the legend back in its rows
+    if (m_NumLines > 0)
+        DrawGraph();
+}
+
 void frmGraph::mnuGraphClear_Click()
 {
-    for (int j = 1; j <= 4; ++j) {
-        m_labLinLeg[j]->hide();
-        m_linLeg[j]->hide();
-    }
+    hideLegend();
     for (toolkit::PictureBox* box : {m_picYaxis, m_picXaxis, m_picYNums, m_picGraph})
         box->cls();
     m_NumLines = 0;

@@ -114,6 +114,7 @@ GraphSeriesOutcome tableModelLine(const engine::TrajectoryInputs& inputs, const 
     GraphLine line;
     line.values =
         PlotKind == PlotLineOfSight ? std::move(table.table->TrajPath) : std::move(table.table->TrajDrop);
+    line.drift = std::move(table.table->TrajDrift);
     line.legend = LegendText(CurBulletName, inputs);
     GraphSeriesOutcome out;
     out.line = std::move(line);
@@ -211,6 +212,7 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
     rows.TrajDist.resize(static_cast<std::size_t>(N) + 1);
     rows.TrajDrop.resize(static_cast<std::size_t>(N) + 1);
     rows.TrajPath.resize(static_cast<std::size_t>(N) + 1);
+    rows.TrajDrift.resize(static_cast<std::size_t>(N) + 1);
     engine::ClosedFormSightLine(rows, in, SightInDrop);
     std::vector<double>& GraphDrop = rows.TrajDrop;
     std::vector<double>& GraphPath = rows.TrajPath;
@@ -223,6 +225,7 @@ GraphSeriesOutcome CalcGraphLine(const engine::TrajectoryInputs& inputs, int Plo
         return refuse(inputs, DragRange);
     GraphLine line;
     line.values = PlotKind == PlotLineOfSight ? std::move(GraphPath) : std::move(GraphDrop);
+    line.drift = std::move(rows.TrajDrift);
     line.legend = LegendText(CurBulletName, inputs);
 
     GraphSeriesOutcome out;
@@ -266,14 +269,17 @@ GraphSeriesOutcome CalcMetricGraphLine(const engine::TrajectoryInputs& metric, i
         if (r.TrajDist[k] != rowFeet[k - 1])
             return refuse(metric, engine::metricWords(DragRange));
 
-    std::vector<double> drop(r.TrajDrop.size()), path(r.TrajPath.size());
+    std::vector<double> drop(r.TrajDrop.size()), path(r.TrajPath.size()), drift(r.TrajDrift.size());
     std::transform(r.TrajDrop.begin(), r.TrajDrop.end(), drop.begin(), engine::units::centimetresFromInches);
     std::transform(r.TrajPath.begin(), r.TrajPath.end(), path.begin(), engine::units::centimetresFromInches);
+    std::transform(r.TrajDrift.begin(), r.TrajDrift.end(), drift.begin(),
+                   engine::units::centimetresFromInches);
     if (anyAbsurd(drop) || (PlotKind == PlotLineOfSight && anyAbsurd(path)))
         return refuse(metric, engine::metricWords(DragRange));
 
     GraphLine line;
     line.values = PlotKind == PlotLineOfSight ? std::move(path) : std::move(drop);
+    line.drift = std::move(drift);
     line.legend = LegendText(CurBulletName, metric, engine::Units::Metric);
     GraphSeriesOutcome out;
     out.line = std::move(line);

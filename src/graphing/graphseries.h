@@ -20,6 +20,8 @@ enum PlotKind : std::int16_t { PlotLineOfSight = 1, PlotDrop = 2 };
 
 struct GraphLine {
     std::vector<double> values; // inches at 5*k yards, or cm at 5*k metres, k = 0..N
+    std::vector<double> drift;  // the table's Drift column at the same points (the whole flight's
+                                // drift: wind, spin, Coriolis, cant), in the same units
     std::string legend;         // LegendText: "name; .462 G1; 168 gr; 2650 fps"
 };
 

@@ -44,7 +44,8 @@ PlotOutcome plotFromMainWindow(const engine::TrajectoryInputs& inputs, int PlotK
     QWidget* graph = toolkit::window(QStringLiteral("frmGraph"));
     toolkit::showWindow(graph);
     if (auto* window = qobject_cast<frmGraph*>(graph))
-        window->AddALine(series.line->values, QString::fromStdString(series.line->legend), units);
+        window->AddALine(series.line->values, QString::fromStdString(series.line->legend), units,
+                         series.line->drift);
     out.plotted = true;
     return out;
 }

@@ -99,20 +99,40 @@ QPointF PictureBox::toPixels(double x, double y) const
 
 void PictureBox::line(double x1, double y1, double x2, double y2, std::optional<QColor> color)
 {
-    add({Stroke::Line, toPixels(x1, y1), toPixels(x2, y2), color.value_or(m_foreColor), m_drawWidth, {}, {}});
+    add({Stroke::Line,
+         toPixels(x1, y1),
+         toPixels(x2, y2),
+         color.value_or(m_foreColor),
+         m_drawWidth,
+         {},
+         {},
+         {},
+         Qt::SolidLine});
     m_current = QPointF(x2, y2);
 }
 
 void PictureBox::pset(double x, double y, std::optional<QColor> color)
 {
     const QPointF p = toPixels(x, y);
-    add({Stroke::Point, p, p, color.value_or(m_foreColor), m_drawWidth, {}, {}});
+    add({Stroke::Point, p, p, color.value_or(m_foreColor), m_drawWidth, {}, {}, {}, Qt::SolidLine});
     m_current = QPointF(x, y);
 }
 
 void PictureBox::lineTo(double x, double y)
 {
     line(m_current.x(), m_current.y(), x, y);
+}
+
+void PictureBox::polyline(const QList<QPointF>& points, Qt::PenStyle style)
+{
+    if (points.isEmpty())
+        return;
+    QList<QPointF> pixels;
+    pixels.reserve(points.size());
+    for (const QPointF& p : points)
+        pixels.append(toPixels(p.x(), p.y()));
+    add({Stroke::Polyline, pixels.front(), pixels.back(), m_foreColor, m_drawWidth, {}, {}, pixels, style});
+    m_current = points.back();
 }
 
 void PictureBox::setTextPosition(double x, double y)
@@ -123,7 +143,7 @@ void PictureBox::setTextPosition(double x, double y)
 void PictureBox::print(const QString& text)
 {
     const QPointF p = toPixels(m_textPos.x(), m_textPos.y());
-    add({Stroke::Text, p, p, m_foreColor, m_drawWidth, text, font()});
+    add({Stroke::Text, p, p, m_foreColor, m_drawWidth, text, font(), {}, Qt::SolidLine});
 }
 
 void PictureBox::printNumber(double value)
@@ -204,6 +224,10 @@ void PictureBox::render(QPainter& painter, const Stroke& s) const
         painter.fillRect(QRectF(x, y, s.width, s.width), s.color);
         break;
     }
+    case Stroke::Polyline:
+        painter.setPen(QPen(s.color, s.width, s.style, Qt::FlatCap, Qt::RoundJoin));
+        painter.drawPolyline(s.points.constData(), int(s.points.size()));
+        break;
     case Stroke::Text: {
         painter.setFont(s.font);
         painter.setPen(s.color);
@@ -263,10 +287,22 @@ void LineShape::setBorderColor(const QColor& color)
     update();
 }
 
+void LineShape::setPenStyle(Qt::PenStyle style)
+{
+    m_style = style;
+    update();
+}
+
 void LineShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(QRect(0, (height() - 1) / 2, width(), 1), m_color);
+    if (m_style == Qt::SolidLine) {
+        painter.fillRect(QRect(0, (height() - 1) / 2, width(), 1), m_color);
+        return;
+    }
+    const double y = (height() - 1) / 2 + 0.5;
+    painter.setPen(QPen(m_color, 1, m_style, Qt::FlatCap));
+    painter.drawLine(QPointF(0, y), QPointF(width(), y));
 }
 
 } // namespace toolkit

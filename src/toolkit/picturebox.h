@@ -46,6 +46,9 @@ public:
     void line(double x1, double y1, double x2, double y2, std::optional<QColor> color = std::nullopt);
     void pset(double x, double y, std::optional<QColor> color = std::nullopt); // becomes the current position
     void lineTo(double x, double y);                                           // from the current position
+    // One stroke through every point, so a dash runs on across the joints; the last point becomes
+    // the current position. No points draws nothing.
+    void polyline(const QList<QPointF>& points, Qt::PenStyle style);
     QPointF currentPosition() const { return m_current; }
 
     void setTextPosition(double x, double y);
@@ -78,12 +81,14 @@ private:
     // Everything drawn since the last clear, in logical pixels, so the image can be rendered
     // again at any size or pixel ratio.
     struct Stroke {
-        enum Kind { Line, Point, Text } kind;
+        enum Kind { Line, Point, Text, Polyline } kind;
         QPointF a, b;
         QColor color;
         int width = 1;
         QString text;
         QFont font;
+        QList<QPointF> points; // a polyline's
+        Qt::PenStyle style = Qt::SolidLine;
     };
     void ensureImage();
     void render(QPainter& painter, const Stroke& stroke) const;
@@ -108,12 +113,15 @@ public:
     explicit LineShape(QWidget* parent = nullptr);
     void setBorderColor(const QColor& color);
     QColor borderColor() const { return m_color; }
+    void setPenStyle(Qt::PenStyle style);
+    Qt::PenStyle penStyle() const { return m_style; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor m_color = Qt::black;
+    Qt::PenStyle m_style = Qt::SolidLine;
 };
 
 } // namespace toolkit

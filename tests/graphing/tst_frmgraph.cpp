@@ -15,6 +15,7 @@
 #include "toolkit/twips.h"
 
 #include "../i18n/shown.h"
+#include "tablerows.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,6 +32,7 @@
 
 Q_DECLARE_METATYPE(std::vector<double>)
 Q_DECLARE_METATYPE(engine::Units)
+Q_DECLARE_METATYPE(engine::TrajectoryInputs)
 
 using graphing::frmGraph;
 using toolkit::MsgIcon;
@@ -118,6 +120,66 @@ toolkit::ShownMessage limitMessage()
     return {graphText("The maximum no. of plots is\nfour per graph!"), MsgIcon::Information};
 }
 
+// Columns of picGraph with ink of `colour` (antialiased against white) within a pixel of
+// height y, between 5 % and 95 % of the width: a solid line inks them all, a dashed one leaves gaps.
+QList<bool> inkAlong(PictureBox* box, double y, const QColor& colour)
+{
+    const QImage img = box->image().convertToFormat(QImage::Format_RGB32);
+    const double ratio = img.devicePixelRatio();
+    const int row = int(box->toPixels(0, y).y() * ratio);
+    // Antialiased against white the colour keeps its strongest channel well above the others;
+    // the grid's and the zero line's cyan do not.
+    const int strong = colour.blue() >= colour.green() && colour.blue() >= colour.red()
+                           ? 2
+                           : (colour.green() >= colour.red() ? 1 : 0);
+    auto near = [&](QRgb p) {
+        const int c[3] = {qRed(p), qGreen(p), qBlue(p)};
+        bool above = std::min({c[0], c[1], c[2]}) < 220;
+        for (int i = 0; i < 3; ++i)
+            above = above && (i == strong || c[strong] > c[i] + 30);
+        return above;
+    };
+    QList<bool> ink;
+    for (int x = img.width() / 20; x < img.width() * 19 / 20; ++x) {
+        bool any = false;
+        const int span = int(std::ceil(ratio)) + 1;
+        for (int dy = -span; dy <= span; ++dy)
+            if (row + dy >= 0 && row + dy < img.height())
+                any = any || near(img.pixel(x, row + dy));
+        ink.append(any);
+    }
+    return ink;
+}
+
+// The shares of inked columns and of changes between ink and gap.
+std::pair<double, double> inkShares(const QList<bool>& ink)
+{
+    int inked = 0, changes = 0;
+    for (qsizetype i = 0; i < ink.size(); ++i) {
+        inked += ink[i];
+        changes += i > 0 && ink[i] != ink[i - 1];
+    }
+    return {double(inked) / ink.size(), double(changes) / ink.size()};
+}
+
+// A G7 .308 of the whole flight, 600 yards: wind, spin, the turning Earth and a little cant.
+engine::TrajectoryInputs effectsBullet()
+{
+    engine::TrajectoryInputs in = bullet("2650", "0.223", "168");
+    in.DragModel = "G7";
+    in.FinDist = "600";
+    in.SiteIn = "100";
+    in.CrossWindVel = "10";
+    in.CrossWindAng = "270";
+    in.Twist = "10";
+    in.BulDia = "0.308";
+    in.BulLen = "1.215";
+    in.Latitude = "45";
+    in.Azimuth = "0";
+    in.Cant = "1";
+    return in;
+}
+
 } // namespace
 
 class tst_frmGraph : public QObject {
@@ -153,6 +215,12 @@ private slots:
     void captionLettersFitTheirLabel();
     void otherUnitsRefusedWhileLinesAreShown_data();
     void otherUnitsRefusedWhileLinesAreShown();
+    void driftOffLeavesThePicture();
+    void driftLinesShareTheAxisDashed();
+    void driftLinesAreTheTablesDriftColumn_data();
+    void driftLinesAreTheTablesDriftColumn();
+    void driftLegendOfFourLines();
+    void screenshotOfDrift();
 };
 
 void tst_frmGraph::init()
@@ -221,7 +289,10 @@ void tst_frmGraph::layoutAndMenus()
     QCOMPARE(menus, (QStringList{graphText("&File") + "|mnuFilePrint=" + graphText("&Print") +
                                      "|mnuFileExit=" + graphText("E&xit"),
                                  graphText("&Graph") + "|mnuGraphAdd=" + graphText("Add Plot to this Grpah") +
-                                     "|mnuGraphClear=" + graphText("&Clear Graph")}));
+                                     "|mnuGraphClear=" + graphText("&Clear Graph") +
+                                     "|mnuGraphDrift=" + graphText("Drift")}));
+    auto* drift = w->findChild<QAction*>("mnuGraphDrift");
+    QVERIFY(drift->isCheckable() && !drift->isChecked() && !w->driftShown());
 
     // Legend entries stand inside picGraph, 240 twips apart, label 120 twips above its line.
     auto* graphBox = w->findChild<PictureBox*>("picGraph");
@@ -237,6 +308,10 @@ void tst_frmGraph::layoutAndMenus()
         QCOMPARE(label->geometry().topLeft(),
                  inner + toolkit::twipsRect(960, 3000 + 240 * (j - 1), 1, 1).topLeft());
         QVERIFY(line->isHidden() && label->isHidden());
+        auto* driftLine = w->findChild<toolkit::LineShape*>(QStringLiteral("linDrift%1").arg(j));
+        auto* driftLabel = w->findChild<QLabel*>(QStringLiteral("labDrift%1").arg(j));
+        QVERIFY(driftLine && driftLabel && driftLine->isHidden() && driftLabel->isHidden());
+        QCOMPARE(driftLine->penStyle(), Qt::DashLine);
     }
 }
 
@@ -831,6 +906,154 @@ void tst_frmGraph::otherUnitsRefusedWhileLinesAreShown()
     QCOMPARE(w->LineNames(1),
              QStringLiteral("second; 0.4 G1 closed form; ") +
                  (plotted == engine::Units::Metric ? "9.72 g; 823 m/s" : "150 gr; 2700 fps"));
+}
+
+// Off, as the graph opens first, lines that carry a drift draw the picture of lines that carry
+// none; on and off again gives it back.
+void tst_frmGraph::driftOffLeavesThePicture()
+{
+    auto drawn = [](bool withDrift) {
+        toolkit::resetWindows();
+        toolkit::registerWindow(QStringLiteral("Form1"), [] { return new MainStandIn; });
+        graphing::registerWindows();
+        frmGraph* w = graph();
+        toolkit::showWindow(w);
+        for (int j = 1; j <= 3; ++j)
+            w->AddALine(flat(60, -3.0 * j), QStringLiteral("line %1").arg(j), engine::Units::Imperial,
+                        withDrift ? flat(60, 7.0 * j) : std::vector<double>{});
+        return w;
+    };
+    const QImage plain = drawn(false)->centralWidget()->grab().toImage();
+    frmGraph* w = drawn(true);
+    QVERIFY(!w->driftShown());
+    QCOMPARE(w->DriftValues(2), flat(60, 14));
+    QCOMPARE(w->layout().top, 1.0);
+    QCOMPARE(w->centralWidget()->grab().toImage(), plain);
+    trigger(w, "mnuGraphDrift");
+    QVERIFY(w->driftShown());
+    QVERIFY(w->centralWidget()->grab().toImage() != plain);
+    trigger(w, "mnuGraphDrift");
+    QCOMPARE(w->centralWidget()->grab().toImage(), plain);
+}
+
+// Drift on: each drift is a dashed line in its trajectory's colour on the heights' axis, whose
+// range now takes it in; the choice is remembered for the next graph.
+void tst_frmGraph::driftLinesShareTheAxisDashed()
+{
+    frmGraph* w = graph();
+    w->AddALine(flat(60, -5), "path", engine::Units::Imperial, flat(60, 5));
+    w->AddALine(flat(60, -4), "no drift");
+    QCOMPARE(w->layout().top, 1.0);
+    trigger(w, "mnuGraphDrift");
+    QCOMPARE(w->layout().top, 6.0);
+    QCOMPARE(w->layout().bottom, -6.0);
+    auto* box = w->findChild<PictureBox*>("picGraph");
+    const QColor colour = frmGraph::paletteColor(1);
+    const auto [pathInk, pathChanges] = inkShares(inkAlong(box, -5, colour));
+    const auto [driftInk, driftChanges] = inkShares(inkAlong(box, 5, colour));
+    QVERIFY2(pathInk > 0.99, qPrintable(QString::number(pathInk)));
+    QVERIFY2(driftInk > 0.4 && driftInk < 0.9, qPrintable(QString::number(driftInk)));
+    QVERIFY2(driftChanges > 0.1, qPrintable(QString::number(driftChanges)));
+    // The line without a drift has none, in the picture or the legend.
+    QVERIFY(inkShares(inkAlong(box, 4, frmGraph::paletteColor(2))).first < 0.05);
+    QVERIFY(!w->findChild<QLabel*>("labDrift1")->isHidden());
+    QVERIFY(w->findChild<QLabel*>("labDrift2")->isHidden());
+
+    delete w; // a graph made afresh, as in the next run
+    QCOMPARE(graph()->NumLines(), 0);
+    QVERIFY(graph()->driftShown());
+    QVERIFY(graph()->findChild<QAction*>("mnuGraphDrift")->isChecked());
+}
+
+void tst_frmGraph::driftLinesAreTheTablesDriftColumn_data()
+{
+    QTest::addColumn<engine::TrajectoryInputs>("in");
+    QTest::addColumn<engine::Units>("units");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("G7 with every effect, line of sight") << effectsBullet() << engine::Units::Imperial << 1;
+    engine::TrajectoryInputs closed = bullet("2700", "0.4", "150");
+    closed.CrossWindVel = "10";
+    closed.CrossWindAng = "90";
+    QTest::newRow("closed form, drop") << closed << engine::Units::Imperial << 2;
+    engine::TrajectoryInputs metric = metricBullet();
+    metric.CrossWindVel = "4";
+    metric.CrossWindAng = "90";
+    QTest::newRow("metric, cm") << metric << engine::Units::Metric << 1;
+}
+
+// Through the plot command, the drift drawn is the table's Drift column at the graph's points.
+void tst_frmGraph::driftLinesAreTheTablesDriftColumn()
+{
+    QFETCH(engine::TrajectoryInputs, in);
+    QFETCH(engine::Units, units);
+    QFETCH(int, kind);
+    QVERIFY(graphing::plotFromMainWindow(in, kind, "Match", form1(), {}, units).plotted);
+    frmGraph* w = graph();
+    trigger(w, "mnuGraphDrift");
+
+    const std::optional<engine::TrajectoryResult> table = testsupport::tableAtGraphPoints(in, units);
+    QVERIFY(table);
+    const std::vector<double> expected = testsupport::driftColumn(*table, units);
+    QCOMPARE(w->DriftValues(1), expected);
+    const auto [lowest, highest] = std::minmax_element(expected.begin(), expected.end());
+    QVERIFY(w->layout().yMin <= *lowest && w->layout().yMax >= *highest);
+    QVERIFY(std::abs(*lowest) > 1 || std::abs(*highest) > 1);
+    QCOMPARE(w->findChild<QLabel*>("labDrift1")->text(), graphText("Drift") + "; " + w->LineNames(1));
+}
+
+// Eight entries: the legend grows upwards, its last row where the fourth line's stands, each
+// drift in its line's colour with a dashed sample.
+void tst_frmGraph::driftLegendOfFourLines()
+{
+    frmGraph* w = graph();
+    toolkit::showWindow(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    for (int j = 1; j <= 4; ++j)
+        w->AddALine(flat(60, -j), QStringLiteral("line %1").arg(j), engine::Units::Imperial, flat(60, j));
+    const QRect fourth = w->findChild<QLabel*>("labLinLeg4")->geometry();
+    trigger(w, "mnuGraphDrift");
+    auto* box = w->findChild<PictureBox*>("picGraph");
+    QList<QLabel*> labels;
+    for (int j = 1; j <= 4; ++j)
+        labels << w->findChild<QLabel*>(QStringLiteral("labLinLeg%1").arg(j));
+    for (int j = 1; j <= 4; ++j) {
+        auto* label = w->findChild<QLabel*>(QStringLiteral("labDrift%1").arg(j));
+        auto* sample = w->findChild<toolkit::LineShape*>(QStringLiteral("linDrift%1").arg(j));
+        QVERIFY(!label->isHidden() && !sample->isHidden());
+        QCOMPARE(label->text(), graphText("Drift") + QStringLiteral("; line %1").arg(j));
+        QCOMPARE(label->palette().color(QPalette::WindowText), frmGraph::paletteColor(j));
+        QCOMPARE(sample->borderColor(), frmGraph::paletteColor(j));
+        labels << label;
+    }
+    QCOMPARE(labels.back()->y(), fourth.y());
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        QVERIFY(box->drawingArea().contains(labels[i]->geometry()));
+        if (i > 0)
+            QVERIFY(labels[i]->y() >= labels[i - 1]->geometry().bottom());
+    }
+    trigger(w, "mnuGraphDrift");
+    QCOMPARE(w->findChild<QLabel*>("labLinLeg4")->geometry(), fourth);
+}
+
+// The G7 .308 of the whole flight and a closed-form bullet in the same wind, drift off and on:
+// written as PNGs when KORVANE_SCREENSHOT_DRIFT names a file stem ("-off.png", "-on.png").
+void tst_frmGraph::screenshotOfDrift()
+{
+    engine::TrajectoryInputs closed = bullet("2700", "0.4", "150");
+    closed.FinDist = "600";
+    closed.CrossWindVel = "10";
+    closed.CrossWindAng = "270";
+    QVERIFY(graphing::plotFromMainWindow(effectsBullet(), 1, "Match 168", form1()).plotted);
+    QVERIFY(graphing::plotFromMainWindow(closed, 1, "Spitzer 150", form1()).plotted);
+    frmGraph* w = graph();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QString stem = qEnvironmentVariable("KORVANE_SCREENSHOT_DRIFT");
+    if (!stem.isEmpty())
+        QVERIFY(w->grab().save(stem + "-off.png"));
+    trigger(w, "mnuGraphDrift");
+    QVERIFY(w->driftShown());
+    if (!stem.isEmpty())
+        QVERIFY(w->grab().save(stem + "-on.png"));
 }
 
 QTEST_MAIN(tst_frmGraph)

@@ -9,8 +9,11 @@
 #include "engine/read/units.h"
 #include "graphing/graphseries.h"
 
+#include "tablerows.h"
+
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -101,6 +104,8 @@ private slots:
     void metricRefusals_data();
     void metricRefusals();
     void metricAirWrittenBack();
+    void driftIsTheTablesDriftColumn_data();
+    void driftIsTheTablesDriftColumn();
 };
 
 void tst_GraphSeries::entryCheck_data()
@@ -859,6 +864,75 @@ void tst_GraphSeries::metricAirWrittenBack()
     QVERIFY(typed.line);
     QCOMPARE(typed.AtmPress, in.AtmPress);
     QCOMPARE(typed.Temp, in.Temp);
+}
+
+void tst_GraphSeries::driftIsTheTablesDriftColumn_data()
+{
+    QTest::addColumn<TrajectoryInputs>("in");
+    QTest::addColumn<bool>("metric");
+    TrajectoryInputs t = bullet();
+    t.CrossWindVel = "10";
+    t.CrossWindAng = "90";
+    t.FinDist = "600";
+    QTest::newRow("closed form, wind from the left") << t << false;
+    // The .308 of the whole flight: every effect adds to the drift.
+    t.DragModel = "G7";
+    t.MuzzleVel = "2650";
+    t.BallCoef = "0.223";
+    t.BulWt = "168";
+    t.SiteIn = "100";
+    t.CrossWindAng = "270";
+    t.FinDist = "1000";
+    t.Twist = "10";
+    t.BulDia = "0.308";
+    t.BulLen = "1.215";
+    t.Latitude = "45";
+    t.Azimuth = "0";
+    t.Cant = "2";
+    t.Zone2From = "500";
+    t.Zone2Wind = "5";
+    t.Zone2Angle = "45";
+    QTest::newRow("G7, spin, Earth, cant and two winds") << t << false;
+    t.DragModel = "G1";
+    t.ShootAngle = "20";
+    t.TwistDir = "left";
+    QTest::newRow("G1, left twist, uphill") << t << false;
+    TrajectoryInputs m = metricBullet();
+    m.CrossWindVel = "4";
+    m.CrossWindAng = "90";
+    QTest::newRow("metric closed form") << m << true;
+    m.DragModel = "G7";
+    m.BallCoef = "0.223";
+    m.FinDist = "900";
+    m.Twist = "10";
+    m.BulDia = "0.308";
+    m.BulLen = "1.215";
+    m.Latitude = "45";
+    m.Azimuth = "90";
+    QTest::newRow("metric G7 with spin and Earth") << m << true;
+}
+
+// The drift line is the table's Drift column at the graph's points, to the last bit, whichever
+// kind of line it goes with.
+void tst_GraphSeries::driftIsTheTablesDriftColumn()
+{
+    QFETCH(TrajectoryInputs, in);
+    QFETCH(bool, metric);
+    const engine::Units units = metric ? engine::Units::Metric : engine::Units::Imperial;
+    const std::optional<engine::TrajectoryResult> table = testsupport::tableAtGraphPoints(in, units);
+    QVERIFY(table);
+    if (!in.Twist.empty()) // the effects are in the drift, not merely asked for
+        QVERIFY(!table->TrajSpinDrift.empty() && !table->TrajCoriolisDrift.empty());
+    const std::vector<double> expected = testsupport::driftColumn(*table, units);
+    QVERIFY(std::any_of(expected.begin(), expected.end(), [](double d) { return std::abs(d) > 1; }));
+    for (int kind : {int(PlotLineOfSight), int(PlotDrop)}) {
+        const graphing::GraphSeriesOutcome out =
+            metric ? CalcMetricGraphLine(in, kind, "") : CalcGraphLine(in, kind, "");
+        QVERIFY(out.line);
+        QCOMPARE(out.line->drift.size(), out.line->values.size());
+        QCOMPARE(out.line->drift.size(), expected.size());
+        QVERIFY(std::memcmp(out.line->drift.data(), expected.data(), expected.size() * sizeof(double)) == 0);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_GraphSeries)
