@@ -1941,7 +1941,7 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
 <context>
     <name>graphing::frmGraph</name>
     <message>
-        <location filename="../src/graphing/frmgraph.cpp" line="+43"/>
+        <location filename="../src/graphing/frmgraph.cpp" line="+61"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1971,19 +1971,25 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
         <translation>Grafik &amp;leeren</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+1"/>
+        <location line="+544"/>
+        <source>Drift</source>
+        <translation>Abdrift</translation>
+    </message>
+    <message>
+        <location line="-477"/>
         <source>Form2</source>
         <translation>Form2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <location line="+26"/>
         <source>Bullet Height vs Distance Traveled</source>
         <translation>Geschosshöhe über der Entfernung</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+40"/>
+        <location line="+32"/>
         <source>Distance, yds</source>
         <translation>Distanz, yd</translation>
     </message>
@@ -2003,7 +2009,7 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
         <translation>A b w e i c h u n g ,  Z o l l </translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+109"/>
         <source>The maximum no. of plots is
 four per graph!</source>
         <translation>Eine Grafik fasst
@@ -2024,7 +2030,7 @@ Choose Clear Graph in the graph window to plot in imperial units.</source>
 Wählen Sie im Grafikfenster Grafik leeren, um imperial zu zeichnen.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>This line has no heights to draw.</source>
         <translation>Diese Kurve hat keine Höhen zum Zeichnen.</translation>
     </message>
@@ -2041,7 +2047,7 @@ Leeren Sie die Grafik, um sie zu zeichnen.</translation>
         <translation>Diese Kurve hat Höhen, die sich nicht zeichnen lassen.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+271"/>
         <source>Korvane could not capture the graph window, so nothing was printed.</source>
         <translation>Korvane konnte das Grafikfenster nicht erfassen, daher wurde nichts gedruckt.</translation>
     </message>

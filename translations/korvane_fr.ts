@@ -1941,7 +1941,7 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
 <context>
     <name>graphing::frmGraph</name>
     <message>
-        <location filename="../src/graphing/frmgraph.cpp" line="+43"/>
+        <location filename="../src/graphing/frmgraph.cpp" line="+61"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1971,19 +1971,25 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
         <translation>&amp;Effacer le graphique</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+1"/>
+        <location line="+544"/>
+        <source>Drift</source>
+        <translation>Dérive</translation>
+    </message>
+    <message>
+        <location line="-477"/>
         <source>Form2</source>
         <translation>Form2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <location line="+26"/>
         <source>Bullet Height vs Distance Traveled</source>
         <translation>Hauteur de la balle selon la distance parcourue</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+40"/>
+        <location line="+32"/>
         <source>Distance, yds</source>
         <translation>Distance, yd</translation>
     </message>
@@ -2003,7 +2009,7 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
         <translation>É c a r t ,  p o u c e s </translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+109"/>
         <source>The maximum no. of plots is
 four per graph!</source>
         <translation>Un graphique contient
@@ -2024,7 +2030,7 @@ Choose Clear Graph in the graph window to plot in imperial units.</source>
 Choisissez Effacer le graphique dans la fenêtre du graphique pour tracer en unités impériales.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>This line has no heights to draw.</source>
         <translation>Cette courbe n’a aucune hauteur à tracer.</translation>
     </message>
@@ -2041,7 +2047,7 @@ Effacez le graphique pour la tracer.</translation>
         <translation>Cette courbe a des hauteurs qui ne peuvent pas être tracées.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+271"/>
         <source>Korvane could not capture the graph window, so nothing was printed.</source>
         <translation>Korvane n’a pas pu capturer la fenêtre du graphique&#xa0;; rien n’a donc été imprimé.</translation>
     </message>

@@ -1942,7 +1942,7 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
 <context>
     <name>graphing::frmGraph</name>
     <message>
-        <location filename="../src/graphing/frmgraph.cpp" line="+43"/>
+        <location filename="../src/graphing/frmgraph.cpp" line="+61"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -1972,19 +1972,25 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
         <translation>&amp;Очистить график</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+1"/>
+        <location line="+544"/>
+        <source>Drift</source>
+        <translation>Снос</translation>
+    </message>
+    <message>
+        <location line="-477"/>
         <source>Form2</source>
         <translation>Form2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <location line="+26"/>
         <source>Bullet Height vs Distance Traveled</source>
         <translation>Высота пули в зависимости от пройденной дистанции</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+40"/>
+        <location line="+32"/>
         <source>Distance, yds</source>
         <translation>Дист., ярд</translation>
     </message>
@@ -2004,7 +2010,7 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
         <translation>О т к л о н е н и е ,  д ю й м ы </translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+109"/>
         <source>The maximum no. of plots is
 four per graph!</source>
         <translation>На графике не больше
@@ -2025,7 +2031,7 @@ Choose Clear Graph in the graph window to plot in imperial units.</source>
 Выберите «Очистить график» в окне графика, чтобы строить в имперских единицах.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>This line has no heights to draw.</source>
         <translation>У этой кривой нет высот для построения.</translation>
     </message>
@@ -2042,7 +2048,7 @@ Clear the graph to plot it.</source>
         <translation>У этой кривой есть высоты, которые нельзя построить.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+271"/>
         <source>Korvane could not capture the graph window, so nothing was printed.</source>
         <translation>Korvane не смог снять изображение окна графика, поэтому ничего не напечатано.</translation>
     </message>
