@@ -10,13 +10,19 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace toolkit {
@@ -119,9 +125,80 @@ private:
 
 } // namespace
 
+namespace {
+
+// A style's icon read from the style when it is first drawn or measured.
+class IconWhenDrawn : public QIconEngine {
+public:
+    IconWhenDrawn(QStyle* style, QStyle::StandardPixmap which, const QStyleOption* option)
+        : m_style(style), m_which(which)
+    {
+        if (option)
+            m_option = *option; // its direction chooses the arrows
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        // As a pixmap icon paints itself: its pixmap for the rect, drawn into it.
+        const qreal ratio =
+            painter->device() ? painter->device()->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, icon().pixmap(rect.size() * ratio, mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; } // asked when a button is laid out: the style has one
+    QString key() const override { return QStringLiteral("IconWhenDrawn"); }
+    QIconEngine* clone() const override { return new IconWhenDrawn(*this); }
+
+private:
+    const QIcon& icon()
+    {
+        if (!m_icon)
+            m_icon = m_style ? m_style->standardIcon(m_which, m_option ? &*m_option : nullptr) : QIcon();
+        return *m_icon;
+    }
+    QPointer<QStyle> m_style; // a style set later deletes this one
+    QStyle::StandardPixmap m_which;
+    std::optional<QStyleOption> m_option;
+    std::optional<QIcon> m_icon;
+};
+
+class OverflowIconsWhenDrawn : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new IconWhenDrawn(baseStyle(), which, option));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
+
+QStyle* overflowIconsWhenDrawn(QStyle* base)
+{
+    return new OverflowIconsWhenDrawn(base);
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Korvane"));
+    if (QStyle* chosen = QStyleFactory::create(style()->name()))
+        setStyle(overflowIconsWhenDrawn(chosen));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QStyle;
 class QWidget;
 
 namespace toolkit {
@@ -18,6 +19,12 @@ public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// `base` (owned by the result) but for the overflow buttons' icons of menu bars and toolbars,
+// read from `base` when first drawn or measured: each button reads its icon when made, and
+// reading one loads every image plug-in, though the button shows only in a window too narrow
+// for its menus. Application sets it over the style the program starts with.
+QStyle* overflowIconsWhenDrawn(QStyle* base);
 
 // Shows the unhandled error and ends the program (exit code 3).
 [[noreturn]] void reportUnhandledError(const QString& what);

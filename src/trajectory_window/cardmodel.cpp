@@ -49,11 +49,13 @@ HeaderParts headerPartsOf(const QString& text)
 
 void RangeCardModel::setSource(const engine::TrajectoryResult* table, const engine::ClickValue& click,
                                bool withClicks, const engine::MetricTable* metric, engine::Units units,
-                               const engine::CardExtras* extras)
+                               std::optional<engine::CardExtras> extras,
+                               std::optional<engine::CardRowPlan> bracketPlan)
 {
     beginResetModel();
     m_table = table;
-    m_extras = table ? extras : nullptr;
+    m_extras = table ? std::move(extras) : std::nullopt;
+    m_bracketPlan = std::move(bracketPlan);
     m_extraHeaders.clear();
     if (m_extras)
         m_extraHeaders = engine::rangeCardExtraHeaders(*m_extras, click.unit, toolkit::userNumberFormat());
@@ -69,12 +71,34 @@ void RangeCardModel::setSource(const engine::TrajectoryResult* table, const engi
     endResetModel();
 }
 
-engine::RangeCardRow RangeCardModel::row(int row) const
+const engine::CardExtras* RangeCardModel::extras() const
+{
+    if (!m_extras)
+        return nullptr;
+    if (!engine::cardBracketsFlown(*m_extras) && m_bracketPlan) {
+        engine::flyCardBrackets(*m_extras, *m_bracketPlan);
+        m_rows.reset();
+        emit const_cast<RangeCardModel*>(this)->bracketsFlown();
+    }
+    return &*m_extras;
+}
+
+engine::RangeCardRow RangeCardModel::plainRow(int row) const
 {
     if (m_rows)
         return (*m_rows)[size_t(row)];
-    engine::RangeCardRow made = m_extras ? engine::rangeCardRow(*m_table, size_t(row), m_click, *m_extras)
-                                         : engine::rangeCardRow(*m_table, size_t(row), m_click);
+    engine::RangeCardRow made = engine::rangeCardRow(*m_table, size_t(row), m_click);
+    if (m_metric)
+        made.distance = m_metric->grid[size_t(row)][0];
+    return made;
+}
+
+engine::RangeCardRow RangeCardModel::row(int row) const
+{
+    const engine::CardExtras* flown = extras();
+    if (m_rows || !flown)
+        return plainRow(row);
+    engine::RangeCardRow made = engine::rangeCardRow(*m_table, size_t(row), m_click, *flown);
     if (m_metric)
         made.distance = m_metric->grid[size_t(row)][0];
     return made;
@@ -97,8 +121,15 @@ std::vector<engine::ExtremeRows> RangeCardModel::extremeRows() const
     if (!m_table)
         return {};
     // A metric card's rows may stop short of its table's.
-    return m_extras ? engine::rangeCardExtremeRows(*m_table, m_click, std::size_t(m_rowCount), *m_extras)
-                    : engine::rangeCardExtremeRows(*m_table, m_click, std::size_t(m_rowCount));
+    const engine::CardExtras* flown = extras();
+    return flown ? engine::rangeCardExtremeRows(*m_table, m_click, std::size_t(m_rowCount), *flown)
+                 : engine::rangeCardExtremeRows(*m_table, m_click, std::size_t(m_rowCount));
+}
+
+std::vector<engine::ExtremeRows> RangeCardModel::plainExtremeRows() const
+{
+    return m_table ? engine::rangeCardExtremeRows(*m_table, m_click, std::size_t(m_rowCount))
+                   : std::vector<engine::ExtremeRows>{};
 }
 
 std::string RangeCardModel::cellString(int row, int column) const
@@ -107,8 +138,9 @@ std::string RangeCardModel::cellString(int row, int column) const
         return {};
     if (isClicksColumn(column) && !m_withClicks)
         return {};
-    const engine::RangeCardRow shown = this->row(row);
-    if (column >= int(engine::RangeCardHeaders.size()))
+    const bool extra = column >= int(engine::RangeCardHeaders.size());
+    const engine::RangeCardRow shown = extra ? this->row(row) : plainRow(row);
+    if (extra)
         return engine::rangeCardExtraTexts(
             shown, m_click.unit,
             toolkit::userNumberFormat())[std::size_t(column) - engine::RangeCardHeaders.size()];

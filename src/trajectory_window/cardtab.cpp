@@ -196,6 +196,7 @@ RangeCardTab::RangeCardTab(const QFont& gridFont, QWidget* parent) : QWidget(par
     m_placements.push_back({m_lblCardNote, QRect(240, 780, 5655, 255), Qt::Horizontal});
 
     m_cardModel = new RangeCardModel(this);
+    connect(m_cardModel, &RangeCardModel::bracketsFlown, this, &RangeCardTab::fitCardColumns);
     m_GridCard = new QTableView(this);
     m_GridCard->setHorizontalHeader(new CardHeader(m_GridCard));
     m_GridCard->setObjectName(QStringLiteral("GridCard"));
@@ -359,9 +360,9 @@ std::vector<double> RangeCardTab::cardRowFeet() const
 std::vector<QString> RangeCardTab::assumptions() const
 {
     std::vector<QString> lines;
-    if (m_extras)
+    if (const engine::CardExtras* extras = m_cardModel->extrasAsRead())
         for (const std::string& line :
-             engine::rangeCardAssumptions(*m_extras, m_cardModel->extraUnit(), toolkit::userNumberFormat()))
+             engine::rangeCardAssumptions(*extras, m_cardModel->extraUnit(), toolkit::userNumberFormat()))
             lines.push_back(QString::fromStdString(line));
     // A spinning bullet's stability goes with the card, a tumbling one's warning above all.
     const engine::TrajectoryResult* table = m_metric ? &m_metric->rows.table : m_table;
@@ -433,7 +434,6 @@ void RangeCardTab::releaseTable()
     m_cardModel->setSource(nullptr, {}, true, nullptr, cardUnits());
     m_table = nullptr;
     m_metric = nullptr;
-    m_extras.reset();
 }
 
 void RangeCardTab::setMetricTable(const engine::MetricTable* table, const QString& bulletName,
@@ -598,26 +598,23 @@ void RangeCardTab::fillRangeCard()
     m_cardStepped = std::move(rows.stepped);
     m_cardMetricStepped = std::move(rows.metricStepped);
     m_cardRowsText = rows.rowsText;
-    m_extras.reset();
+    std::optional<engine::CardExtras> extras;
+    // The brackets are flown when the card first needs them, not on every Calculate.
     if (!asked.brackets.empty() || asked.targetSpeed || m_hit)
-        m_extras = engine::rangeCardExtras(rows.plan, asked, cardUnits());
+        extras = engine::rangeCardExtras(rows.plan, asked, cardUnits(), false);
     if (m_hit) {
-        m_extras->hit = m_hit;
-        m_extras->hitSpread = m_hitSpread;
+        extras->hit = m_hit;
+        extras->hitSpread = m_hitSpread;
     }
-    const engine::CardExtras* extras = m_extras ? &*m_extras : nullptr;
     if (m_metric) {
         const engine::MetricTable& source = m_cardMetricStepped ? *m_cardMetricStepped : *m_metric;
         m_cardModel->setSource(&source.rows.table, clicks, click.has_value(), &source, engine::Units::Metric,
-                               extras);
+                               std::move(extras), std::move(rows.plan));
     } else {
         m_cardModel->setSource(m_cardStepped ? &*m_cardStepped : m_table, clicks, click.has_value(), nullptr,
-                               engine::Units::Imperial, extras);
+                               engine::Units::Imperial, std::move(extras), std::move(rows.plan));
     }
-    const RangeCardModel& card = *m_cardModel;
-    widenColumnsToFit(
-        m_GridCard, cardColumnWidths(card.extraColumnCount()), card.extremeRows(),
-        [&card](std::size_t r, std::size_t c) { return card.cellString(int(r), int(c)); }, card);
+    fitCardColumns();
     if (!read.reading) {
         m_lblCardNote->setText(QString::fromStdString(read.messages.front().text));
         notePalette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
@@ -631,6 +628,24 @@ void RangeCardTab::fillRangeCard()
         notePalette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
     }
     m_lblCardNote->setPalette(notePalette);
+}
+
+void RangeCardTab::fitCardColumns()
+{
+    const RangeCardModel& card = *m_cardModel;
+    const engine::CardExtras* read = card.extrasAsRead();
+    // Hidden, the card measures the nine columns now and its brackets' once they are flown.
+    const bool waiting = read && !engine::cardBracketsFlown(*read) && !isVisible();
+    widenColumnsToFit(
+        m_GridCard, cardColumnWidths(card.extraColumnCount()),
+        waiting ? card.plainExtremeRows() : card.extremeRows(),
+        [&card](std::size_t r, std::size_t c) { return card.cellString(int(r), int(c)); }, card);
+}
+
+void RangeCardTab::showEvent(QShowEvent* event)
+{
+    m_cardModel->extras(); // flies the brackets a hidden card waited with
+    QWidget::showEvent(event);
 }
 
 int RangeCardTab::chosenStep() const

@@ -87,6 +87,9 @@ public:
     // Once the window has its design size: the card's columns share out the room of a wider grid.
     void spreadColumns();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createCardChoices();
     void createCardBoxes();
@@ -96,6 +99,7 @@ private:
     QLineEdit* cardBox(engine::CardBoxId id) const { return m_cardBoxes[std::size_t(id)]; }
     void cboClickUnit_Click();
     void fillRangeCard();
+    void fitCardColumns();
     void nameCardSteps();
     // The table of the card's rows at the chosen step, when it is not the table's own, and what
     // to say about them.
@@ -137,7 +141,6 @@ private:
         QString written;
     };
     std::array<UnitSwitch, engine::CardBoxes.size()> m_unitSwitch{};
-    std::optional<engine::CardExtras> m_extras;
     std::optional<engine::HitResult> m_hit;
     engine::HitSpread m_hitSpread;
     std::optional<engine::CardBoxId> m_refusedBox;

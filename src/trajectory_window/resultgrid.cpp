@@ -1,6 +1,9 @@
 #include "resultgrid.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QPointer>
+#include <QTextLayout>
 
 namespace trajectorywindow {
 
@@ -42,6 +45,53 @@ private:
 
 } // namespace
 
+void ResultCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    constexpr QStyle::State styled = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
+    if ((opt.state & styled) || opt.features != QStyleOptionViewItem::HasDisplay ||
+        opt.backgroundBrush.style() != Qt::NoBrush || opt.text.contains(QLatin1Char('\n'))) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // The style's CE_ItemViewItem for a plain cell: no background, the text in the palette's Text
+    // colour, inside the focus frame's margins, aligned as a one-line layout of the cell's width.
+    const QWidget* widget = opt.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(opt.direction);
+    textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+    QTextLayout layout(opt.text, opt.font);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(textRect.width());
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+    if (line.naturalTextWidth() > textRect.width()) { // elided: the style's way
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    const QRect laidOut = QStyle::alignedRect(opt.direction, opt.displayAlignment,
+                                              layout.boundingRect().size().toSize(), textRect);
+    const QPen before = painter->pen();
+    painter->setPen(opt.palette.color(group, QPalette::Text));
+    line.draw(painter, laidOut.topLeft());
+    painter->setPen(before);
+}
+
 void setUpResultGrid(QTableView* grid, QAbstractItemModel* model, const QFont& font)
 {
     grid->setFont(font);
@@ -56,6 +106,7 @@ void setUpResultGrid(QTableView* grid, QAbstractItemModel* model, const QFont& f
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->horizontalHeader()->setHighlightSections(false);
+    grid->setItemDelegate(new ResultCellDelegate(grid));
     auto* pending = new PendingModel(grid, model);
     if (grid->isVisible())
         pending->attach();

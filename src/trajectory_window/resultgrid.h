@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <algorithm>
@@ -67,7 +68,18 @@ private:
     std::vector<int> m_base;
 };
 
-// A grid that shows computed rows: read-only, fixed rows and columns, every number whole.
+// Draws a result grid's cells as the style does, its one line of text laid out once: the style
+// lays each cell's text out twice (once to size it), which was half the cost of a Calculate.
+// A selected or focused cell, or any but a plain one-line text that fits, is the style's own.
+class ResultCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+// A grid that shows computed rows: read-only, fixed rows and columns, every number whole; its
+// cells drawn by ResultCellDelegate.
 // `model` is attached when the grid is first shown, or by attachResultModels: measuring the
 // header and rows of a tab not opened yet would only lengthen start-up.
 void setUpResultGrid(QTableView* grid, QAbstractItemModel* model, const QFont& font);

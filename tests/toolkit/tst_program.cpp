@@ -2,11 +2,16 @@
 // puts off until the main window is on screen, the exit hook and the busy pointer.
 #include "toolkit/program.h"
 
+#include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTemporaryFile>
 #include <QWidget>
 #include <QtTest>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 class TestProgram : public QObject {
@@ -20,6 +25,8 @@ private slots:
     void putOffStepsWaitForTheFirstPicture();
     void exitGoesThroughTheHook();
     void busyPointerIsRestored();
+    void overflowIconsDrawAsTheStyles_data();
+    void overflowIconsDrawAsTheStyles();
     void programFolderHasNoTrailingSeparator();
     void dataFolderIsShareKorvaneWhenInstalled();
     void qtMessagesReachStandardErrorEscaped_data();
@@ -204,4 +211,50 @@ void TestProgram::qtMessagesReachStandardErrorEscaped()
 }
 
 QTEST_MAIN(TestProgram)
+// The overflow buttons read their icons only when drawn, and draw what the style's own would.
+void TestProgram::overflowIconsDrawAsTheStyles_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("menu bar and horizontal toolbar")
+        << int(QStyle::SP_ToolBarHorizontalExtensionButton) << false;
+    QTest::newRow("right to left") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << true;
+    QTest::newRow("vertical toolbar") << int(QStyle::SP_ToolBarVerticalExtensionButton) << false;
+}
+
+void TestProgram::overflowIconsDrawAsTheStyles()
+{
+    QFETCH(int, which);
+    QFETCH(bool, rightToLeft);
+    const auto pixmap = QStyle::StandardPixmap(which);
+    std::unique_ptr<QStyle> own(QStyleFactory::create(QStringLiteral("Fusion")));
+    std::unique_ptr<QStyle> later(
+        toolkit::overflowIconsWhenDrawn(QStyleFactory::create(QStringLiteral("Fusion"))));
+    QStyleOption option;
+    option.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    const QIcon expected = own->standardIcon(pixmap, &option);
+    const QIcon icon = later->standardIcon(pixmap, &option);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), expected.availableSizes());
+    for (const int side : {8, 12, 16, 24, 32}) {
+        const QSize size(side, side);
+        QCOMPARE(icon.actualSize(size), expected.actualSize(size));
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+            QCOMPARE(icon.pixmap(size, mode).toImage(), expected.pixmap(size, mode).toImage());
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+        QImage styled = drawn;
+        drawn.fill(Qt::white);
+        styled.fill(Qt::white);
+        {
+            QPainter p(&drawn);
+            icon.paint(&p, drawn.rect());
+        }
+        {
+            QPainter p(&styled);
+            expected.paint(&p, styled.rect());
+        }
+        QCOMPARE(drawn, styled);
+    }
+}
+
 #include "tst_program.moc"

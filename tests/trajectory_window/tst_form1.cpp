@@ -17,6 +17,7 @@
 #include "trajectory_window/form1.h"
 #include "trajectory_window/gridmodel.h"
 #include "trajectory_window/hittab.h"
+#include "trajectory_window/resultgrid.h"
 #include "trajectory_window/windows.h"
 
 #include "../i18n/shown.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -93,6 +95,8 @@ private slots:
     void gridLayout();
     void gridsOfTabsNotYetOpenedWait_data();
     void gridsOfTabsNotYetOpenedWait();
+    void gridsDrawAsTheStyleDoes_data();
+    void gridsDrawAsTheStyleDoes();
 
     void calculateChecks_data();
     void calculateChecks();
@@ -616,6 +620,59 @@ void TestForm1::gridsOfTabsNotYetOpenedWait()
     for (int c = 0; c < designTwips.size(); ++c)
         QCOMPARE(view->columnWidth(c), toolkit::twipsToPixelsX(designTwips[c]));
     QVERIFY(m_messages->messages().isEmpty());
+}
+
+// The grids draw their own cells: every pixel must be the one Qt's delegate drew.
+void TestForm1::gridsDrawAsTheStyleDoes_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("selected"); // a row selected, a cell of it current and focused
+    QTest::newRow("trajectory table") << "GridMain" << 1 << false;
+    QTest::newRow("trajectory table, a row selected and focused") << "GridMain" << 1 << true;
+    QTest::newRow("range card, bold clicks and brackets") << "GridCard" << 2 << false;
+    QTest::newRow("range card, a row selected and focused") << "GridCard" << 2 << true;
+}
+
+void TestForm1::gridsDrawAsTheStyleDoes()
+{
+    QFETCH(QString, grid);
+    QFETCH(int, tab);
+    QFETCH(bool, selected);
+    fillStandardCase();
+    type(QStringLiteral("txtFinDist"), QStringLiteral("2000")); // negative numbers, wide cells
+    trigger(QStringLiteral("mnuCalculateTrajectory"));
+    QVERIFY(m_messages->messages().isEmpty());
+    m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(tab);
+    auto* view = m_form->findChild<QTableView*>(grid);
+    QVERIFY(view && view->isVisible() && view->model());
+    QAbstractItemDelegate* own = view->itemDelegate();
+    QVERIFY(dynamic_cast<trajectorywindow::ResultCellDelegate*>(own));
+    if (selected) {
+        QApplication::setActiveWindow(m_form);
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(2, 3));
+        view->selectionModel()->select(view->model()->index(2, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(view->hasFocus());
+        QVERIFY(view->selectionModel()->isRowSelected(2));
+    }
+    view->scrollTo(view->model()->index(view->model()->rowCount() - 4, 0));
+    view->scrollTo(view->model()->index(0, 0));
+    QCoreApplication::processEvents();
+    const QImage drawn = view->viewport()->grab().toImage();
+
+    QStyledItemDelegate qts;
+    view->setItemDelegate(&qts);
+    const QImage styled = view->viewport()->grab().toImage();
+    view->setItemDelegate(own);
+    QCOMPARE(drawn.size(), styled.size());
+    if (drawn != styled) {
+        drawn.save(QDir::temp().filePath(QStringLiteral("korvane-grid-own.png")));
+        styled.save(QDir::temp().filePath(QStringLiteral("korvane-grid-qt.png")));
+        QFAIL("the grid's cells differ from Qt's delegate (both saved in the temporary folder)");
+    }
 }
 
 // --- Calculate Trajectory ---------------------------------------------------------------------------

@@ -244,6 +244,8 @@ private slots:
     void dragTableEndingShortEndsGridAndCard();
     void cardChoicesAreLabelledControls();
     void cardForTheDay();
+    void bracketsFlyWhenTheCardFirstNeedsThem_data();
+    void bracketsFlyWhenTheCardFirstNeedsThem();
     void cardAsCsvAndJson();
     void badCardBoxSaysWhichBox_data();
     void badCardBoxSaysWhichBox();
@@ -1285,6 +1287,56 @@ void TestRangeCardTab::cardForTheDay()
         QVERIFY2(text.simplified().contains(said), qPrintable(text));
     const QRegularExpression row803(QStringLiteral(R"(\n\s*803\s+-?\d+\.\d\d\s+\d+ U\s)"));
     QVERIFY2(row803.match(text).hasMatch(), qPrintable(text));
+}
+
+void TestRangeCardTab::bracketsFlyWhenTheCardFirstNeedsThem_data()
+{
+    QTest::addColumn<QString>("need"); // what first asks for the brackets
+    QTest::newRow("the card opened") << "open";
+    QTest::newRow("a bracket's cell read") << "cell";
+    QTest::newRow("the card exported as CSV") << "csv";
+}
+
+void TestRangeCardTab::bracketsFlyWhenTheCardFirstNeedsThem()
+{
+    QFETCH(QString, need);
+    auto* tabs = m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(0);
+    calculate(QStringLiteral("1000"), QStringLiteral("25"));
+    // A Calculate with the card hidden flies none of its default brackets.
+    QVERIFY(card()->extrasAsRead());
+    QCOMPARE(card()->extrasAsRead()->bracketSpeeds, (std::vector<double>{5, 10, 15}));
+    QVERIFY(!engine::cardBracketsFlown(*card()->extrasAsRead()));
+    QCOMPARE(card()->columnCount(), 12); // the headers need no flight
+
+    if (need == QLatin1String("open")) {
+        tabs->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        QVERIFY(engine::cardBracketsFlown(*card()->extrasAsRead()));
+    } else if (need == QLatin1String("csv")) {
+        toolkit::setSaveFileAnswer(m_dir.filePath(QStringLiteral("brackets.csv")));
+        trigger(QStringLiteral("mnuFileExportCardCSV"));
+        QVERIFY(m_messages->messages().isEmpty());
+        QVERIFY(engine::cardBracketsFlown(*card()->extrasAsRead()));
+    }
+    // The numbers the card would have flown on Calculate, and each bracket's column fits them.
+    const engine::RowsAtStep every = engine::RangeCardRowsAtStep(*m_form->table(), m_form->trajectoryInputs(),
+                                                                 0, toolkit::userNumberFormat());
+    engine::CardReading reading;
+    reading.brackets = {5, 10, 15};
+    const engine::CardExtras extras = engine::rangeCardExtras(every.plan, reading, engine::Units::Imperial);
+    const engine::ClickValue click{0.25, engine::AngleUnit::MOA};
+    auto* grid = m_form->findChild<QTableView*>(QStringLiteral("GridCard"));
+    const QFontMetrics metrics(grid->font());
+    for (int r = 0; r < card()->rowCount(); ++r) {
+        const std::vector<std::string> extra = engine::rangeCardExtraTexts(
+            engine::rangeCardRow(*m_form->table(), std::size_t(r), click, extras), engine::AngleUnit::MOA);
+        for (int c = 9; c < card()->columnCount(); ++c) {
+            QCOMPARE(card()->cellText(r, c), QString::fromStdString(extra[std::size_t(c - 9)]));
+            QVERIFY(metrics.horizontalAdvance(card()->cellText(r, c)) < grid->columnWidth(c));
+        }
+    }
+    QVERIFY(engine::cardBracketsFlown(*card()->extrasAsRead()));
 }
 
 void TestRangeCardTab::badCardBoxSaysWhichBox_data()

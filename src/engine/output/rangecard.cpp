@@ -593,15 +593,24 @@ std::optional<TrajectoryResult> cardRows(const CardRowPlan& plan, std::optional<
     return r;
 }
 
-CardExtras rangeCardExtras(const CardRowPlan& plan, const CardReading& reading, Units units)
+void flyCardBrackets(CardExtras& extras, const CardRowPlan& plan)
+{
+    const bool metric = extras.units == Units::Metric;
+    extras.brackets.reserve(extras.bracketSpeeds.size());
+    for (std::size_t k = extras.brackets.size(); k < extras.bracketSpeeds.size(); ++k) {
+        const double speed = extras.bracketSpeeds[k];
+        extras.brackets.push_back(cardRows(plan, metric ? units::mphFromMetresPerSecond(speed) : speed));
+    }
+}
+
+CardExtras rangeCardExtras(const CardRowPlan& plan, const CardReading& reading, Units units, bool flyBrackets)
 {
     CardExtras extras;
     extras.units = units;
+    extras.bracketSpeeds = reading.brackets;
+    if (flyBrackets)
+        flyCardBrackets(extras, plan);
     const bool metric = units == Units::Metric;
-    for (const double speed : reading.brackets) {
-        extras.bracketSpeeds.push_back(speed);
-        extras.brackets.push_back(cardRows(plan, metric ? units::mphFromMetresPerSecond(speed) : speed));
-    }
     const FlightEffects effects = shotEffects(plan.shot);
     extras.windOnly =
         plan.shot.model != DragModel::ClosedForm && (effects.spins() || effects.latitude.has_value());

@@ -274,8 +274,18 @@ struct CardExtras {
     bool operator==(const CardExtras&) const = default;
 };
 
-// Each bracket's rows flown by `plan` (speeds in `units`), and the target's speed.
-CardExtras rangeCardExtras(const CardRowPlan& plan, const CardReading& reading, Units units);
+// Each bracket's rows flown by `plan` (speeds in `units`), and the target's speed. Without
+// `flyBrackets` the brackets hold no rows yet (bracketSpeeds only, enough for the headers and
+// assumptions) until flyCardBrackets: a card not on show has no need of three more flights.
+CardExtras rangeCardExtras(const CardRowPlan& plan, const CardReading& reading, Units units,
+                           bool flyBrackets = true);
+// Whether each bracket's rows are flown.
+inline bool cardBracketsFlown(const CardExtras& extras)
+{
+    return extras.brackets.size() == extras.bracketSpeeds.size();
+}
+// Flies the rows of each bracket `extras` names and holds no rows for, as rangeCardExtras would.
+void flyCardBrackets(CardExtras& extras, const CardRowPlan& plan);
 
 // A row with its brackets and lead: the lead is the target's speed times the row's time of flight.
 RangeCardRow rangeCardRow(const TrajectoryResult& table, std::size_t row, const ClickValue& click,
