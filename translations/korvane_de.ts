@@ -2884,7 +2884,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Klickeinheit</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Range Card</source>
         <translation>Schusskarte</translation>
     </message>
@@ -2900,12 +2900,12 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
     </message>
     <message>
         <location line="+7"/>
-        <location line="+119"/>
+        <location line="+118"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 yards whatever the table&apos;s interval</source>
         <translation>Die Zeilen der Karte: jede Zeile der Tabelle, oder alle 50 oder 100 Yards, gleich welche Schrittweite die Tabelle hat</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-114"/>
         <source>PDF page</source>
         <translation>PDF-Seite</translation>
     </message>
@@ -2915,7 +2915,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Die Seite für Schusskarte als PDF exportieren: ein Blatt mit der Flugbahntabelle oder eine Karte für die Tasche</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+103"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 metres whatever the table&apos;s interval</source>
         <translation>Die Zeilen der Karte: jede Zeile der Tabelle, oder alle 50 oder 100 Meter, gleich welche Schrittweite die Tabelle hat</translation>
     </message>
@@ -2930,7 +2930,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Flugbahn berechnen (Schaltfläche Bahn) füllt die Karte aus der Tabelle.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+38"/>
         <source>%1 a click; %2</source>
         <translation>%1 je Klick; %2</translation>
     </message>
@@ -2945,7 +2945,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Der Klickwert muss %1 sein.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+38"/>
         <source>Rows at the listed ranges: %1 yds</source>
         <translation>Zeilen der Entfernungsliste: %1 yd</translation>
     </message>

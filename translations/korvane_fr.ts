@@ -2884,7 +2884,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Unité du clic</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Range Card</source>
         <translation>Fiche de tir</translation>
     </message>
@@ -2900,12 +2900,12 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     </message>
     <message>
         <location line="+7"/>
-        <location line="+119"/>
+        <location line="+118"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 yards whatever the table&apos;s interval</source>
         <translation>Les lignes de la fiche&#xa0;: chaque ligne de la table, ou tous les 50 ou 100 yards quel que soit le pas de la table</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-114"/>
         <source>PDF page</source>
         <translation>Page PDF</translation>
     </message>
@@ -2915,7 +2915,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>La page d’Exporter la fiche de tir en PDF&#xa0;: une feuille avec la table de tir, ou une fiche de poche</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+103"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 metres whatever the table&apos;s interval</source>
         <translation>Les lignes de la fiche&#xa0;: chaque ligne de la table, ou tous les 50 ou 100 mètres quel que soit le pas de la table</translation>
     </message>
@@ -2930,7 +2930,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Calculer la trajectoire (le bouton Trajet) remplit la fiche à partir de la table.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+38"/>
         <source>%1 a click; %2</source>
         <translation>%1 par clic&#xa0;; %2</translation>
     </message>
@@ -2945,7 +2945,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>La valeur du clic doit être %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+38"/>
         <source>Rows at the listed ranges: %1 yds</source>
         <translation>Lignes aux distances listées&#xa0;: %1 yd</translation>
     </message>

@@ -2885,7 +2885,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Единица клика</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Range Card</source>
         <translation>Карточка</translation>
     </message>
@@ -2901,12 +2901,12 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+119"/>
+        <location line="+118"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 yards whatever the table&apos;s interval</source>
         <translation>Строки карточки: каждая строка таблицы или каждые 50 или 100 ярдов при любом шаге таблицы</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-114"/>
         <source>PDF page</source>
         <translation>Лист PDF</translation>
     </message>
@@ -2916,7 +2916,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Страница для «Экспорт карточки стрельбы в PDF»: лист с таблицей стрельбы или карточка для кармана</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+103"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 metres whatever the table&apos;s interval</source>
         <translation>Строки карточки: каждая строка таблицы или каждые 50 или 100 метров при любом шаге таблицы</translation>
     </message>
@@ -2931,7 +2931,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>«Рассчитать траекторию» (кнопка «Путь») заполняет карточку по таблице.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+38"/>
         <source>%1 a click; %2</source>
         <translation>%1 на клик; %2</translation>
     </message>
@@ -2946,7 +2946,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Цена клика должна быть %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+38"/>
         <source>Rows at the listed ranges: %1 yds</source>
         <translation>Строки на заданных дистанциях: %1 ярд</translation>
     </message>
