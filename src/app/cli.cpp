@@ -1,5 +1,6 @@
 #include "app/cli.h"
 
+#include "engine/files/dragcurvefile.h"
 #include "engine/files/files.h"
 #include "engine/files/json.h"
 #include "engine/files/riflefile.h"
@@ -80,7 +81,8 @@ struct UsageFault {
     std::string text;
 };
 
-// A file named on the command line that is no rifle: its own message, without the usage text.
+// A file named on the command line that is no rifle, or no drag curve: its own message, without
+// the usage text.
 struct RifleFault {
     std::string text;
 };
@@ -640,6 +642,42 @@ engine::Rifle readRifle(const std::string& path)
     return *reading.rifle;
 }
 
+// --DragCurve FILE: the curve file's curve as the drag model, read as the window reads it. With
+// --BallCoef the coefficient scales it; alone it flies with its own reference.
+void takeDragCurve(const std::vector<Option>& options, TrajectoryInputs& inputs)
+{
+    const Option* file = nullptr;
+    bool scaled = false;
+    for (const Option& o : options) {
+        if (o.name == "DragCurve") {
+            if (file)
+                throw UsageFault{"--DragCurve is given once"};
+            file = &o;
+        }
+        scaled = scaled || o.name == "BallCoef";
+        if (o.name == "model" &&
+            engine::parseDragModel(dragModelOption(o.value)) != engine::DragModel::Measured)
+            for (const Option& other : options)
+                if (other.name == "DragCurve")
+                    throw UsageFault{"--DragCurve applies to --model curve only"};
+    }
+    if (!file)
+        return;
+    const std::string& path = file->value;
+    const engine::FileReading read = engine::readRegularFile(path, engine::MaxDragCurveFileBytes + 1);
+    if (read.fault == engine::FileFault::NotRegular)
+        throw RifleFault{engine::dragCurveRefusalText(path, engine::NotRegularReason)};
+    if (read.fault != engine::FileFault::None)
+        throw RifleFault{engine::dragCurveRefusalText(path, "it cannot be read")};
+    const std::size_t slash = path.find_last_of("/\\");
+    const engine::DragCurveReading reading =
+        engine::readDragCurve(read.bytes, slash == std::string::npos ? path : path.substr(slash + 1));
+    if (!reading.curve)
+        throw RifleFault{engine::dragCurveRefusalText(path, reading.reason)};
+    inputs.DragModel = engine::dragModelKey(engine::DragModel::Measured);
+    inputs.Curve = {reading.curve, !scaled};
+}
+
 // The box an option names.
 const engine::BoxRow& boxOption(const std::string& name)
 {
@@ -727,6 +765,8 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
             inputs.DragModel = dragModelOption(o.value);
             continue;
         }
+        if (o.name == "DragCurve")
+            continue;
         const engine::BoxRow& box = boxOption(o.name);
         inputs.*(box.field) = o.value;
         if (box.id == engine::BoxId::Humidity ||
@@ -738,10 +778,12 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
         throw UsageFault{"--click applies to --format card only"};
     if (cardOption && !isCard(format))
         throw UsageFault{"--" + *cardOption + " applies to --format card only"};
-    const bool closedForm = engine::readShot(inputs, {}, units).model == engine::DragModel::ClosedForm;
-    // The bands are G1 figures; the closed form would pass over them without a word.
-    if (!inputs.BCBands.empty() && closedForm)
-        throw UsageFault{"--BCBands applies to --model G1 only"};
+    takeDragCurve(options, inputs);
+    const std::optional<engine::DragModel> model = engine::readShot(inputs, {}, units).model;
+    const bool closedForm = model == engine::DragModel::ClosedForm;
+    // The bands are a G1 or a G7 table's figures; another model would pass over them or misread them.
+    if (!inputs.BCBands.empty() && model && !engine::dragModelSpec(*model).bands)
+        throw UsageFault{"--BCBands applies to --model G1 or G7 only"};
     // The closed form reads neither the humidity nor the "Rifle and Earth" tab: a figure given to it
     // would change nothing, unseen.
     if (tableOnly && closedForm)
@@ -943,8 +985,11 @@ int hit(const std::vector<Option>& options, std::ostream& out, std::ostream& err
             inputs.DragModel = dragModelOption(o.value);
             continue;
         }
+        if (o.name == "DragCurve")
+            continue;
         inputs.*(boxOption(o.name).field) = o.value;
     }
+    takeDragCurve(options, inputs);
     if (!circle)
         throw UsageFault{"hit needs a target: --Target WIDTH:HEIGHT or --TargetDia DIAMETER"};
 
@@ -1032,8 +1077,10 @@ std::string usage()
            engine::dragModelKeys("|", "|") +
            "] [--format text|csv|json|card|card-csv|card-json]\n"
            "                         [--click VALUE] [--CardRanges LIST] [--WindBrackets LIST]\n"
-           "                         [--TargetSpeed SPEED] [the hit options below]\n"
-           "  korvane-cli hit [--units imperial|metric] [--FIELD TEXT]... [--model MODEL] --Group MOA\n"
+           "                         [--TargetSpeed SPEED] [--DragCurve FILE] [the hit options below]\n"
+           "  korvane-cli hit [--units imperial|metric] [--FIELD TEXT]... [--model MODEL] [--DragCurve "
+           "FILE]\n"
+           "                  --Group MOA\n"
            "                  --MVSD FPS --RangeSD YD --WindSD MPH (--Target W:H | --TargetDia IN)\n"
            "                  [--Shots N] [--Seed S] [--Threads N] [--format text|json]\n"
            "  korvane-cli true [--rifle FILE] [--FIELD TEXT]... [--model " +
@@ -1056,8 +1103,13 @@ std::string usage()
            "\n"
            "--model chooses the drag model: closed-form (default, the G1 power law in closed form), or G1\n"
            "or G7 (the standard drag table; --BallCoef is then that table's coefficient). Humidity (%) is\n"
-           "read by the tables only; BCBands gives G1 velocity bands as [[bc, from ft/s, to ft/s or null],\n"
-           "...] and needs --model G1.\n"
+           "read by the tables only; BCBands gives velocity bands as [[bc, from ft/s, to ft/s or null],\n"
+           "...] and needs --model G1 or G7 (each bc is then that table's figure).\n"
+           "--DragCurve FILE (trajectory and hit) flies a measured drag curve (--model curve): a CSV of\n"
+           "Mach and Cd, or radar data (\"BRL, name, mass kg, diameter m, length m, Radar Data\", then\n"
+           "rows of Cd and Mach apart by a tab). With --BallCoef the coefficient scales the curve; alone it\n"
+           "flies with its own reference (the sectional density of --BulWt over the radar data's\n"
+           "diameter). A rifle file that holds a curve flies it too.\n"
            "\n"
            "The drag tables also fly what the closed form leaves out (each empty or left out: off):\n"
            "--Twist (inches per turn, 3 or more; 0: no spin), --TwistDir right|left, --BulDia and --BulLen\n"

@@ -138,7 +138,7 @@ std::string LegendText(const std::string& CurBulletName, const engine::Trajector
         coefficient = inputs.Curve.ownReference ? "curve " + name : coefficient + " on curve " + name;
     } else if (const engine::DragCurve* curve = engine::dragModelSpec(model).curve)
         coefficient += std::string(" ") + curve->name +
-                       (model == engine::DragModel::G1 && !inputs.BCBands.empty() ? " with bands" : "");
+                       (engine::dragModelSpec(model).bands && !inputs.BCBands.empty() ? " with bands" : "");
     else
         coefficient += " G1 closed form";
     const bool named = CurBulletName.find_first_not_of(" \t") != std::string::npos;

@@ -49,10 +49,10 @@ GraphSeriesOutcome CalcMetricGraphLine(const engine::TrajectoryInputs& metric, i
 
 // The legend text, which tells apart lines that differ in any of these: the name and "; " (left
 // out for a name of blanks or none), the coefficient as typed and its model (" G1 closed form",
-// " G1", " G1 with bands" when the G1 table flies velocity bands, " G7"), "; ", the weight as
-// typed and " gr", "; ", the velocity as typed and " fps" (in metric " g" and " m/s"):
-// "Sierra 168 HPBT; .462 G1; 168 gr; 2650 fps". A drag table's imperial line is its table's column
-// at 5-yard rows (up to the table's 2000 yards).
+// " G1", " G1 with bands" when the G1 table flies velocity bands, " G7", " G7 with bands"), "; ", the weight
+// as typed and " gr", "; ", the velocity as typed and " fps" (in metric " g" and " m/s"): "Sierra 168 HPBT;
+// .462 G1; 168 gr; 2650 fps". A drag table's imperial line is its table's column at 5-yard rows (up to the
+// table's 2000 yards).
 std::string LegendText(const std::string& CurBulletName, const engine::TrajectoryInputs& inputs,
                        engine::Units units = engine::Units::Imperial);
 

@@ -1312,7 +1312,7 @@ void Form1::keepTableInputs()
                                          QString::fromStdString(engine::tableModelTitle(*shown))));
         m_tableInputs.push_back(labelled(engine::box(engine::BoxId::Humidity), m_txtHumidity->text()));
         if (m_chkUseBands->isChecked())
-            m_tableInputs.push_back(labelled(engine::box(engine::BoxId::BCBands), m_bulletBands));
+            m_tableInputs.push_back(labelled(engine::box(engine::BoxId::BCBands), bandsForModel()));
     }
     // The Powder tab's boxes, for every model, when they hold more than their defaults: an export
     // of a rifle that uses none of them is as it was.

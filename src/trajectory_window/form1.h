@@ -116,6 +116,8 @@ public:
 
     // Loads the drag curve at `path` and chooses it; a refusal is shown and changes nothing.
     bool loadDragCurve(const QString& path);
+    // `curve` as the one the list offers (none: the list offers none); the model stays as chosen.
+    void offerDragCurve(const engine::CurveInUse& curve);
 
     // The boxes' texts as they stand.
     engine::TrajectoryInputs trajectoryInputs() const;
@@ -192,6 +194,9 @@ private:
     void createModelTab(QWidget* page);
     void cboDragModel_Click();
     void showBulletCoefficients();
+    // The bands "Use the velocity bands" flies with the chosen model: the bullet's G1 bands, a
+    // rifle's G7 bands, or none.
+    QString bandsForModel() const;
     void bulletNamed();
     engine::DragModel dragModel() const;
     void modelInputs(engine::TrajectoryInputs& inputs) const;
@@ -293,6 +298,8 @@ private:
     QLabel* m_lblTableModel = nullptr;
     // The looked-up bullet's figures as the table holds them; empty where it has none.
     QString m_bulletG1, m_bulletG7, m_bulletBands;
+    // G7 bands a rifle brought: the table's G1 bands are no G7 figures, so a G7 table flies only these.
+    QString m_rifleG7Bands;
     engine::DragModel m_shownModel = engine::DragModel::ClosedForm;
     bool m_coefficientsArrived = false; // set by setBulletCoefficients, until the name follows
     toolkit::ReadingMarks* m_readingMarks = nullptr;

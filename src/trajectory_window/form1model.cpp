@@ -206,8 +206,8 @@ void Form1::createModelTab(QWidget* page)
     m_chkUseBands = new QCheckBox(tr("Use the velocity bands"), bullet);
     m_chkUseBands->setObjectName(QStringLiteral("chkUseBands"));
     m_chkUseBands->setToolTip(
-        tr("With the G1 drag table, the coefficient of the band that holds the bullet's "
-           "velocity instead of the one coefficient"));
+        tr("With the G1 drag table the bullet's bands, with the G7 table a rifle's own G7 bands: the "
+           "coefficient of the band that holds the bullet's velocity instead of the one coefficient"));
     toolkit::placeTwips(m_chkUseBands, 120, 1410, 5055, 285);
 
     setTabOrder(m_cboDragModel, m_txtHumidity);
@@ -273,26 +273,34 @@ bool Form1::loadDragCurve(const QString& path)
         return refuse(reading.reason);
     // Radar data says the bullet's diameter, so it flies as its own; a CSV curve is a shape that the
     // coefficient scales.
-    m_curve = {reading.curve, reading.curve->diameterInches() > 0};
-    const QString key = QString::fromLatin1(engine::dragModelKey(engine::DragModel::Measured));
-    const QString title = tr("Measured: %1").arg(QString::fromStdString(reading.curve->name()));
-    int item = m_cboDragModel->findData(key);
-    {
-        const QSignalBlocker quiet(m_cboDragModel);
-        if (item < 0) {
-            item = m_cboDragModel->findData(LoadCurveChoice);
-            m_cboDragModel->insertItem(item, title, key);
-        } else {
-            m_cboDragModel->setItemText(item, title);
-        }
-    }
-    {
-        const QSignalBlocker quiet(m_chkCurveOwnReference);
-        m_chkCurveOwnReference->setChecked(m_curve.ownReference);
-    }
-    m_cboDragModel->setCurrentIndex(item);
+    offerDragCurve({reading.curve, reading.curve->diameterInches() > 0});
+    m_cboDragModel->setCurrentIndex(
+        m_cboDragModel->findData(QString::fromLatin1(engine::dragModelKey(engine::DragModel::Measured))));
     showBulletCoefficients();
     return true;
+}
+
+void Form1::offerDragCurve(const engine::CurveInUse& curve)
+{
+    m_curve = curve;
+    const QString key = QString::fromLatin1(engine::dragModelKey(engine::DragModel::Measured));
+    int item = m_cboDragModel->findData(key);
+    const QSignalBlocker quiet(m_cboDragModel);
+    if (!curve.measured) {
+        // No curve, no choice of one: the list offers only what can fly.
+        if (item >= 0)
+            m_cboDragModel->removeItem(item);
+        return;
+    }
+    const QString title = tr("Measured: %1").arg(QString::fromStdString(curve.measured->name()));
+    if (item < 0) {
+        item = m_cboDragModel->findData(LoadCurveChoice);
+        m_cboDragModel->insertItem(item, title, key);
+    } else {
+        m_cboDragModel->setItemText(item, title);
+    }
+    const QSignalBlocker quietBox(m_chkCurveOwnReference);
+    m_chkCurveOwnReference->setChecked(curve.ownReference);
 }
 
 void Form1::setBulletCoefficients(const QString& G1, const QString& G7, const QString& bands)
@@ -300,6 +308,7 @@ void Form1::setBulletCoefficients(const QString& G1, const QString& G7, const QS
     m_bulletG1 = G1.trimmed();
     m_bulletG7 = G7.trimmed();
     m_bulletBands = bands.trimmed();
+    m_rifleG7Bands.clear();
     m_coefficientsArrived = true;
     m_chkUseBands->setChecked(false);
     showBulletCoefficients();
@@ -313,6 +322,7 @@ void Form1::bulletNamed()
         m_bulletG1.clear();
         m_bulletG7.clear();
         m_bulletBands.clear();
+        m_rifleG7Bands.clear();
         m_chkUseBands->setChecked(false);
     }
     m_coefficientsArrived = false;
@@ -349,11 +359,27 @@ void Form1::cboDragModel_Click()
     showEarthTabForModel();
 }
 
+QString Form1::bandsForModel() const
+{
+    switch (dragModel()) {
+    case engine::DragModel::G1:
+        return m_bulletBands;
+    case engine::DragModel::G7:
+        return m_rifleG7Bands;
+    case engine::DragModel::ClosedForm:
+    case engine::DragModel::Measured:
+        break;
+    }
+    return QString();
+}
+
 void Form1::showBulletCoefficients()
 {
     const engine::DragModel model = dragModel();
+    const bool g7Bands = model == engine::DragModel::G7 && !m_rifleG7Bands.isEmpty();
     const std::vector<engine::BCBand> bands =
-        engine::parseBCBands(m_bulletBands.toStdString()).value_or(std::vector<engine::BCBand>{});
+        engine::parseBCBands((g7Bands ? m_rifleG7Bands : m_bulletBands).toStdString())
+            .value_or(std::vector<engine::BCBand>{});
     const bool known = !m_CurBulletName.trimmed().isEmpty() || !m_bulletG1.isEmpty() || !m_bulletG7.isEmpty();
     m_lblModelBullet->setText(
         known ? m_CurBulletName
@@ -363,8 +389,12 @@ void Form1::showBulletCoefficients()
         tr("G1 coefficient: %1").arg(m_bulletG1.isEmpty() ? none : toolkit::fromCFormat(m_bulletG1)));
     m_lblG7Coef->setText(
         tr("G7 coefficient: %1").arg(m_bulletG7.isEmpty() ? none : toolkit::fromCFormat(m_bulletG7)));
-    m_lblBands->setText(tr("G1 velocity bands: %1").arg(bands.empty() ? none : bandsText(bands, m_units)));
-    m_chkUseBands->setEnabled(model == engine::DragModel::G1 && !bands.empty());
+    if (g7Bands)
+        m_lblBands->setText(tr("G7 velocity bands of the rifle: %1").arg(bandsText(bands, m_units)));
+    else
+        m_lblBands->setText(
+            tr("G1 velocity bands: %1").arg(bands.empty() ? none : bandsText(bands, m_units)));
+    m_chkUseBands->setEnabled(!bandsForModel().isEmpty() && !bands.empty());
     if (!m_chkUseBands->isEnabled())
         m_chkUseBands->setChecked(false);
     const bool measured = model == engine::DragModel::Measured && m_curve.measured;
@@ -415,7 +445,7 @@ void Form1::modelInputs(engine::TrajectoryInputs& inputs) const
     if (dragModel() == engine::DragModel::Measured)
         inputs.Curve = m_curve;
     inputs.Humidity = m_txtHumidity->text().toStdString();
-    inputs.BCBands = m_chkUseBands->isChecked() ? m_bulletBands.toStdString() : std::string();
+    inputs.BCBands = m_chkUseBands->isChecked() ? bandsForModel().toStdString() : std::string();
     for (const auto& [id, edit] : m_modelBoxes)
         inputs.*engine::box(id).field = edit->text().toStdString();
 }

@@ -104,6 +104,8 @@ engine::Rifle Form1::rifle() const
     r.ClickValue = m_cardTab->clickText().toStdString();
     r.ClickUnit = m_cardTab->clickUnitKey().toStdString();
     r.Card = m_cardTab->cardInputs();
+    // The loaded curve goes with the rifle whatever its model, so choosing it again finds it.
+    r.inputs.Curve = m_curve;
     // The lookup's figures go with the bullet, so the reopened rifle offers each model's.
     if (!m_bulletG1.isEmpty() || !m_bulletG7.isEmpty() || !m_bulletBands.isEmpty())
         r.Bullet = engine::BulletCoefficients{m_bulletG1.toStdString(), m_bulletG7.toStdString(),
@@ -164,20 +166,28 @@ void Form1::applyRifle(const engine::Rifle& r)
     // The name first: naming a bullet clears the last lookup's figures, which are not this rifle's.
     setBulletName(QString::fromStdString(r.BulletName));
 
+    // The rifle's curve, or none: another bullet's curve must not stay on offer beside this one.
+    offerDragCurve(r.inputs.Curve);
     const std::optional<engine::DragModel> model = engine::parseDragModel(r.inputs.DragModel);
     const int modelIndex = m_cboDragModel->findData(
         QString::fromLatin1(engine::dragModelKey(model.value_or(engine::DragModel::ClosedForm))));
     m_cboDragModel->setCurrentIndex(std::max(0, modelIndex));
+    // Taking a curve away moves the list without a word: the tab follows the model it shows.
+    if (m_shownModel != dragModel())
+        cboDragModel_Click();
     m_txtHumidity->setText(QString::fromStdString(r.inputs.Humidity));
     // The figures after the model, whose change would swap the coefficient box by them; a file
     // saved before they were kept knows only the bands it flew.
+    const bool g7 = model == engine::DragModel::G7;
     if (r.Bullet) {
         m_bulletG1 = QString::fromStdString(r.Bullet->G1).trimmed();
         m_bulletG7 = QString::fromStdString(r.Bullet->G7).trimmed();
         m_bulletBands = QString::fromStdString(r.Bullet->Bands).trimmed();
-    } else {
+    } else if (!g7) {
         m_bulletBands = QString::fromStdString(r.inputs.BCBands);
     }
+    // A G7 rifle's bands are its own (the file refuses the bullet's G1 bands on G7).
+    m_rifleG7Bands = g7 ? QString::fromStdString(r.inputs.BCBands) : QString();
     showBulletCoefficients();
     m_chkUseBands->setChecked(!r.inputs.BCBands.empty() && m_chkUseBands->isEnabled());
 

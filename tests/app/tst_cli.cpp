@@ -2,6 +2,7 @@
 // that read back to the engine's own doubles.
 #include "app/cli.h"
 
+#include "engine/files/dragcurvefile.h"
 #include "engine/files/riflefile.h"
 #include "engine/output/columns.h"
 #include "engine/output/metric.h"
@@ -118,6 +119,8 @@ private slots:
     void rifleFile();
     void rifleFileRefused_data();
     void rifleFileRefused();
+    void dragCurve_data();
+    void dragCurve();
     void textFromFilesIsEscapedOnStandardError_data();
     void textFromFilesIsEscapedOnStandardError();
     void metricUnits();
@@ -402,16 +405,17 @@ void TestCli::exitCodes_data()
                                    << "unknown drag model \"G8\"";
     QTest::newRow("empty model") << (QStringList(example) << "--model=") << 2 << ""
                                  << "unknown drag model";
-    QTest::newRow("bands without the G1 table") << (QStringList(example) << "--BCBands"
+    QTest::newRow("bands without a drag table") << (QStringList(example) << "--BCBands"
                                                                          << "[[0.4, 0, null]]")
                                                 << 2 << ""
-                                                << "--BCBands applies to --model G1 only";
+                                                << "--BCBands applies to --model G1 or G7 only";
+    // A G7 table flies its own bands as a G1 table does.
     QTest::newRow("bands with the G7 table") << (QStringList(example) << "--model"
                                                                       << "G7"
                                                                       << "--BCBands"
                                                                       << "[[0.4, 0, null]]")
-                                             << 1 << ""
-                                             << "choose \"G1 drag table\"";
+                                             << 0 << "Drag model: G7"
+                                             << "";
     // A humidity given to the closed form was dropped without a word, exit 0.
     QTest::newRow("humidity without a drag table") << (QStringList(example) << "--Humidity"
                                                                             << "80")
@@ -1217,6 +1221,76 @@ void TestCli::rifleFileRefused()
     QVERIFY(r.out.empty());
     QCOMPARE(QString::fromStdString(r.err), "korvane-cli: \"" + path + "\" cannot be opened as a rifle: " +
                                                 reason + ". Nothing was changed.\n");
+}
+
+void TestCli::dragCurve_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // the curve file; null: none there
+    QTest::addColumn<QStringList>("args"); // after the example's
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("said"); // in standard error; %1 the curve file
+    const QByteArray radar = "BRL, Match 168, 0.010886, 0.0078232, 0.0309, Radar Data\n"
+                             "0.1361\t0.5\n0.1772\t0.91\n0.4599\t1.06\n0.3956\t1.5\n0.2788\t3\n";
+    const QByteArray csv = "Mach,Cd\n0.5,0.12\n0.9,0.15\n1.0,0.38\n1.5,0.34\n3,0.24\n";
+    QTest::newRow("radar data alone flies with its own reference") << radar << QStringList() << 0 << "";
+    QTest::newRow("--BallCoef scales a CSV curve") << csv << QStringList{"--BallCoef", "0.22"} << 0 << "";
+    QTest::newRow("--BallCoef scales radar data too")
+        << radar << QStringList{"--BallCoef", "0.22"} << 0 << "";
+    QTest::newRow("--model curve said as well")
+        << csv << QStringList{"--model", "curve", "--BallCoef", "0.22"} << 0 << "";
+    QTest::newRow("a CSV alone has no reference of its own")
+        << csv << QStringList() << 1 << QString::fromUtf8(engine::refusal::CurveOwnReferenceDiameter);
+    QTest::newRow("with another model")
+        << csv << QStringList{"--model", "G7"} << 2 << "--DragCurve applies to --model curve only";
+    QTest::newRow("given twice") << csv << QStringList{"--DragCurve", "x.csv"} << 2
+                                 << "--DragCurve is given once";
+    QTest::newRow("with bands") << radar << QStringList{"--BCBands", "[[0.4, 0, null]]"} << 2
+                                << "--BCBands applies to --model G1 or G7 only";
+    QTest::newRow("a refused file")
+        << QByteArray("Mach,Cd\n0.9,0.2\n0.8,0.3\n") << QStringList() << 2
+        << "korvane-cli: \"%1\" cannot be loaded as a drag curve: line 3: the Mach number is not above the "
+           "row before's. Nothing was changed.\n";
+    QTest::newRow("no file") << QByteArray() << QStringList() << 2
+                             << "korvane-cli: \"%1\" cannot be loaded as a drag curve: it cannot be read. "
+                                "Nothing was changed.\n";
+}
+
+// --DragCurve flies the curve file's curve as the engine flies it; a refused file is named with the
+// line and the reason, and exits as a refused rifle file does.
+void TestCli::dragCurve()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const QString path = bytes.isNull() ? dir.filePath(QStringLiteral("none.csv"))
+                                        : writeFile(dir, "curve.csv", bytes.toStdString());
+    const QStringList base = {"trajectory", "--MuzzleVel", "2700",      "--BulWt", "168",
+                              "--FinDist",  "1000",        "--DistInt", "100"};
+    const Run r = runCli(QStringList(base) << "--DragCurve" << path << args << "--format"
+                                           << "json");
+    QCOMPARE(r.code, code);
+    if (code == 2 && said.startsWith(QLatin1String("korvane-cli:")))
+        QCOMPARE(QString::fromStdString(r.err), said.arg(path));
+    else
+        QVERIFY2(QString::fromStdString(r.err).contains(said), r.err.c_str());
+    if (code != 0)
+        return;
+    engine::TrajectoryInputs in;
+    in.MuzzleVel = "2700";
+    in.BulWt = "168";
+    in.FinDist = "1000";
+    in.DistInt = "100";
+    in.DragModel = "curve";
+    in.Curve = {engine::readDragCurve(bytes.toStdString(), "curve.csv").curve, !args.contains("--BallCoef")};
+    if (!in.Curve.ownReference)
+        in.BallCoef = "0.22";
+    const engine::TrajectoryResult t = *engine::CalculateTrajectoryCommand(in).table;
+    const QJsonObject o = json(r.out);
+    QCOMPARE(o["model"].toString(), QStringLiteral("curve"));
+    QVERIFY(sameDoubles(o["TrajPath"].toArray(), t.TrajPath));
+    QVERIFY(sameDoubles(o["TrajVel"].toArray(), t.TrajVel));
 }
 
 void TestCli::textFromFilesIsEscapedOnStandardError_data()

@@ -1,6 +1,8 @@
 // Measured drag curves: the files read and refused, the spline through points anywhere on the Mach
 // axis, and the curve flown scaled by a coefficient or with the bullet's own reference.
 #include "engine/files/dragcurvefile.h"
+#include "engine/files/library.h"
+#include "engine/files/riflefile.h"
 #include "engine/flight/dragtables.h"
 #include "engine/flight/flighteffects.h"
 #include "engine/flight/tablemodel.h"
@@ -107,6 +109,8 @@ private slots:
     void refusedFlights_data();
     void refusedFlights();
     void ownReferenceReadsNoCoefficient();
+    void curveTravelsInARifleFile_data();
+    void curveTravelsInARifleFile();
 };
 
 void TestDragCurveFile::g7FromAFileFliesTheG7Table_data()
@@ -322,7 +326,8 @@ void TestDragCurveFile::refusedFlights_data()
         << in << refusal::CurveOwnReferenceWeight << C::CurveOwnReferenceWeight << BoxId::BulWt;
     in.BulWt = "168";
     in.BCBands = "[[0.5, 0, null]]";
-    QTest::newRow("G1 bands with a curve") << in << refusal::BandsNeedG1 << C::BandsNeedG1 << BoxId::BCBands;
+    QTest::newRow("bands with a curve")
+        << in << refusal::BandsNeedTable << C::BandsNeedTable << BoxId::BCBands;
 }
 
 void TestDragCurveFile::refusedFlights()
@@ -356,4 +361,62 @@ void TestDragCurveFile::ownReferenceReadsNoCoefficient()
 }
 
 QTEST_APPLESS_MAIN(TestDragCurveFile)
+
+void TestDragCurveFile::curveTravelsInARifleFile_data()
+{
+    QTest::addColumn<TrajectoryInputs>("in");
+    QTest::addColumn<bool>("library"); // through the rifle library as well as the file
+    TrajectoryInputs radar = longRange("curve", "0");
+    radar.Curve = {loaded(Substitute308Radar, "m308.txt"), true};
+    TrajectoryInputs scaled = longRange("curve", "0.22");
+    scaled.Curve = {radar.Curve.measured, false};
+    // Every point's last digit: the G7 table's points computed, not typed.
+    TrajectoryInputs computed = longRange("curve", "0.263");
+    std::string csv;
+    for (const DragPoint& p : DragTable(DragModel::G7))
+        csv += shortest(p.Mach * (1 + 1e-13)) + "," + shortest(p.Cd / 3) + "\n";
+    computed.Curve = {loaded(csv), false};
+    for (const bool library : {false, true}) {
+        const char* via = library ? ", through the library" : "";
+        QTest::addRow("radar data with its own reference%s", via) << radar << library;
+        QTest::addRow("radar data scaled by a coefficient%s", via) << scaled << library;
+        QTest::addRow("points to their last digit%s", via) << computed << library;
+    }
+}
+
+// A curve saved in a rifle file (or the library) comes back as the same curve, and flies bit for
+// bit as the one loaded from its file.
+void TestDragCurveFile::curveTravelsInARifleFile()
+{
+    QFETCH(TrajectoryInputs, in);
+    QFETCH(bool, library);
+    Rifle rifle;
+    rifle.inputs = in;
+    std::string file = writeRifleFile(rifle);
+    if (library) {
+        RifleLibrary kept;
+        kept.Rifles.push_back(libraryRifleOf(rifle, "Tikka", "168 SMK"));
+        const LibraryReading read = readRifleLibrary(writeRifleLibrary(kept));
+        QVERIFY2(read.library, read.reason.c_str());
+        file = writeRifleFile(rifleOf(read.library->Rifles[0], 0));
+    }
+    const RifleReading back = readRifleFile(file);
+    QVERIFY2(back.rifle, back.reason.c_str());
+    const CurveInUse& curve = back.rifle->inputs.Curve;
+    QVERIFY(curve.measured && curve.measured != in.Curve.measured);
+    QVERIFY(curve == in.Curve);
+    QCOMPARE(curve.measured->curve().gridded, in.Curve.measured->curve().gridded);
+    const TrajectoryResult before = table(in);
+    const TrajectoryResult after = table(back.rifle->inputs);
+    for (auto column : {&TrajectoryResult::TrajTime, &TrajectoryResult::TrajVel, &TrajectoryResult::TrajPath,
+                        &TrajectoryResult::TrajDrop, &TrajectoryResult::TrajDrift})
+        QVERIFY(sameBits(before.*column, after.*column));
+    // Kept beside another model, it is still there to go back to.
+    rifle.inputs.DragModel = "G7";
+    rifle.inputs.BallCoef = "0.22";
+    const RifleReading beside = readRifleFile(writeRifleFile(rifle));
+    QVERIFY2(beside.rifle, beside.reason.c_str());
+    QVERIFY(beside.rifle->inputs.Curve == in.Curve);
+}
+
 #include "tst_dragcurvefile.moc"

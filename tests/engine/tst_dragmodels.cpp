@@ -99,6 +99,7 @@ private slots:
     void bandSwitchesAtItsEdge();
     void bandsKeepToTheirBounds_data();
     void bandsKeepToTheirBounds();
+    void g7TableFliesBands();
     void tableColumns();
     void tableEndsWhereTheBulletDoes_data();
     void tableEndsWhereTheBulletDoes();
@@ -520,6 +521,49 @@ void TestDragModels::bandsKeepToTheirBounds()
         QVERIFY(t.TrajVel.back() != table(plain).TrajVel.back());
 }
 
+// A G7 table flies bands as a G1 table does, each band's coefficient a G7 figure: one band of the
+// box's coefficient is the plain table to the bit; a second band below 2000 ft/s changes the flight
+// only once the bullet is slower, and there flies as the independent reference does.
+void TestDragModels::g7TableFliesBands()
+{
+    const TrajectoryInputs plain = with(longRange("G7", "0.263"), &TrajectoryInputs::DistInt, "50");
+    const TrajectoryResult g7 = table(plain);
+    const TrajectoryResult one = table(with(plain, &TrajectoryInputs::BCBands, "[[0.263, 0, null]]"));
+    for (auto column : {&TrajectoryResult::TrajTime, &TrajectoryResult::TrajVel, &TrajectoryResult::TrajPath,
+                        &TrajectoryResult::TrajDrop, &TrajectoryResult::TrajDrift})
+        QVERIFY(sameBits(one.*column, g7.*column));
+
+    const double edge = 2000, upper = 0.263, lower = 0.24;
+    const TrajectoryResult two =
+        table(with(plain, &TrajectoryInputs::BCBands, "[[0.263, 2000, null], [0.24, 0, 2000]]"));
+    QCOMPARE(two.NumRows, g7.NumRows);
+    // The reference's drag against the table's: the coefficient's ratio below the edge.
+    const double sound = 49.0223 * std::sqrt(518.67);
+    const auto factor = [&](double mach) { return mach * sound >= edge ? 1.0 : upper / lower; };
+    int past = 0;
+    for (int k = 1; k <= two.NumRows; ++k) {
+        const double yards = two.TrajDist[k] / 3;
+        if (g7.TrajVel[k] > edge) {
+            QVERIFY2(std::abs(two.TrajVel[k] - g7.TrajVel[k]) < 1e-3, qPrintable(QString::number(yards)));
+            QVERIFY(std::abs(two.TrajPath[k] - g7.TrajPath[k]) < 1e-4);
+            continue;
+        }
+        ++past;
+        QVERIFY2(two.TrajVel[k] < g7.TrajVel[k], qPrintable(QString::number(yards)));
+        const ReferenceShot r = referenceShot(DragModel::G7, upper, 2700, 1.5, 300, two.TrajDist[k], factor);
+        const double moa = 1.047 * yards / 100;
+        QVERIFY2(
+            std::abs(two.TrajVel[k] / r.velocity - 1) < 0.001,
+            qPrintable(
+                QStringLiteral("%1 yd: %2 against %3 ft/s").arg(yards).arg(two.TrajVel[k]).arg(r.velocity)));
+        QVERIFY2(
+            std::abs(two.TrajPath[k] - r.height) < 0.05 * moa,
+            qPrintable(
+                QStringLiteral("%1 yd: %2 against %3 in").arg(yards).arg(two.TrajPath[k]).arg(r.height)));
+    }
+    QVERIFY(past > 5 && past < two.NumRows - 5);
+}
+
 void TestDragModels::tableColumns()
 {
     TrajectoryInputs in = longRange("G7", "0.263");
@@ -695,7 +739,6 @@ void TestDragModels::refusals_data()
     QTest::newRow("bands that do not read") << with(g1, &T::BCBands, "[[0.5,") << refusal::Bands;
     QTest::newRow("bands that overlap")
         << with(g1, &T::BCBands, "[[0.5, 2000, null], [0.4, 0, 2100]]") << refusal::Bands;
-    QTest::newRow("bands with G7") << with(g7, &T::BCBands, "[[0.5, 0, null]]") << refusal::BandsNeedG1;
     QTest::newRow("coefficient 1e-300") << with(g7, &T::BallCoef, "1e-300") << refusal::TableCoefficient;
     QTest::newRow("below absolute zero") << with(g7, &T::Temp, "-500") << refusal::Temperature;
     QTest::newRow("negative barometer") << with(g7, &T::AtmPress, "-3") << refusal::BarometerNegative;

@@ -111,7 +111,7 @@ void tst_library::roundTrip_data()
     RifleLibrary kept = sampleLibrary();
     kept.Rifles[0].Kept = {{"twist", "\"1:11.25\""},
                            {"zeroConditions", "{\"Temp\": \"28\", \"AtmPress\": null}"}};
-    kept.Rifles[0].Loads[1].Kept = {{"dragCurve", "[[0.5, 0.119], [1.2, 0.39e0]]"}, {"truing", "{}"}};
+    kept.Rifles[0].Loads[1].Kept = {{"chronograph", "[[0.5, 0.119], [1.2, 0.39e0]]"}, {"truing", "{}"}};
     QTest::newRow("members of a later version") << kept;
     RifleLibrary whole = kept;
     whole.Rifles[0] = libraryRifleOf(wholeFlight308(), "Tikka T3x .308", "168 SMK");
@@ -278,8 +278,8 @@ void tst_library::refused_data()
         "its rifle \"Tikka T3x .308\", load \"175 SMK\": its box \"MuzzleVel\" is missing or is not a line "
         "of text");
     row("a drag model it does not know", replaced(good, "\"DragModel\": \"G1\"", "\"DragModel\": \"G8\""),
-        "its rifle \"Bergara 6.5\", load \"143 ELD-X\": its drag model is not \"closed-form\", \"G1\" or "
-        "\"G7\"");
+        "its rifle \"Bergara 6.5\", load \"143 ELD-X\": its drag model is not \"closed-form\", \"G1\", "
+        "\"G7\" or \"curve\"");
     row("a click unit it does not know", replaced(good, "\"unit\": \"MIL\"", "\"unit\": \"clicks\""),
         "its rifle \"Tikka T3x .308\", load \"168 SMK\": its click value is not a text with the unit \"MOA\" "
         "or "

@@ -1,5 +1,6 @@
 // Rifle files: every box comes back exactly as saved, and damaged, foreign, later, huge and
 // ill-typed files are refused with a reason. Also the strict JSON reading beneath them.
+#include "engine/files/dragcurvefile.h"
 #include "engine/files/json.h"
 #include "engine/files/riflefile.h"
 #include "engine/read/boxes.h"
@@ -25,6 +26,23 @@ Rifle sample()
     r.BulletName = "Sierra .308 168 gr HPBT MatchKing";
     r.ClickValue = "0.1";
     r.ClickUnit = "MIL";
+    return r;
+}
+
+// A curve as a curve file gives it.
+CurveInUse curveOf(const std::string& text, bool ownReference, const char* name = "lbt.csv")
+{
+    const DragCurveReading reading = readDragCurve(text, name);
+    if (!reading.curve)
+        qFatal("refused: %s", reading.reason.c_str());
+    return {reading.curve, ownReference};
+}
+
+Rifle withCurve()
+{
+    Rifle r = sample();
+    r.inputs.DragModel = "curve";
+    r.inputs.Curve = curveOf("Mach,Cd\n0.5,0.2\n0.9,0.3\n1.2,0.4\n", false);
     return r;
 }
 
@@ -133,6 +151,29 @@ void tst_riflefile::roundTrip_data()
     Rifle g1Only = sample();
     g1Only.Bullet = BulletCoefficients{"0.462", "", ""};
     QTest::newRow("a looked-up bullet without a G7 figure") << g1Only;
+    g7.inputs.BCBands = "[[0.218,2000,null],[0.205,0,2000]]";
+    QTest::newRow("G7 table with its own bands") << g7;
+    g7.Bullet = lookedUp.Bullet;
+    QTest::newRow("G7 bands beside the bullet's G1 bands") << g7;
+    QTest::newRow("a CSV curve scaled by the coefficient") << withCurve();
+    Rifle radar = withCurve();
+    radar.inputs.Curve = curveOf("BRL, Match, \"168\" gr, 0.010886, 0.0078232, 0.0309, Radar Data\n"
+                                 "0.1361\t0.5\n0.4599\t1.06\n0.2788\t3\n",
+                                 true);
+    QTest::newRow("radar data with its own reference") << radar;
+    radar.inputs.DragModel = "G1";
+    QTest::newRow("a curve kept beside the G1 table") << radar;
+    Rifle largest = withCurve();
+    std::string rows;
+    for (int i = 0; i < int(MaxDragCurveRows); ++i)
+        rows += std::to_string(i) + ".0000000000000123," + std::to_string(1.0 / (i + 3)) + "e-100\n";
+    largest.inputs.Curve = curveOf(rows, false, std::string(MaxRifleTextBytes, 'x').c_str());
+    largest.Card = CardInputs{};
+    for (const BoxRow& box : Boxes)
+        if (box.id != BoxId::DragModel && box.id != BoxId::TwistDir && box.id != BoxId::Air &&
+            box.id != BoxId::BCBands)
+            largest.inputs.*box.field = std::string(MaxRifleTextBytes, '9');
+    QTest::newRow("the largest curve beside the longest boxes") << largest;
 }
 
 void tst_riflefile::roundTrip()
@@ -384,11 +425,11 @@ void tst_riflefile::hostile_data()
     row("nested too deep", replaced(file, "\"imperial\"", std::string(20, '[') + std::string(20, ']')),
         damaged);
     row("drag model unknown", replaced(file, "\"closed-form\"", "\"G8\""),
-        "its drag model is not \"closed-form\", \"G1\" or \"G7\"");
+        "its drag model is not \"closed-form\", \"G1\", \"G7\" or \"curve\"");
     row("drag model in another case", replaced(file, "\"closed-form\"", "\"CLOSED-FORM\""),
-        "its drag model is not \"closed-form\", \"G1\" or \"G7\"");
-    const char* badBands = "its velocity bands are not G1 bands [[coefficient, from ft/s, to ft/s or null], "
-                           "...], apart and each to above its from, for the G1 drag table";
+        "its drag model is not \"closed-form\", \"G1\", \"G7\" or \"curve\"");
+    const char* badBands = "its velocity bands are not bands [[coefficient, from ft/s, to ft/s or null], "
+                           "...], apart and each to above its from, for the G1 or G7 drag table";
     row("twist direction neither way", replaced(file, "\"TwistDir\": \"right\"", "\"TwistDir\": \"up\""),
         "its twist direction is not \"right\" or \"left\"");
     row("air neither way", replaced(file, "\"Air\": \"along-path\"", "\"Air\": \"\""),
@@ -404,6 +445,50 @@ void tst_riflefile::hostile_data()
                  "\"BCBands\": \"[[0.5,2000,null],[0.4,0,2100]]\""),
         badBands);
     row("huge", file + std::string(MaxRifleFileBytes, ' '), "it is larger than a rifle file can be");
+    row("model curve without a curve", replaced(file, "\"closed-form\"", "\"curve\""),
+        "its drag model is \"curve\" but it holds no drag curve");
+
+    // A curve inside the file keeps a curve file's rules.
+    const std::string curve = writeRifleFile(withCurve());
+    const char* shape = "its drag curve is not a \"name\", \"ownReference\", \"massGrains\", "
+                        "\"diameterInches\" and \"points\"";
+    row("a curve in a version 1 file", replaced(curve, "\"version\": 2", "\"version\": 1"),
+        "it holds \"dragCurve\", which a rifle file does not");
+    row("a curve as a list", replaced(curve, "\"dragCurve\": {", "\"dragCurve\": [{"), damaged);
+    row("a curve without its mass", replaced(curve, "    \"massGrains\": 0,\n", ""), shape);
+    row("a curve with a member it does not know",
+        replaced(curve, "\"massGrains\": 0", "\"massGrains\": 0, \"length\": 1"), shape);
+    row("a curve's name with a line feed", replaced(curve, "\"name\": \"lbt\"", "\"name\": \"l\\nbt\""),
+        shape);
+    row("a curve's reference as a text",
+        replaced(curve, "\"ownReference\": false", "\"ownReference\": \"no\""), shape);
+    row("a curve's mass below 0", replaced(curve, "\"massGrains\": 0", "\"massGrains\": -1"),
+        "its drag curve's mass and diameter must be 0 (not given) or above");
+    row("a curve's row of three", replaced(curve, "[0.9, 0.3]", "[0.9, 0.3, 1]"),
+        "its drag curve's row 2 is not two numbers, Mach and Cd");
+    row("a curve's row as a text", replaced(curve, "[0.9, 0.3]", "\"0.9, 0.3\""),
+        "its drag curve's row 2 is not two numbers, Mach and Cd");
+    row("a curve's Mach going down", replaced(curve, "[0.9, 0.3]", "[0.4, 0.3]"),
+        "its drag curve's row 2: the Mach number is not above the row before's");
+    row("a curve's Mach repeated", replaced(curve, "[0.9, 0.3]", "[0.5, 0.3]"),
+        "its drag curve's row 2: the Mach number is not above the row before's");
+    row("a curve's Mach below 0", replaced(curve, "[0.5, 0.2]", "[-0.5, 0.2]"),
+        "its drag curve's row 1: the Mach number is below 0");
+    row("a curve's Cd below 0", replaced(curve, "[1.2, 0.4]", "[1.2, -0.4]"),
+        "its drag curve's row 3: the drag coefficient is below 0");
+    row("a curve of one row", replaced(curve, "      [0.5, 0.2],\n      [0.9, 0.3],\n", ""),
+        "its drag curve holds one row: a curve needs two or more");
+    row("a curve of no rows",
+        replaced(curve, "\n      [0.5, 0.2],\n      [0.9, 0.3],\n      [1.2, 0.4]\n    ", ""),
+        "its drag curve holds no rows of Mach and Cd");
+    std::string many;
+    for (std::size_t i = 0; i <= MaxDragCurveRows; ++i)
+        many += ", [" + std::to_string(i + 2) + ", 0.3]";
+    row("a curve of 1001 rows", replaced(curve, "[1.2, 0.4]", "[1.2, 0.4]" + many),
+        "its drag curve's row 1001: a curve holds at most 1000 rows");
+    row("own reference without a diameter",
+        replaced(curve, "\"ownReference\": false", "\"ownReference\": true"),
+        "its drag curve flies with its own reference but gives no diameter");
 
     Rifle lookedUp = sample();
     lookedUp.Bullet = BulletCoefficients{"0.462", "0.218", "[[0.462,2600,null],[0.447,0,2600]]"};
@@ -422,6 +507,11 @@ void tst_riflefile::hostile_data()
         replaced(replaced(kept, "\"closed-form\"", "\"G1\""), "\"BCBands\": \"\"",
                  "\"BCBands\": \"[[0.5,0,null]]\""),
         "its velocity bands in use are not its bullet's bands");
+    // The database's bands are G1 figures: flown over the G7 table they give a wrong bullet.
+    row("the bullet's G1 bands over the G7 table",
+        replaced(replaced(kept, "\"closed-form\"", "\"G7\""), "\"BCBands\": \"\"",
+                 "\"BCBands\": \"[[0.462,2600,null],[0.447,0,2600]]\""),
+        "its velocity bands in use are its bullet's G1 bands, which the G7 table cannot fly");
 }
 
 void tst_riflefile::hostile()

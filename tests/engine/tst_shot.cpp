@@ -104,8 +104,6 @@ void TestShot::refusals_data()
     row("G1 coefficient above 2", {{"DragModel", "G1"}, {"BallCoef", "2.5"}}, C::TableCoefficient,
         BoxId::BallCoef);
     row("G1 bands that are no bands", {{"DragModel", "G1"}, {"BCBands", "fast"}}, C::Bands, BoxId::BCBands);
-    row("G7 with G1 bands", {{"DragModel", "G7"}, {"BCBands", "[[0.45, 0, null]]"}}, C::BandsNeedG1,
-        BoxId::BCBands);
     row("G1 humidity past 100 %", {{"DragModel", "G1"}, {"Humidity", "101"}}, C::Humidity, BoxId::Humidity);
     const Changes rifle = {{"DragModel", "G7"}, {"Twist", "10"}, {"BulDia", "0.308"}, {"BulLen", "1.215"}};
     auto plus = [](Changes base, const Changes& more) {

@@ -3,6 +3,7 @@
 // line of sight, point-blank range, grid texts and the refusals.
 #include "engine/flight/atmosphere.h"
 #include "engine/flight/drag.h"
+#include "engine/flight/finish.h"
 #include "engine/flight/trajectory.h"
 #include "engine/output/columns.h"
 #include "engine/output/rangecard.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 using namespace engine;
 
@@ -229,6 +231,8 @@ private slots:
     void fifteenCharactersFitACell();
     void refusals_data();
     void refusals();
+    void watchRefusesWhatEveryCellWould_data();
+    void watchRefusesWhatEveryCellWould();
     void airOfEveryPlaceOnEarth_data();
     void airOfEveryPlaceOnEarth();
     void extremeInputsNeverGiveNonNumbers_data();
@@ -689,6 +693,67 @@ void TestTrajectory::refusals()
     QCOMPARE(outcome.messages.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(outcome.messages[0].text), message);
     QCOMPARE(outcome.messages[0].icon, Icon::Warning);
+}
+
+void TestTrajectory::watchRefusesWhatEveryCellWould_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<double>("value");
+    // The watch looks at a cell only when it lies beyond its column's SurelyFits: at each limit
+    // and on either side of it, and every kind of non-number, in each column it watches.
+    const double inf = std::numeric_limits<double>::infinity(),
+                 nan = std::numeric_limits<double>::quiet_NaN();
+    for (const ColumnId id : {ColumnId::Time, ColumnId::Velocity, ColumnId::Energy, ColumnId::Drop,
+                              ColumnId::Path, ColumnId::Drift}) {
+        const int c = static_cast<int>(id);
+        const double limit = SurelyFits[static_cast<std::size_t>(c)];
+        const struct {
+            const char* name;
+            double value;
+        } cases[] = {{"just below its limit", std::nextafter(limit, 0.0)},
+                     {"at its limit", limit},
+                     {"at minus its limit", -limit},
+                     {"far beyond", -1e300},
+                     {"minus zero", -0.0},
+                     {"the least double", std::numeric_limits<double>::denorm_min()},
+                     {"infinity", inf},
+                     {"minus infinity", -inf},
+                     {"NaN", nan},
+                     {"NaN with its sign set", -nan}};
+        for (const auto& each : cases)
+            QTest::addRow("%s %s", Columns[c].key, each.name) << c << each.value;
+    }
+}
+
+void TestTrajectory::watchRefusesWhatEveryCellWould()
+{
+    QFETCH(int, column);
+    QFETCH(double, value);
+    TrajectoryResult r;
+    r.NumRows = 2;
+    r.VelTable = {2700, 2600};
+    r.TrajDist = {0, 300, 600};
+    r.TrajTime = {0, 0.1, 0.2};
+    r.TrajVel = {2700, 2500, 2300};
+    r.TrajEnergy = {2400, 2100, 1800};
+    r.TrajDrop = {0, -1.5, -6};
+    r.TrajPath = {-1.5, 0.5, -3};
+    r.TrajDrift = {0, 0.4, 1.6};
+    (r.*Columns[column].values)[1] = value;
+    // Measured without the watch: the column's refusal when a cell is no number, and otherwise
+    // whatever writing out every cell finds.
+    const char* expected = nullptr;
+    if (!std::isfinite(value)) {
+        const ColumnId id = static_cast<ColumnId>(column);
+        expected = id == ColumnId::Energy  ? refusal::WeightRange
+                   : id == ColumnId::Drift ? refusal::WindRange
+                   : id == ColumnId::Path  ? refusal::PathRange
+                                           : refusal::DragRange;
+    } else {
+        expected = cellWidthRefusal(r);
+    }
+    const char* refused = finishTable(r, 4, "600");
+    QCOMPARE(QString::fromUtf8(refused ? refused : "none"), QString::fromUtf8(expected ? expected : "none"));
 }
 
 void TestTrajectory::airOfEveryPlaceOnEarth_data()

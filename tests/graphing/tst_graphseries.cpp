@@ -432,6 +432,14 @@ void tst_GraphSeries::legend_data()
                                                 << "168"
                                                 << "2650"
                                                 << "Sierra 168 HPBT; .462 G1 with bands; 168 gr; 2650 fps";
+    // A G7 rifle's own bands were left out of its legend: two lines told apart by them alone read alike.
+    QTest::newRow("G7 table by velocity bands") << "Hornady ELD Match"
+                                                << "0.263"
+                                                << "G7"
+                                                << "[[0.263,2000,null],[0.25,0,2000]]"
+                                                << "168"
+                                                << "2700"
+                                                << "Hornady ELD Match; 0.263 G7 with bands; 168 gr; 2700 fps";
     // An unnamed bullet's legend started with "; ".
     QTest::newRow("no name starts with the coefficient") << ""
                                                          << "0.4"

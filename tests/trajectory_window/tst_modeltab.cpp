@@ -1,6 +1,7 @@
 // Form1's Ballistics Model tab: its choices and defaults, the looked-up bullet's coefficients and
 // bands, the coefficient box following the model, and the model named on the table, the card, the
 // report and the CSV export of a drag-table computation; the closed form's outputs name nothing.
+#include "engine/files/riflefile.h"
 #include "engine/flight/tablemodel.h"
 #include "engine/output/columns.h"
 #include "engine/read/checks.h"
@@ -18,16 +19,23 @@
 using testsupport::shown;
 using testsupport::shownEngine;
 
+#include "app/cli.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
+#include <sstream>
 
 using trajectorywindow::Form1;
 
@@ -39,6 +47,7 @@ private slots:
 
     void choicesAndDefaults();
     void bulletCoefficientsAndBands();
+    void g7RifleFliesItsOwnBands();
     void coefficientFollowsTheModel_data();
     void coefficientFollowsTheModel();
     void g7TableIsNamedWhereverItIsShown_data();
@@ -50,6 +59,8 @@ private slots:
     void loadedCurveIsChosenAndFlown();
     void unloadedCurveKeepsTheModel_data();
     void unloadedCurveKeepsTheModel();
+    void curveTravelsInTheRifleFile_data();
+    void curveTravelsInTheRifleFile();
 
 private:
     template <class T> T* child(const char* name) const
@@ -182,6 +193,50 @@ void TestModelTab::bulletCoefficientsAndBands()
              shown("trajectorywindow::Form1", "G1 coefficient: %1").arg(none));
     QCOMPARE(child<QLabel>("lblBands")->text(),
              shown("trajectorywindow::Form1", "G1 velocity bands: %1").arg(none));
+}
+
+// A G7 rifle's bands are its own G7 figures: the tab shows and flies them on G7, the bullet's G1
+// bands on G1, and the rifle saved again keeps them.
+void TestModelTab::g7RifleFliesItsOwnBands()
+{
+    engine::Rifle rifle;
+    rifle.BulletName = "Berger 185 Hybrid";
+    rifle.inputs.DragModel = "G7";
+    rifle.inputs.MuzzleVel = "2700";
+    rifle.inputs.BallCoef = "0.283";
+    rifle.inputs.BulWt = "185";
+    rifle.inputs.BCBands = "[[0.283,2000,null],[0.27,0,2000]]";
+    rifle.Bullet = engine::BulletCoefficients{"0.56", "0.283", "[[0.56,2200,null],[0.54,0,2200]]"};
+    m_form->takeRifle(rifle, false);
+    auto* useBands = child<QCheckBox>("chkUseBands");
+    const QString from = shown("Form1", "%1 from %2 ft/s");
+    QCOMPARE(child<QLabel>("lblBands")->text(),
+             shown("trajectorywindow::Form1", "G7 velocity bands of the rifle: %1")
+                 .arg(from.arg("0.283", "2000") + QStringLiteral(", ") + from.arg("0.27", "0")));
+    QVERIFY(useBands->isEnabled() && useBands->isChecked());
+    QCOMPARE(m_form->trajectoryInputs().BCBands, rifle.inputs.BCBands);
+    m_form->mnuCalculateTrajectory_Click();
+    QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('/'))));
+    QCOMPARE(m_form->table()->model, engine::DragModel::G7);
+    const engine::Rifle saved = m_form->currentRifle();
+    QCOMPARE(saved.inputs.BCBands, rifle.inputs.BCBands);
+    const engine::RifleReading back = engine::readRifleFile(engine::writeRifleFile(saved));
+    QVERIFY2(back.rifle, back.reason.c_str());
+
+    // The bullet's G1 bands belong to the G1 table.
+    chooseModel(1);
+    QVERIFY(child<QLabel>("lblBands")
+                ->text()
+                .startsWith(
+                    shown("trajectorywindow::Form1", "G1 velocity bands: %1").arg(from.arg("0.56", "2200"))));
+    useBands->setChecked(true);
+    QCOMPARE(m_form->trajectoryInputs().BCBands, rifle.Bullet->Bands);
+    chooseModel(2);
+    QCOMPARE(m_form->trajectoryInputs().BCBands, rifle.inputs.BCBands);
+    // Another bullet's lookup lets the rifle's bands go.
+    m_form->setBulletCoefficients(QStringLiteral("0.462"), QStringLiteral("0.243"), QString());
+    QVERIFY(!useBands->isEnabled());
+    QCOMPARE(m_form->trajectoryInputs().BCBands, std::string());
 }
 
 void TestModelTab::coefficientFollowsTheModel_data()
@@ -400,6 +455,107 @@ void TestModelTab::unloadedCurveKeepsTheModel()
     QCOMPARE(combo->count(), 4);
     QCOMPARE(m_form->dragModelInUse(), QStringLiteral("G7"));
     QVERIFY(!m_form->trajectoryInputs().Curve.measured);
+}
+
+namespace {
+
+std::vector<std::string> cliArgs(const QStringList& args)
+{
+    std::vector<std::string> out;
+    for (const QString& a : args)
+        out.push_back(a.toStdString());
+    return out;
+}
+
+// The JSON's array `key` holds exactly `values`, bit for bit.
+bool sameDoubles(const QJsonObject& json, const char* key, const std::vector<double>& values)
+{
+    const QJsonArray array = json[QLatin1String(key)].toArray();
+    if (std::size_t(array.size()) != values.size())
+        return false;
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const double v = array[i].toDouble();
+        if (std::memcmp(&v, &values[std::size_t(i)], sizeof v) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TestModelTab::curveTravelsInTheRifleFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<bool>("savedOnG7"); // saved while the G7 table was chosen
+    const QByteArray radar = "BRL, Match 168, 0.010886, 0.0078232, 0.0309, Radar Data\n" + RadarRows;
+    const QByteArray csv = "Mach,Cd\n0.5,0.12\n0.9,0.15\n1.0,0.38\n1.5,0.34\n2.5,0.27\n3,0.24\n";
+    QTest::newRow("radar data with its own reference") << radar << "Match 168" << true << false;
+    QTest::newRow("a CSV curve scaled by the coefficient") << csv << "lbt" << false << false;
+    QTest::newRow("radar data kept while the G7 table flies") << radar << "Match 168" << true << true;
+}
+
+// A curve saved in a rifle file comes back in a new window and flies bit for bit as before; the
+// rifle file and the curve file given to korvane-cli fly the same bits.
+void TestModelTab::curveTravelsInTheRifleFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(bool, own);
+    QFETCH(bool, savedOnG7);
+    const QString curvePath = curveFile(own ? "match.txt" : "lbt.csv", bytes);
+    loadCurve(curvePath);
+    calculate(own ? "0.3" : "0.22");
+    QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('/'))));
+    const engine::TrajectoryResult flown = *m_form->table();
+    QCOMPARE(flown.model, engine::DragModel::Measured);
+    if (savedOnG7)
+        chooseModel(2);
+    const QString rifle = m_dir.filePath(QStringLiteral("curve.korvane"));
+    toolkit::setSaveFileAnswer(rifle);
+    m_form->mnuFileSaveRifle_Click();
+    QVERIFY(QFile::exists(rifle));
+
+    // A new window, as after a restart.
+    toolkit::resetWindows();
+    trajectorywindow::registerWindows();
+    m_form = qobject_cast<Form1*>(toolkit::window(QStringLiteral("Form1")));
+    toolkit::showWindow(m_form);
+    QVERIFY(m_form->openRifle(rifle));
+    auto* combo = child<QComboBox>("cboDragModel");
+    const QString item = shown("trajectorywindow::Form1", "Measured: %1").arg(name);
+    QCOMPARE(combo->itemText(combo->findData(QStringLiteral("curve"))), item);
+    if (savedOnG7) {
+        QCOMPARE(m_form->dragModelInUse(), QStringLiteral("G7"));
+        combo->setCurrentIndex(combo->findData(QStringLiteral("curve")));
+    }
+    QCOMPARE(combo->currentText(), item);
+    QCOMPARE(child<QCheckBox>("chkCurveOwnReference")->isChecked(), own);
+    m_form->mnuCalculateTrajectory_Click();
+    QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('/'))));
+    const engine::TrajectoryResult reopened = *m_form->table();
+    QCOMPARE(reopened.TrajPath, flown.TrajPath);
+    QVERIFY(std::memcmp(reopened.TrajPath.data(), flown.TrajPath.data(), flown.TrajPath.size() * 8) == 0);
+    QVERIFY(std::memcmp(reopened.TrajVel.data(), flown.TrajVel.data(), flown.TrajVel.size() * 8) == 0);
+
+    // korvane-cli: the rifle file as saved, and the curve file over its boxes.
+    const QStringList fromRifle = {"trajectory", "--rifle", rifle, "--format", "json"};
+    QStringList fromCurve = QStringList(fromRifle) << "--DragCurve" << curvePath;
+    if (!own)
+        fromCurve << "--BallCoef"
+                  << "0.22";
+    for (QStringList args : {fromRifle, fromCurve}) {
+        if (savedOnG7)
+            args << "--model"
+                 << "curve";
+        std::ostringstream out, err;
+        QCOMPARE(cli::run(cliArgs(args), out, err), 0);
+        const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+        QCOMPARE(json["model"].toString(), QStringLiteral("curve"));
+        QVERIFY2(sameDoubles(json, "TrajPath", flown.TrajPath), qPrintable(args.join(QLatin1Char(' '))));
+        QVERIFY(sameDoubles(json, "TrajVel", flown.TrajVel));
+    }
 }
 
 QTEST_MAIN(TestModelTab)

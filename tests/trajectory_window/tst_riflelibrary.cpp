@@ -250,9 +250,9 @@ void TestRifleLibrary::unreadableLibraryIsSetAside_data()
     QTest::newRow("a later version's") << later << "it was saved by a later version of Korvane";
     QByteArray badModel = bytesOf(twoRifles());
     badModel.replace("\"DragModel\": \"G7\"", "\"DragModel\": \"<b>G9</b>\"");
-    QTest::newRow("a drag model it does not know")
-        << badModel
-        << "its rifle \"Tikka\", load \"168 SMK\": its drag model is not \"closed-form\", \"G1\" or \"G7\"";
+    QTest::newRow("a drag model it does not know") << badModel
+                                                   << "its rifle \"Tikka\", load \"168 SMK\": its drag model "
+                                                      "is not \"closed-form\", \"G1\", \"G7\" or \"curve\"";
     QTest::newRow("cut short by a full disk")
         << bytesOf(twoRifles()).left(300) << "it is damaged or is no JSON text";
 }
@@ -295,7 +295,8 @@ void TestRifleLibrary::importRefusesWhatOpenRefuses_data()
     QTest::newRow("a box it does not have")
         << "a file" << box << "it holds a box \"Sling\", which this version does not have";
     QTest::newRow("larger than a rifle file")
-        << "a file" << QByteArray(70 * 1024, ' ') << "it is larger than a rifle file can be";
+        << "a file" << QByteArray(int(engine::MaxRifleFileBytes) + 1, ' ')
+        << "it is larger than a rifle file can be";
     QTest::newRow("a pipe") << "a pipe" << QByteArray() << QString::fromLatin1(engine::NotRegularReason);
 }
 

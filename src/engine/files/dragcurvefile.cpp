@@ -4,6 +4,7 @@
 #include "engine/output/printable.h"
 #include "engine/read/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -85,6 +86,48 @@ MeasuredCurve::MeasuredCurve(std::string name, std::vector<DragPoint> points, do
     m_curve.gridded = MakeCurveSpline(m_points, m_segments, m_cell);
 }
 
+bool MeasuredCurve::sameCurve(const MeasuredCurve& other) const
+{
+    auto same = [](std::span<const DragPoint> a, std::span<const DragPoint> b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DragPoint& p, const DragPoint& q) {
+            return p.Mach == q.Mach && p.Cd == q.Cd;
+        });
+    };
+    return m_name == other.m_name && m_massGrains == other.m_massGrains &&
+           m_diameterInches == other.m_diameterInches && same(m_points, other.m_points);
+}
+
+bool CurveInUse::operator==(const CurveInUse& other) const
+{
+    if (ownReference != other.ownReference)
+        return false;
+    if (!measured || !other.measured)
+        return !measured && !other.measured;
+    return measured == other.measured || measured->sameCurve(*other.measured);
+}
+
+const char* dragPointRefusal(std::span<const DragPoint> before, const DragPoint& p)
+{
+    if (before.size() >= MaxDragCurveRows)
+        return "a curve holds at most 1000 rows";
+    if (!(p.Mach >= 0) || !std::isfinite(p.Mach))
+        return "the Mach number is below 0";
+    if (!before.empty() && !(p.Mach > before.back().Mach))
+        return "the Mach number is not above the row before's";
+    if (!(p.Cd >= 0) || !std::isfinite(p.Cd))
+        return "the drag coefficient is below 0";
+    return nullptr;
+}
+
+const char* dragCurveLengthRefusal(std::size_t count)
+{
+    if (count == 0)
+        return "holds no rows of Mach and Cd";
+    if (count == 1)
+        return "holds one row: a curve needs two or more";
+    return nullptr;
+}
+
 double SectionalDensity(double weightGrains, double diameterInches)
 {
     return weightGrains / 7000 / (diameterInches * diameterInches);
@@ -147,20 +190,12 @@ DragCurveReading readDragCurve(std::string_view bytes, std::string_view fileName
                                                    : "a row must be two numbers, Mach and Cd"));
         }
         const DragPoint p = radar ? DragPoint{*b, *a} : DragPoint{*a, *b};
-        if (points.size() == MaxDragCurveRows)
-            return refuse(atLine(lineNumber, "a curve holds at most 1000 rows"));
-        if (p.Mach < 0)
-            return refuse(atLine(lineNumber, "the Mach number is below 0"));
-        if (!points.empty() && !(p.Mach > points.back().Mach))
-            return refuse(atLine(lineNumber, "the Mach number is not above the row before's"));
-        if (p.Cd < 0)
-            return refuse(atLine(lineNumber, "the drag coefficient is below 0"));
+        if (const char* reason = dragPointRefusal(points, p))
+            return refuse(atLine(lineNumber, reason));
         points.push_back(p);
     }
-    if (points.empty())
-        return refuse("it holds no rows of Mach and Cd");
-    if (points.size() == 1)
-        return refuse("it holds one row: a curve needs two or more");
+    if (const char* reason = dragCurveLengthRefusal(points.size()))
+        return refuse(std::string("it ") + reason);
 
     std::string name;
     if (radar && !radar->name.empty()) {

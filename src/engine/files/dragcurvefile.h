@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     double massGrains() const { return m_massGrains; }         // the radar data's; 0 when not given
     double diameterInches() const { return m_diameterInches; } // the radar data's; 0 when not given
     const DragCurve& curve() const { return m_curve; }         // what the flight reads
+    // The same name, figures and points, bit for bit: the same flight.
+    bool sameCurve(const MeasuredCurve& other) const;
 
 private:
     std::string m_name;
@@ -58,6 +61,13 @@ struct DragCurveReading {
 // MaxDragCurveRows, a row that is not two numbers, a Mach below 0 or not above the row before, a
 // Cd below 0 or not finite. `fileName` names a CSV curve (its extension left off).
 DragCurveReading readDragCurve(std::string_view bytes, std::string_view fileName);
+
+// The rules every curve's points keep, wherever they come from (a curve file, a rifle file), in
+// the words a refusal gives after naming the row. Why `p` cannot follow `before` (the points taken
+// so far); nullptr when it can.
+const char* dragPointRefusal(std::span<const DragPoint> before, const DragPoint& p);
+// Why `count` points make no curve, after "it" ("holds one row: ..."); nullptr when they make one.
+const char* dragCurveLengthRefusal(std::size_t count);
 
 // The one message a refused file gets, naming it (`fileName`, UTF-8) and the reason.
 std::string dragCurveRefusalText(std::string_view fileName, std::string_view reason);

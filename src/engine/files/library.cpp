@@ -118,6 +118,7 @@ Rifle rifleOf(const LibraryRifle& rifle, std::size_t load)
         for (const BoxRow& box : Boxes)
             if (boxOwner(box.id) == BoxOwner::Load)
                 out.inputs.*box.field = chosen.inputs.*box.field;
+        out.inputs.Curve = chosen.inputs.Curve; // the load's drag curve, as its drag model is
     }
     return out;
 }
@@ -200,7 +201,7 @@ std::string writeRifleLibrary(const RifleLibrary& library)
             }
             out += l ? ",\n        {" : "\n        {";
             out += "\n          \"name\": " + jsonQuote(load.Name);
-            for (const char* piece : {"bulletName", "bulletCoefficients"})
+            for (const char* piece : {"bulletName", "bulletCoefficients", "dragCurve"})
                 if (const JsonValue* value = file->member(piece))
                     out += ",\n          " + jsonQuote(piece) + ": " + jsonText(*value);
             out += ",\n          \"boxes\": " + boxesOf(boxes, BoxOwner::Load);
@@ -258,7 +259,7 @@ LibraryReading readRifleLibrary(std::string_view bytes)
         for (std::size_t l = 0; l < loads->items.size(); ++l) {
             const JsonValue& loadValue = loads->items[l];
             const std::optional<Members> load =
-                members(loadValue, {"name", "bulletName", "bulletCoefficients", "boxes"});
+                members(loadValue, {"name", "bulletName", "bulletCoefficients", "dragCurve", "boxes"});
             if (!load)
                 return refused(named + ": its load number " + std::to_string(l + 1) +
                                " is not a load with a name");
@@ -275,7 +276,7 @@ LibraryReading readRifleLibrary(std::string_view bytes)
                         file += ", " + jsonQuote(piece) + ": " + jsonText(*member);
             };
             take(value, {"units", "click", "card"});
-            take(loadValue, {"bulletName", "bulletCoefficients"});
+            take(loadValue, {"bulletName", "bulletCoefficients", "dragCurve"});
             file += ", \"boxes\": {" + boxes + "}}";
             RifleReading reading = readRifleFile(file);
             if (!reading.rifle)

@@ -1,5 +1,6 @@
 #include "engine/files/riflefile.h"
 
+#include "engine/files/dragcurvefile.h"
 #include "engine/files/json.h"
 #include "engine/flight/dragtables.h"
 #include "engine/flight/pointmass.h"
@@ -8,6 +9,8 @@
 #include "engine/read/shot.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 
 namespace engine {
 
@@ -16,6 +19,71 @@ namespace {
 RifleReading refused(std::string reason)
 {
     return {std::nullopt, std::move(reason)};
+}
+
+// The shortest text that reads back as the same double: the curve flies bit for bit as loaded.
+std::string exactNumber(double value)
+{
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+std::string curveMember(const CurveInUse& curve)
+{
+    const MeasuredCurve& m = *curve.measured;
+    std::string out = "  \"dragCurve\": {\n";
+    out += "    \"name\": " + jsonQuote(m.name()) + ",\n";
+    out += std::string("    \"ownReference\": ") + (curve.ownReference ? "true" : "false") + ",\n";
+    out += "    \"massGrains\": " + exactNumber(m.massGrains()) + ",\n";
+    out += "    \"diameterInches\": " + exactNumber(m.diameterInches()) + ",\n";
+    out += "    \"points\": [";
+    const std::span<const DragPoint> points = m.points();
+    for (std::size_t i = 0; i < points.size(); ++i)
+        out += std::string(i ? "," : "") + "\n      [" + exactNumber(points[i].Mach) + ", " +
+               exactNumber(points[i].Cd) + "]";
+    out += "\n    ]\n  },\n";
+    return out;
+}
+
+// The "dragCurve" member, by the rules of a curve file (dragcurvefile.h); the reason when it breaks one.
+std::optional<std::string> readCurve(const JsonValue& value, CurveInUse& into)
+{
+    const char* shape = "its drag curve is not a \"name\", \"ownReference\", \"massGrains\", "
+                        "\"diameterInches\" and \"points\"";
+    const JsonValue* name = value.member("name");
+    const JsonValue* own = value.member("ownReference");
+    const JsonValue* mass = value.member("massGrains");
+    const JsonValue* diameter = value.member("diameterInches");
+    const JsonValue* rows = value.member("points");
+    using Kind = JsonValue::Kind;
+    if (value.kind != Kind::Object || value.members.size() != 5 || !name || name->kind != Kind::String ||
+        !acceptableRifleText(name->text) || !own || own->kind != Kind::Bool || !mass ||
+        mass->kind != Kind::Number || !diameter || diameter->kind != Kind::Number || !rows ||
+        rows->kind != Kind::Array)
+        return shape;
+    if (!(mass->number >= 0) || !(diameter->number >= 0))
+        return "its drag curve's mass and diameter must be 0 (not given) or above";
+    std::vector<DragPoint> points;
+    for (std::size_t i = 0; i < rows->items.size(); ++i) {
+        const JsonValue& row = rows->items[i];
+        const std::string at = "its drag curve's row " + std::to_string(i + 1);
+        if (row.kind != Kind::Array || row.items.size() != 2 || row.items[0].kind != Kind::Number ||
+            row.items[1].kind != Kind::Number)
+            return at + " is not two numbers, Mach and Cd";
+        const DragPoint p{row.items[0].number, row.items[1].number};
+        if (const char* reason = dragPointRefusal(points, p))
+            return at + ": " + reason;
+        points.push_back(p);
+    }
+    if (const char* reason = dragCurveLengthRefusal(points.size()))
+        return std::string("its drag curve ") + reason;
+    if (own->boolean && !(diameter->number > 0))
+        return "its drag curve flies with its own reference but gives no diameter";
+    into = {
+        std::make_shared<const MeasuredCurve>(name->text, std::move(points), mass->number, diameter->number),
+        own->boolean};
+    return std::nullopt;
 }
 
 } // namespace
@@ -40,6 +108,8 @@ std::string writeRifleFile(const Rifle& rifle)
     for (const std::string* text : texts)
         if (!validUtf8(*text))
             return {};
+    if (rifle.inputs.Curve.measured && !validUtf8(rifle.inputs.Curve.measured->name()))
+        return {};
     for (const BoxRow& box : Boxes)
         if (!validUtf8(rifle.inputs.*box.field))
             return {};
@@ -64,6 +134,9 @@ std::string writeRifleFile(const Rifle& rifle)
                    "\": " + jsonQuote(*rifle.Card.*CardBoxes[i].field);
         out += "},\n";
     }
+    // The curve whatever the model: going back to it from a table finds it still there.
+    if (rifle.inputs.Curve.measured)
+        out += curveMember(rifle.inputs.Curve);
     // The powder's and the truing's boxes only when they hold something: a rifle that uses neither
     // is written as it was before they came.
     auto written = [&rifle](const BoxRow& box) {
@@ -94,7 +167,8 @@ RifleReading readRifleFile(std::string_view bytes)
 
     for (const auto& [name, value] : document->members)
         if (name != "format" && name != "version" && name != "units" && name != "bulletName" &&
-            name != "bulletCoefficients" && name != "click" && name != "card" && name != "boxes")
+            name != "bulletCoefficients" && name != "click" && name != "card" && name != "boxes" &&
+            (name != "dragCurve" || firstVersion))
             return refused("it holds \"" + printableText(name) + "\", which a rifle file does not");
 
     Rifle rifle;
@@ -138,6 +212,11 @@ RifleReading readRifleFile(std::string_view bytes)
         rifle.Card = std::move(boxes);
     }
 
+    // Left out by a rifle that never flew a measured curve.
+    if (const JsonValue* curve = document->member("dragCurve"))
+        if (std::optional<std::string> reason = readCurve(*curve, rifle.inputs.Curve))
+            return refused(std::move(*reason));
+
     const JsonValue* boxes = document->member("boxes");
     if (!boxes || boxes->kind != JsonValue::Kind::Object)
         return refused("it holds no boxes");
@@ -157,24 +236,30 @@ RifleReading readRifleFile(std::string_view bytes)
         if (!text(boxes->member(box.key), rifle.inputs.*box.field))
             return refused(std::string("its box \"") + box.key + "\" is missing or is not a line of text");
     }
-    // The window shows the model in a list of three and the bands as figures: anything else
-    // would have to be guessed at.
+    // The window shows the model in its list and the bands as figures: anything else would have
+    // to be guessed at.
     const std::optional<DragModel> model = parseDragModel(rifle.inputs.DragModel);
     if (!model || rifle.inputs.DragModel != dragModelKey(*model))
-        return refused("its drag model is not \"closed-form\", \"G1\" or \"G7\"");
+        return refused("its drag model is not \"closed-form\", \"G1\", \"G7\" or \"curve\"");
+    if (*model == DragModel::Measured && !rifle.inputs.Curve.measured)
+        return refused("its drag model is \"curve\" but it holds no drag curve");
     const Shot words = readShot(rifle.inputs);
     if (!words.twistDirection || rifle.inputs.TwistDir.empty())
         return refused("its twist direction is not \"right\" or \"left\"");
     if (!words.airAlongPath || rifle.inputs.Air.empty())
         return refused("its air is not \"along-path\" or \"muzzle\"");
-    if (!rifle.inputs.BCBands.empty() && (*model != DragModel::G1 || !parseBCBands(rifle.inputs.BCBands)))
-        return refused(
-            "its velocity bands are not G1 bands [[coefficient, from ft/s, to ft/s or null], ...], "
-            "apart and each to above its from, for the G1 drag table");
-    // The window flies the bullet's bands or none: other bands in use would be lost at the next
-    // computation.
-    if (!rifle.inputs.BCBands.empty() && rifle.Bullet && rifle.inputs.BCBands != rifle.Bullet->Bands)
+    if (!rifle.inputs.BCBands.empty() &&
+        (!dragModelSpec(*model).bands || !parseBCBands(rifle.inputs.BCBands)))
+        return refused("its velocity bands are not bands [[coefficient, from ft/s, to ft/s or null], ...], "
+                       "apart and each to above its from, for the G1 or G7 drag table");
+    // The window flies a G1 bullet's bands or none: other bands in use would be lost at the next
+    // computation. The bullet's bands are G1 figures, which a G7 table must not fly.
+    if (!rifle.inputs.BCBands.empty() && rifle.Bullet && *model == DragModel::G1 &&
+        rifle.inputs.BCBands != rifle.Bullet->Bands)
         return refused("its velocity bands in use are not its bullet's bands");
+    if (!rifle.inputs.BCBands.empty() && rifle.Bullet && *model == DragModel::G7 &&
+        rifle.inputs.BCBands == rifle.Bullet->Bands)
+        return refused("its velocity bands in use are its bullet's G1 bands, which the G7 table cannot fly");
     return {std::move(rifle), {}};
 }
 

@@ -22,8 +22,9 @@ namespace engine {
 inline constexpr int RifleFileVersion = 2;
 // The "format" member that tells a rifle file from any other JSON.
 inline constexpr const char* RifleFileFormat = "korvane-rifle";
-// A rifle file is a few hundred bytes; anything far larger is not one, and is not read whole.
-inline constexpr std::size_t MaxRifleFileBytes = 64 * 1024;
+// A rifle file is a few hundred bytes, or some 50 KiB with a drag curve of the most rows written
+// to the last digit; anything far larger is not one, and is not read whole.
+inline constexpr std::size_t MaxRifleFileBytes = 256 * 1024;
 // Longest text of one box or of the bullet name, in bytes.
 inline constexpr std::size_t MaxRifleTextBytes = 1000;
 

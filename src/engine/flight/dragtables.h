@@ -70,15 +70,21 @@ struct DragModelSpec {
     const char* shortName; // the table tab's label, short enough for the window
     double coefficientMin, coefficientMax;
     const DragCurve* curve; // nullptr: the closed form, or a measured curve the inputs carry
+    // Flies velocity bands, each band's coefficient a figure of this table. A curve's bands would
+    // have no published figures to come from.
+    bool bands;
 };
 
 // In the window's choice order; the first is the default (an empty text reads as it).
 inline constexpr std::array<DragModelSpec, 4> DragModels = {{
-    {DragModel::ClosedForm, "closed-form", "Closed form, G1 power law", "Closed form", 0.1, 1, nullptr},
-    {DragModel::G1, "G1", "G1 drag table", "G1 table", TableCoefficientMin, TableCoefficientMax, &G1Curve},
-    {DragModel::G7, "G7", "G7 drag table", "G7 table", TableCoefficientMin, TableCoefficientMax, &G7Curve},
+    {DragModel::ClosedForm, "closed-form", "Closed form, G1 power law", "Closed form", 0.1, 1, nullptr,
+     false},
+    {DragModel::G1, "G1", "G1 drag table", "G1 table", TableCoefficientMin, TableCoefficientMax, &G1Curve,
+     true},
+    {DragModel::G7, "G7", "G7 drag table", "G7 table", TableCoefficientMin, TableCoefficientMax, &G7Curve,
+     true},
     {DragModel::Measured, "curve", "Measured drag curve", "Curve table", TableCoefficientMin,
-     TableCoefficientMax, nullptr},
+     TableCoefficientMax, nullptr, false},
 }};
 
 static_assert(

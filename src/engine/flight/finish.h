@@ -9,6 +9,7 @@
 #include "engine/read/numbers.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -61,26 +62,34 @@ public:
     {
         const double *t = table.TrajTime.data(), *v = table.TrajVel.data(), *e = table.TrajEnergy.data();
         const double *d = table.TrajDrop.data(), *p = table.TrajPath.data(), *w = table.TrajDrift.data();
-        // In locals, not the members: a store to a column could be to this watch as far as the
-        // compiler knows, and each row would reload and store every flag.
-        unsigned flight = m_flight, energy = m_energy, drift = m_drift, path = m_path, large = m_large;
-        std::size_t inside = m_lastInside;
         using C = ColumnId;
-        for (std::size_t k = first; k < last; ++k) {
-            flight &= finite(t[k]) & finite(v[k]) & finite(d[k]);
-            energy &= finite(e[k]);
-            drift &= finite(w[k]);
-            path &= finite(p[k]);
-            large |= outside(t[k], fits(C::Time)) | outside(v[k], fits(C::Velocity)) |
-                     outside(e[k], fits(C::Energy)) | outside(d[k], fits(C::Drop)) |
-                     outside(p[k], fits(C::Path)) | outside(w[k], fits(C::Drift));
-            inside = m_half >= std::abs(p[k]) ? k : inside;
+        // A cell within its SurelyFits is a number: only rows with a cell beyond need looking at
+        // column by column, and a long table has none.
+        const std::uint64_t beyond =
+            anyOutside(t, first, last, fits(C::Time)) | anyOutside(v, first, last, fits(C::Velocity)) |
+            anyOutside(e, first, last, fits(C::Energy)) | anyOutside(d, first, last, fits(C::Drop)) |
+            anyOutside(p, first, last, fits(C::Path)) | anyOutside(w, first, last, fits(C::Drift));
+        if (beyond) {
+            // In locals, not the members: a store to a column could be to this watch as far as
+            // the compiler knows, and each row would reload and store every flag.
+            unsigned flight = m_flight, energy = m_energy, drift = m_drift, path = m_path;
+            for (std::size_t k = first; k < last; ++k) {
+                flight &= finite(t[k]) & finite(v[k]) & finite(d[k]);
+                energy &= finite(e[k]);
+                drift &= finite(w[k]);
+                path &= finite(p[k]);
+            }
+            m_flight = flight;
+            m_energy = energy;
+            m_drift = drift;
+            m_path = path;
+            m_large = 1;
         }
-        m_flight = flight;
-        m_energy = energy;
-        m_drift = drift;
-        m_path = path;
-        m_large = large;
+        // The last row inside the point-blank band.
+        std::size_t inside = m_lastInside;
+        for (std::size_t k = first; k < last; ++k)
+            if (m_half >= std::abs(p[k]))
+                inside = k;
         m_lastInside = inside;
     }
     void row(const TrajectoryResult& table, std::size_t k) { rows(table, k, k + 1); }
@@ -99,7 +108,18 @@ public:
 private:
     // 0 or 1, so that a row's checks combine without a branch.
     static unsigned finite(double x) { return std::isfinite(x) ? 1U : 0U; }
-    static unsigned outside(double x, double limit) { return std::abs(x) < limit ? 0U : 1U; }
+    // 1 when a row's |x| is not below `limit` (positive, finite), a NaN's included. For doubles
+    // of one sign the bits compare as the numbers do, a NaN's above infinity's, and the sign bit
+    // of their difference says which is below: a pass of integer operations that vectorizes.
+    static std::uint64_t anyOutside(const double* x, std::size_t first, std::size_t last, double limit)
+    {
+        const std::uint64_t magnitude = ~(std::uint64_t{1} << 63);
+        const std::uint64_t below = std::bit_cast<std::uint64_t>(limit) - 1;
+        std::uint64_t any = 0;
+        for (std::size_t k = first; k < last; ++k)
+            any |= below - (std::bit_cast<std::uint64_t>(x[k]) & magnitude);
+        return any >> 63;
+    }
     static constexpr double fits(ColumnId c) { return SurelyFits[static_cast<std::size_t>(c)]; }
 
     static constexpr std::size_t none = std::numeric_limits<std::size_t>::max();

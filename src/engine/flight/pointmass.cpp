@@ -225,9 +225,14 @@ private:
     std::array<double, 3> m_c;
 };
 
+double speed(double vu, double vn, double vz)
+{
+    return std::sqrt(vu * vu + vn * vn + vz * vz);
+}
+
 double speed(const State& y)
 {
-    return std::sqrt(y[VU] * y[VU] + y[VN] * y[VN] + y[VZ] * y[VZ]);
+    return speed(y[VU], y[VN], y[VZ]);
 }
 
 int bandIndex(std::span<const BCBand> bands, double Vel)
@@ -238,15 +243,35 @@ int bandIndex(std::span<const BCBand> bands, double Vel)
     return i;
 }
 
-// The cubic through both ends of a step with their slopes, at the fraction th of the step.
-State between(const State& y0, const State& f0, const State& y1, const State& f1, double h, double th)
+// The weights of the cubic through both ends of a step with their slopes, at the fraction th of
+// the step: of the start's value and slope, then of the end's.
+struct CubicWeights {
+    double h00, h10, h01, h11;
+
+    explicit CubicWeights(double th)
+    {
+        const double th2 = th * th, th3 = th2 * th;
+        h00 = 2 * th3 - 3 * th2 + 1;
+        h10 = th3 - 2 * th2 + th;
+        h01 = -2 * th3 + 3 * th2;
+        h11 = th3 - th2;
+    }
+    // A value from its ends' values and slopes over a step of h.
+    double of(double v0, double slope0, double v1, double slope1, double h) const
+    {
+        return h00 * v0 + h10 * h * slope0 + h01 * v1 + h11 * h * slope1;
+    }
+};
+
+// The cubic through both ends of a step with their slopes, at the fraction th of the step. Inlined
+// where a long table reads it at every row.
+[[gnu::always_inline]] inline State between(const State& y0, const State& f0, const State& y1,
+                                            const State& f1, double h, double th)
 {
-    const double th2 = th * th, th3 = th2 * th;
-    const double h00 = 2 * th3 - 3 * th2 + 1, h10 = th3 - 2 * th2 + th;
-    const double h01 = -2 * th3 + 3 * th2, h11 = th3 - th2;
+    const CubicWeights w(th);
     State y;
     for (std::size_t i = 0; i < y.size(); ++i)
-        y[i] = h00 * y0[i] + h10 * h * f0[i] + h01 * y1[i] + h11 * h * f1[i];
+        y[i] = w.of(y0[i], f0[i], y1[i], f1[i], h);
     return y;
 }
 
@@ -556,39 +581,47 @@ public:
             d1Slope = end.of(d1);
             m_slopeOfD = f1;
         }
-        for (; m_next < m_ranges.size() && m_ranges[m_next] <= s1; ++m_next) {
-            const double range = m_ranges[m_next], th = (range - s0) / h;
-            const State y = range == s1 ? y1 : between(y0, f0, y1, f1, h, th);
-            PointMassPoint p{range, y[T], speed(y), y[N], y[Z]};
-            if (m_spins || m_shot.earth) {
-                // The parts between the step's ends by the cubic of `between`.
-                const double th2 = th * th, th3 = th2 * th;
-                const double h00 = 2 * th3 - 3 * th2 + 1, h10 = th3 - 2 * th2 + th;
-                const double h01 = -2 * th3 + 3 * th2, h11 = th3 - th2;
-                auto cubic = [&](double v0, double slope0, double v1, double slope1) {
-                    return h00 * v0 + h10 * h * slope0 + h01 * v1 + h11 * h * slope1;
-                };
-                if (m_spins) {
-                    p.spinDrift = cubic(m_spin, m_spinSlope, spin1, spin1Slope);
-                    p.drift += p.spinDrift;
-                    p.height += range * m_tanJump;
-                }
-                if (m_shot.earth) {
-                    p.coriolisRise = cubic(m_d[N], m_dSlope[N], d1[N], d1Slope[N]);
-                    p.coriolisDrift = cubic(m_d[Z], m_dSlope[Z], d1[Z], d1Slope[Z]);
-                    p.height += p.coriolisRise;
-                    p.drift += p.coriolisDrift;
+        // The rows the step passes, a batch at a time: where each lies in the step, then its point,
+        // then its speed, each a pass of its own. A row waits for no other, and a pass this short
+        // lets the next rows' divisions and roots start before a row's cubic is done. The step's
+        // ends are copied, as a point written to the batch could be one of them as far as the
+        // compiler knows.
+        const State a0 = y0, a0Slope = f0, a1 = y1, a1Slope = f1;
+        while (m_next < m_ranges.size() && m_ranges[m_next] <= s1) {
+            const double* range = m_ranges.data() + m_next;
+            std::size_t n = 1;
+            while (n < Batch && m_next + n < m_ranges.size() && range[n] <= s1)
+                ++n;
+            for (std::size_t j = 0; j < n; ++j)
+                m_th[j] = (range[j] - s0) / h;
+            for (std::size_t j = 0; j < n; ++j) {
+                const State y = range[j] == s1 ? a1 : between(a0, a0Slope, a1, a1Slope, h, m_th[j]);
+                PointMassPoint& p = m_batch[j];
+                p = {range[j], y[T], 0, y[N], y[Z]};
+                m_vu[j] = y[VU];
+                m_vn[j] = y[VN];
+                m_vz[j] = y[VZ];
+                if (m_spins || m_shot.earth) {
+                    // The parts between the step's ends by the same cubic.
+                    const CubicWeights w(m_th[j]);
+                    if (m_spins) {
+                        p.spinDrift = w.of(m_spin, m_spinSlope, spin1, spin1Slope, h);
+                        p.drift += p.spinDrift;
+                        p.height += range[j] * m_tanJump;
+                    }
+                    if (m_shot.earth) {
+                        p.coriolisRise = w.of(m_d[N], m_dSlope[N], d1[N], d1Slope[N], h);
+                        p.coriolisDrift = w.of(m_d[Z], m_dSlope[Z], d1[Z], d1Slope[Z], h);
+                        p.height += p.coriolisRise;
+                        p.drift += p.coriolisDrift;
+                    }
                 }
             }
-            m_batch[m_n++] = p;
-            if (m_n == m_batch.size()) {
-                m_rows.points(m_batch);
-                m_n = 0;
-            }
+            for (std::size_t j = 0; j < n; ++j)
+                m_batch[j].velocity = speed(m_vu[j], m_vn[j], m_vz[j]);
+            m_rows.points(std::span(m_batch).first(n));
+            m_next += n;
         }
-        if (m_n > 0)
-            m_rows.points(std::span(m_batch).first(m_n));
-        m_n = 0;
         m_spin = spin1;
         m_spinSlope = spin1Slope;
         m_d = d1;
@@ -599,8 +632,11 @@ private:
     const Flight& m_shot;
     std::span<const double> m_ranges;
     PointMassRows& m_rows;
-    std::array<PointMassPoint, 64> m_batch;
-    std::size_t m_n = 0;
+    static constexpr std::size_t Batch = 64;
+    std::array<PointMassPoint, Batch> m_batch;
+    // A batch's rows between passes: where in the step, and the velocity.
+    double m_th[Batch];
+    double m_vu[Batch], m_vn[Batch], m_vz[Batch];
     std::size_t m_next = 0;
     bool m_spins;
     double m_atOneSecond = 0, m_tanJump = 0;

@@ -118,26 +118,46 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
         }
         void points(std::span<const PointMassPoint> some) override
         {
-            const std::size_t first = k + 1;
-            for (const PointMassPoint& p : some) {
-                ++k;
-                r.TrajDist[k] = p.range;
-                r.TrajTime[k] = p.time;
-                r.TrajVel[k] = p.velocity;
-                writeVelocityColumns(r, k, p.velocity, Wt);
-                // From the bore line, which starts H below the sight and rises at the bore angle.
-                r.TrajDrop[k] =
-                    cant != 0 ? (p.height - p.range * tanBore - atMuzzle.up - p.range * fallPerFoot) * 12 + H
-                              : (p.height - p.range * tanBore) * 12 + H;
-                r.TrajPath[k] = zeroed ? p.height * 12 : r.TrajDrop[k];
-                r.TrajDrift[k] = p.drift * 12;
-                if (!r.TrajSpinDrift.empty())
-                    r.TrajSpinDrift[k] = p.spinDrift * 12;
-                if (!r.TrajCoriolisDrift.empty()) {
-                    r.TrajCoriolisDrift[k] = p.coriolisDrift * 12;
-                    r.TrajCoriolisRise[k] = p.coriolisRise * 12;
+            // Column by column, each a pass of its own over the points: no row waits for another.
+            const std::size_t first = k + 1, n = some.size();
+            const PointMassPoint* q = some.data();
+            double *dist = r.TrajDist.data() + first, *time = r.TrajTime.data() + first;
+            double *vel = r.TrajVel.data() + first, *drop = r.TrajDrop.data() + first;
+            double *path = r.TrajPath.data() + first, *drift = r.TrajDrift.data() + first;
+            for (std::size_t j = 0; j < n; ++j)
+                dist[j] = q[j].range;
+            for (std::size_t j = 0; j < n; ++j)
+                time[j] = q[j].time;
+            for (std::size_t j = 0; j < n; ++j)
+                vel[j] = q[j].velocity;
+            for (std::size_t j = 0; j < n; ++j)
+                writeVelocityColumns(r, first + j, vel[j], Wt);
+            // From the bore line, which starts H below the sight and rises at the bore angle.
+            if (cant != 0)
+                for (std::size_t j = 0; j < n; ++j)
+                    drop[j] =
+                        (q[j].height - q[j].range * tanBore - atMuzzle.up - q[j].range * fallPerFoot) * 12 +
+                        H;
+            else
+                for (std::size_t j = 0; j < n; ++j)
+                    drop[j] = (q[j].height - q[j].range * tanBore) * 12 + H;
+            if (zeroed)
+                for (std::size_t j = 0; j < n; ++j)
+                    path[j] = q[j].height * 12;
+            else
+                for (std::size_t j = 0; j < n; ++j)
+                    path[j] = drop[j];
+            for (std::size_t j = 0; j < n; ++j)
+                drift[j] = q[j].drift * 12;
+            if (!r.TrajSpinDrift.empty())
+                for (std::size_t j = 0; j < n; ++j)
+                    r.TrajSpinDrift[first + j] = q[j].spinDrift * 12;
+            if (!r.TrajCoriolisDrift.empty())
+                for (std::size_t j = 0; j < n; ++j) {
+                    r.TrajCoriolisDrift[first + j] = q[j].coriolisDrift * 12;
+                    r.TrajCoriolisRise[first + j] = q[j].coriolisRise * 12;
                 }
-            }
+            k += n;
             watch.rows(r, first, k + 1);
         }
     };

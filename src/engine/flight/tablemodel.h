@@ -49,9 +49,9 @@ inline constexpr const char* TableCoefficient =
 inline constexpr const char* Bands =
     "The bullet's coefficient bands must read [[coefficient, from ft/s, to ft/s or null], ...] with "
     "coefficients from 0.01 to 2, each band's \"to\" above its \"from\", and no two bands overlapping.";
-inline constexpr const char* BandsNeedG1 =
-    "The coefficient bands are G1 figures: choose \"G1 drag table\" to use them, or clear \"Use the "
-    "velocity bands\".";
+inline constexpr const char* BandsNeedTable =
+    "The coefficient bands are G1 or G7 figures: choose \"G1 drag table\" or \"G7 drag table\" to use "
+    "them, or clear \"Use the velocity bands\".";
 inline constexpr const char* TableAir =
     "\"Temperature, °F\", \"Barometer, in Hg\" and \"Relative humidity, %\" must describe air with a "
     "density above 0.";

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -94,29 +95,58 @@ int splitRow(double V1, double V2, double B1, double B2, double units, double sc
     return 2;
 }
 
-// The powers of one march: a band's powers of a while the march stays in the band, and a
-// retardation that the piece before has just found at the same velocity under the same band.
-class Powers {
+// A block of pieces worked out in passes, each over every piece before the next: the bands and
+// which ends are known, found in turn as the march has always found them; then the retardations,
+// whose powers need no piece before and so overlap; then the reciprocals and the pieces' terms,
+// whose divisions overlap alike. An end's reciprocals are those the piece before has just taken
+// of the same retardation, where one starts at the velocity and under the band the other ended.
+class PieceBlock {
 public:
-    explicit Powers(const MarchState& s) : m_C(s.BC / s.Rho), m_a(s.a) {}
+    static constexpr std::size_t Size = 64;
 
-    Piece piece(const PieceAsked& p)
+    explicit PieceBlock(const MarchState& s) : m_C(s.BC / s.Rho), m_a(s.a) {}
+
+    // The next piece of the block; at most Size before `work`.
+    void add(const PieceAsked& p)
     {
         if (p.Expo != m_expo) {
             const double A = std::pow(m_a, 1 - p.Expo);
             m_band = bandTerms(m_C, A, std::pow(m_a, 2 * (1 - p.Expo)), p.Expo);
             m_expo = p.Expo;
         }
-        // A piece starts where the one before ended, mostly: its end's reciprocals are known.
-        const bool same = p.Vel1 == m_vel && p.Mult == m_mult && p.Expo == m_endExpo;
-        const End e1 = same ? m_end : endAt(p.Vel1, Retardation(p.Vel1, p.Mult, p.Expo));
-        const End e2 = endAt(p.Vel2, Retardation(p.Vel2, p.Mult, p.Expo));
+        const std::size_t i = m_count++;
+        m_asked[i] = p;
+        m_terms[i] = m_band;
+        m_same[i] = p.Vel1 == m_vel && p.Mult == m_mult && p.Expo == m_endExpo;
         m_vel = p.Vel2;
         m_mult = p.Mult;
         m_endExpo = p.Expo;
-        m_end = e2;
-        return {timeOver(e1, e2, m_C, m_band), riseOver(p.Vel1, e1, m_band), fallOver(e1, e2, m_C, m_band),
-                turnOver(e1, e2, m_C, m_band), p.Dist};
+    }
+
+    // The pieces added since the last call, with everything but their starting slopes; the next
+    // block starts empty.
+    const Piece* work()
+    {
+        const std::size_t n = m_count;
+        for (std::size_t i = 0; i < n; ++i)
+            m_R2[i] = Retardation(m_asked[i].Vel2, m_asked[i].Mult, m_asked[i].Expo);
+        for (std::size_t i = 0; i < n; ++i)
+            m_e2[i] = endAt(m_asked[i].Vel2, m_R2[i]);
+        for (std::size_t i = 0; i < n; ++i) {
+            const PieceAsked& p = m_asked[i];
+            m_e1[i] = m_same[i] ? (i == 0 ? m_end : m_e2[i - 1])
+                                : endAt(p.Vel1, Retardation(p.Vel1, p.Mult, p.Expo));
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const End &e1 = m_e1[i], &e2 = m_e2[i];
+            const BandTerms& b = m_terms[i];
+            m_pieces[i] = {timeOver(e1, e2, m_C, b), riseOver(m_asked[i].Vel1, e1, b),
+                           fallOver(e1, e2, m_C, b), turnOver(e1, e2, m_C, b), m_asked[i].Dist};
+        }
+        if (n > 0)
+            m_end = m_e2[n - 1];
+        m_count = 0;
+        return m_pieces;
     }
 
 private:
@@ -128,6 +158,13 @@ private:
     double m_mult = 0;
     double m_endExpo = 0;
     End m_end{};
+    std::size_t m_count = 0;
+    PieceAsked m_asked[Size];
+    BandTerms m_terms[Size];
+    bool m_same[Size];
+    double m_R2[Size];
+    End m_e1[Size], m_e2[Size];
+    Piece m_pieces[Size];
 };
 
 // A row's pieces in turn from the slope TanTheta, which they leave at the row's end.
@@ -174,48 +211,76 @@ double velocityAfter(double Vel, double Dist, double PX, double root, const Marc
 // band. `s` gives Rho, a, BC and the band a velocity above every band keeps.
 class VelocityTable {
 public:
-    VelocityTable(double V0, std::size_t steps, MarchState& s) : m_s(s)
+    // onEntry(table, i) once entry i can be read from (at), before the next is worked out: the chain of
+    // entries, each two powers waiting for the one before, then overlaps what the caller does.
+    template <class OnEntry>
+    VelocityTable(double V0, std::size_t steps, MarchState& s, OnEntry onEntry) : m_s(s)
     {
         entries.assign(steps + 1, 0.0);
         m_from.resize(steps + 1);
         entries[0] = V0;
         for (std::size_t i = 0;; ++i) {
             DragConstants(entries[i], s.Mult, s.Expo);
+            if (m_bands.empty() || m_bands.back().Mult != s.Mult || m_bands.back().Expo != s.Expo)
+                m_bands.push_back({s.Mult, s.Expo, s.Expo == 1 ? 0 : rootOf(s)});
             From& f = m_from[i];
-            f.Mult = s.Mult;
-            f.Expo = s.Expo;
+            f.band = static_cast<std::uint32_t>(m_bands.size() - 1);
             f.PX = s.Expo == 1 ? 0 : powerTerm(entries[i], s);
-            f.root = s.Expo == 1 ? 0 : rootOf(s);
-            if (i == steps)
+            if (i == steps) {
+                onEntry(std::as_const(*this), i);
                 break;
-            entries[i + 1] = velocityAfter(entries[i], 15, f.PX, f.root, s);
+            }
+            entries[i + 1] = velocityAfter(entries[i], 15, f.PX, m_bands.back().root, s);
+            onEntry(std::as_const(*this), i);
         }
+    }
+    VelocityTable(double V0, std::size_t steps, MarchState& s)
+        : VelocityTable(V0, steps, s, [](const VelocityTable&, std::size_t) {})
+    {
+    }
+
+    // A distance as the entry at or below it and the feet past that entry.
+    struct Place {
+        std::size_t entry;
+        double rest;
+    };
+    static Place placeOf(double feet)
+    {
+        const double j = std::floor(feet / 15);
+        return {static_cast<std::size_t>(j), feet - j * 15};
     }
 
     // feet: 0 up to the last entry's 15 * steps, or within 15 feet past it.
-    double at(double feet) const
+    double at(double feet) const { return at(placeOf(feet)); }
+    double at(const Place& place) const
     {
-        const double j = std::floor(feet / 15);
-        const double rest = feet - j * 15;
-        const std::size_t e = static_cast<std::size_t>(j);
-        if (rest == 0)
+        const std::size_t e = place.entry;
+        if (place.rest == 0)
             return entries[e];
+        const From& f = m_from[e];
+        const Band& b = m_bands[f.band];
         MarchState carry = m_s;
-        carry.Mult = m_from[e].Mult;
-        carry.Expo = m_from[e].Expo;
-        return velocityAfter(entries[e], rest, m_from[e].PX, m_from[e].root, carry);
+        carry.Mult = b.Mult;
+        carry.Expo = b.Expo;
+        return velocityAfter(entries[e], place.rest, f.PX, b.root, carry);
     }
 
     std::vector<double> entries;
 
 private:
-    struct From {
+    // An entry's band, and what its powers need of it; a table has a few. Kept apart from the
+    // entries so that a long table's scratch stays small.
+    struct Band {
         double Mult = 0;
         double Expo = 0;
-        double PX = 0;
         double root = 0;
     };
+    struct From {
+        double PX = 0;
+        std::uint32_t band = 0;
+    };
     MarchState m_s;
+    std::vector<Band> m_bands;
     std::vector<From> m_from;
 };
 
@@ -270,23 +335,21 @@ IntervalStep AdvanceInterval(double V1, double V2, std::int16_t I, MarchState& s
 {
     PieceAsked asked[2];
     const int count = splitRow(V1, V2, VelBoundary(V1), VelBoundary(V2), I, 3, s.Mult, s.Expo, asked);
-    Powers powers(s);
-    Piece pieces[2];
+    PieceBlock block(s);
     for (int i = 0; i < count; ++i)
-        pieces[i] = powers.piece(asked[i]);
-    return runRow(pieces, count, s.TanTheta);
+        block.add(asked[i]);
+    return runRow(block.work(), count, s.TanTheta);
 }
 
-ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, std::span<const double> at, double scale,
+namespace {
+
+// The march behind FlyClosedForm, at points at(0) to at(n - 1).
+template <class At>
+ClosedFormFlight flyClosedForm(const TrajectoryReadings& in, std::size_t n, At at, double scale,
                                std::int32_t steps)
 {
-    const std::size_t n = at.size();
-    const double farthest = n == 0 ? 0 : at.back() * scale;
+    const double farthest = n == 0 ? 0 : at(n - 1) * scale;
     MarchState state = in.state;
-    const VelocityTable table(in.V0,
-                              std::max(static_cast<std::size_t>(std::max<std::int32_t>(steps, 0)),
-                                       static_cast<std::size_t>(std::floor(farthest / 15))),
-                              state);
 
     ClosedFormFlight flight;
     TrajectoryResult& r = flight.rows;
@@ -295,9 +358,21 @@ ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, std::span<const dou
     r.TrajVel[0] = in.V0;
     writeVelocityColumns(r, 0, in.MV, in.Wt);
 
-    // The rows' velocities need only the table: each a power of its own, none waiting for another.
-    for (std::size_t k = 1; k <= n; ++k)
-        r.TrajVel[k] = table.at(at[k - 1] * scale);
+    // The rows' velocities need only the table, each a power of its own that waits for no other:
+    // each row's as soon as its entry is known.
+    std::size_t next = 1;
+    VelocityTable table(in.V0,
+                        std::max(static_cast<std::size_t>(std::max<std::int32_t>(steps, 0)),
+                                 static_cast<std::size_t>(std::floor(farthest / 15))),
+                        state, [&](const VelocityTable& known, std::size_t entry) {
+                            for (; next <= n; ++next) {
+                                const VelocityTable::Place place =
+                                    VelocityTable::placeOf(at(next - 1) * scale);
+                                if (place.entry > entry)
+                                    break;
+                                r.TrajVel[next] = known.at(place);
+                            }
+                        });
     // A stopped row and all after it stay 0 in every column, its distance included.
     std::size_t reached = 0;
     while (reached < n && r.TrajVel[reached + 1] != 0)
@@ -305,44 +380,61 @@ ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, std::span<const dou
     flight.reached = reached;
     std::fill(r.TrajVel.begin() + static_cast<std::ptrdiff_t>(reached) + 1, r.TrajVel.end(), 0.0);
 
-    // Rows in blocks: each row's pieces under their bands, the bands found in turn as the march has
-    // always found them; then their powers, which need the velocities alone and so overlap; then
-    // the march itself, where only the slope carries from row to row.
-    constexpr std::size_t Block = 32;
-    Piece pieces[2 * Block];
+    // Rows in blocks (PieceBlock), then the march itself, where only the slope carries from row
+    // to row.
+    constexpr std::size_t Block = PieceBlock::Size / 2;
     int perRow[Block];
-    Powers powers(state);
+    PieceBlock block(state);
     double B1 = VelBoundary(in.V0);
-    const double windFactor = (std::sin(in.thetaW) * in.W) * 17.6;
     double TanTheta = 0;
     for (std::size_t first = 1; first <= reached; first += Block) {
         const std::size_t last = std::min(reached, first + Block - 1);
-        std::size_t count = 0;
         for (std::size_t k = first; k <= last; ++k) {
             const double V1 = r.TrajVel[k - 1], V2 = r.TrajVel[k];
             DragConstants(V1, state.Mult, state.Expo);
             const double B2 = VelBoundary(V2);
             PieceAsked asked[2];
-            const double units = at[k - 1] - (k == 1 ? 0 : at[k - 2]);
+            const double units = at(k - 1) - (k == 1 ? 0 : at(k - 2));
             const int split = splitRow(V1, V2, B1, B2, units, scale, state.Mult, state.Expo, asked);
             for (int i = 0; i < split; ++i)
-                pieces[count++] = powers.piece(asked[i]);
+                block.add(asked[i]);
             perRow[k - first] = split;
             B1 = B2;
         }
-        const Piece* piece = pieces;
+        const Piece* piece = block.work();
         for (std::size_t k = first; k <= last; ++k) {
             const IntervalStep step = runRow(piece, perRow[k - first], TanTheta);
             piece += perRow[k - first];
-            r.TrajDist[k] = at[k - 1] * scale;
             r.TrajTime[k] = r.TrajTime[k - 1] + step.dT;
             r.TrajDrop[k] = step.dY * 12 + r.TrajDrop[k - 1];
-            r.TrajDrift[k] = windFactor * (r.TrajTime[k] - r.TrajDist[k] / in.MV);
-            writeVelocityColumns(r, k, r.TrajVel[k], in.Wt);
         }
     }
-    r.VelTable = table.entries;
+    // What waits for no row before it, in passes of its own.
+    const double windFactor = (std::sin(in.thetaW) * in.W) * 17.6;
+    for (std::size_t k = 1; k <= reached; ++k)
+        r.TrajDist[k] = at(k - 1) * scale;
+    for (std::size_t k = 1; k <= reached; ++k)
+        r.TrajDrift[k] = windFactor * (r.TrajTime[k] - r.TrajDist[k] / in.MV);
+    for (std::size_t k = 1; k <= reached; ++k)
+        writeVelocityColumns(r, k, r.TrajVel[k], in.Wt);
+    r.VelTable = std::move(table.entries);
     return flight;
+}
+
+} // namespace
+
+ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, std::span<const double> at, double scale,
+                               std::int32_t steps)
+{
+    return flyClosedForm(
+        in, at.size(), [at](std::size_t i) { return at[i]; }, scale, steps);
+}
+
+ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, double every, std::size_t count, double scale,
+                               std::int32_t steps)
+{
+    return flyClosedForm(
+        in, count, [every](std::size_t i) { return static_cast<double>(i + 1) * every; }, scale, steps);
 }
 
 void ClosedFormSightLine(TrajectoryResult& r, const TrajectoryReadings& in, double SightInDrop,
@@ -388,13 +480,10 @@ TrajectoryOutcome ClosedFormTable(const Shot& shot)
             ++sightRow;
         marchRows = std::max(NumRows, sightRow);
     }
-    std::vector<double> yards(static_cast<std::size_t>(marchRows));
-    for (std::int32_t i = 1; i <= marchRows; ++i)
-        yards[static_cast<std::size_t>(i - 1)] = static_cast<double>(i * I);
 
     // The velocity table runs to the final distance, and on in the same 5-yard steps for rows past
     // it (the row count is rounded, and unseen rows lead to the sight-in distance).
-    ClosedFormFlight flight = FlyClosedForm(in, yards, 3, N5);
+    ClosedFormFlight flight = FlyClosedForm(in, I, static_cast<std::size_t>(marchRows), 3, N5);
     TrajectoryResult& r = flight.rows;
 
     // The first row at or beyond the sight-in distance, wherever it lies.

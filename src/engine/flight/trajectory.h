@@ -129,6 +129,10 @@ struct ClosedFormFlight {
 };
 ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, std::span<const double> at, double scale,
                                std::int32_t steps = 0);
+// The same at `count` points `every` units apart, the first `every` from the muzzle: a table's
+// rows, without a list of them.
+ClosedFormFlight FlyClosedForm(const TrajectoryReadings& in, double every, std::size_t count, double scale,
+                               std::int32_t steps = 0);
 
 class RowWatch;
 

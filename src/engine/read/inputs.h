@@ -24,7 +24,8 @@ struct CurveInUse {
     // the curve's diameter squared), and the coefficient box is not read; false: the curve is a
     // reference shape and the coefficient box scales it, as a G7 figure scales G7.
     bool ownReference = false;
-    bool operator==(const CurveInUse&) const = default;
+    // The same curve, loaded once or twice (MeasuredCurve::sameCurve), flown the same way.
+    bool operator==(const CurveInUse&) const;
 };
 
 struct TrajectoryInputs {

@@ -49,7 +49,7 @@ constexpr RefusalRow RefusalRows[] = {
     {RefusalCode::CurveOwnReferenceWeight, BoxId::BulWt, refusal::CurveOwnReferenceWeight},
     {RefusalCode::TableCoefficient, BoxId::BallCoef, refusal::TableCoefficient},
     {RefusalCode::Bands, BoxId::BCBands, refusal::Bands},
-    {RefusalCode::BandsNeedG1, BoxId::BCBands, refusal::BandsNeedG1},
+    {RefusalCode::BandsNeedTable, BoxId::BCBands, refusal::BandsNeedTable},
     {RefusalCode::Humidity, BoxId::Humidity, refusal::Humidity},
     {RefusalCode::Twist, BoxId::Twist, refusal::Twist},
     {RefusalCode::TwistDirection, BoxId::TwistDir, refusal::TwistDirection},
@@ -383,8 +383,8 @@ ShotCheck checkShot(const Shot& shot, ShotRows rows)
         return refuse(RefusalCode::TableCoefficient);
     if (!shot.bands)
         return refuse(RefusalCode::Bands);
-    if (!shot.bands->empty() && model != DragModel::G1)
-        return refuse(RefusalCode::BandsNeedG1);
+    if (!shot.bands->empty() && !drag.bands)
+        return refuse(RefusalCode::BandsNeedTable);
     if (!(shot.humidityPct >= 0 && shot.humidityPct <= 100))
         return refuse(RefusalCode::Humidity);
     if (const std::optional<RefusalCode> code = effectsRefusal(shot))

@@ -45,7 +45,7 @@ enum class RefusalCode {
     CurveOwnReferenceWeight,
     TableCoefficient,
     Bands,
-    BandsNeedG1,
+    BandsNeedTable,
     Humidity,
     Twist,
     TwistDirection,
