@@ -2393,16 +2393,16 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
     </message>
     <message>
         <location line="+3"/>
-        <source>With the G1 drag table, the coefficient of the band that holds the bullet&apos;s velocity instead of the one coefficient</source>
-        <translation>Mit der G1-Widerstandstabelle den Koeffizienten des Bereichs, in dem die Geschossgeschwindigkeit liegt, statt des einen Koeffizienten</translation>
+        <source>With the G1 drag table the bullet&apos;s bands, with the G7 table a rifle&apos;s own G7 bands: the coefficient of the band that holds the bullet&apos;s velocity instead of the one coefficient</source>
+        <translation>Mit der G1-Widerstandstabelle die Bereiche des Geschosses, mit der G7-Tabelle die eigenen G7-Bereiche eines Gewehrs: der Koeffizient des Bereichs, in dem die Geschossgeschwindigkeit liegt, statt des einen Koeffizienten</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+86"/>
         <source>Measured: %1</source>
         <translation>Gemessen: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+41"/>
         <source>Load Drag Curve</source>
         <translation>Widerstandskurve laden</translation>
     </message>
@@ -2412,7 +2412,7 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Widerstandskurven (*.csv *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+50"/>
         <source>Look up in Table (the Find button) shows a bullet&apos;s coefficients here.</source>
         <translation>In Tabelle nachschlagen (Schaltfläche Suchen) zeigt hier die Koeffizienten eines Geschosses.</translation>
     </message>
@@ -2432,7 +2432,12 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>G7-BK: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>G7 velocity bands of the rifle: %1</source>
+        <translation>G7-Bereiche des Gewehrs: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>G1 velocity bands: %1</source>
         <translation>G1-Bereiche: %1</translation>
     </message>
@@ -2492,7 +2497,7 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Die Gewehrbibliothek ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>rifle</source>
         <translation>Gewehr</translation>
     </message>
@@ -2507,7 +2512,7 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Gewehr öffnen</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+81"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>„%1“ bleibt %2, solange die Grafik Kurven auf diese Entfernung enthält; die %3 des Gewehrs lassen sich eintragen, sobald die Grafik geleert ist.</translation>
     </message>

@@ -633,7 +633,7 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
     <message>
         <location line="+15"/>
         <source>Empty: the powder is at the air&apos;s temperature</source>
-        <translation>Vide : la poudre est à la température de l’air</translation>
+        <translation>Vide&#xa0;: la poudre est à la température de l’air</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -648,12 +648,12 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
     <message>
         <location line="+2"/>
         <source>Up to ten °F:ft/s pairs, as 20:2650,70:2700,100:2735: the velocity follows the powder&apos;s temperature</source>
-        <translation>Jusqu’à dix couples °F:ft/s, par exemple 20:2650,70:2700,100:2735 : la vitesse suit la température de la poudre</translation>
+        <translation>Jusqu’à dix couples °F:ft/s, par exemple 20:2650,70:2700,100:2735&#xa0;: la vitesse suit la température de la poudre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mach:factor pairs on the drag, set by Calculate &gt; True to the range; empty: untrued</source>
-        <translation>Couples Mach:facteur sur la traînée, fixés par Calcul &gt; Étalonner au stand ; vide : non étalonné</translation>
+        <translation>Couples Mach:facteur sur la traînée, fixés par Calcul &gt; Étalonner au stand&#xa0;; vide&#xa0;: non étalonné</translation>
     </message>
     <message>
         <location filename="../src/trajectory_window/riflefiles.cpp" line="+20"/>
@@ -2232,22 +2232,22 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
     <message>
         <location line="+2"/>
         <source>unstable: the bullet will tumble</source>
-        <translation>instable : la balle va basculer</translation>
+        <translation>instable&#xa0;: la balle va basculer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Stability factor: %1, %2</source>
-        <translation>Facteur de stabilité : %1, %2</translation>
+        <translation>Facteur de stabilité&#xa0;: %1, %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Aerodynamic jump, MOA: %1</source>
-        <translation>Saut aérodynamique, MOA : %1</translation>
+        <translation>Saut aérodynamique, MOA&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+330"/>
         <source>Trued: Calculate to see the trued table.</source>
-        <translation>Étalonné : Calculer affiche la table étalonnée.</translation>
+        <translation>Étalonné&#xa0;: Calculer affiche la table étalonnée.</translation>
     </message>
     <message>
         <location line="+104"/>
@@ -2393,16 +2393,16 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
     </message>
     <message>
         <location line="+3"/>
-        <source>With the G1 drag table, the coefficient of the band that holds the bullet&apos;s velocity instead of the one coefficient</source>
-        <translation>Avec la table de traînée G1, le coefficient de la plage où se trouve la vitesse de la balle au lieu du coefficient unique</translation>
+        <source>With the G1 drag table the bullet&apos;s bands, with the G7 table a rifle&apos;s own G7 bands: the coefficient of the band that holds the bullet&apos;s velocity instead of the one coefficient</source>
+        <translation>Avec la table de traînée G1, les plages de la balle&#xa0;; avec la table G7, les plages G7 propres à une arme&#xa0;: le coefficient de la plage où se trouve la vitesse de la balle au lieu du coefficient unique</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+86"/>
         <source>Measured: %1</source>
         <translation>Mesurée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+41"/>
         <source>Load Drag Curve</source>
         <translation>Charger une courbe de traînée</translation>
     </message>
@@ -2412,7 +2412,7 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Courbes de traînée (*.csv *.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+50"/>
         <source>Look up in Table (the Find button) shows a bullet&apos;s coefficients here.</source>
         <translation>Chercher dans la table (le bouton Chercher) montre ici les coefficients d’une balle.</translation>
     </message>
@@ -2432,7 +2432,12 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>CB G7&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>G7 velocity bands of the rifle: %1</source>
+        <translation>Plages de vitesse G7 de l’arme&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>G1 velocity bands: %1</source>
         <translation>Plages de vitesse G1&#xa0;: %1</translation>
     </message>
@@ -2492,7 +2497,7 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>La bibliothèque d’armes n’est pas disponible.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>rifle</source>
         <translation>arme</translation>
     </message>
@@ -2507,7 +2512,7 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Ouvrir une arme</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+81"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>«&#xa0;%1&#xa0;» reste %2 tant que le graphique contient des courbes à cette distance&#xa0;; la valeur %3 de l’arme pourra être saisie une fois le graphique effacé.</translation>
     </message>
@@ -2544,7 +2549,7 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
     <message>
         <location line="+16"/>
         <source>The closed form ignores these: choose a drag table on the &quot;Ballistics Model&quot; tab to fly them</source>
-        <translation>La forme fermée les ignore : choisissez une table de traînée dans l’onglet « Modèle » pour les prendre en compte</translation>
+        <translation>La forme fermée les ignore&#xa0;: choisissez une table de traînée dans l’onglet «&#xa0;Modèle&#xa0;» pour les prendre en compte</translation>
     </message>
 </context>
 <context>
@@ -3068,7 +3073,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     <message>
         <location line="+4"/>
         <source>At each distance, the come-up that hit, in the rifle&apos;s conditions of the main window; the velocity there if it was measured.</source>
-        <translation>À chaque distance, la hausse qui a touché, dans les conditions de l’arme de la fenêtre principale ; la vitesse à cette distance si elle a été mesurée.</translation>
+        <translation>À chaque distance, la hausse qui a touché, dans les conditions de l’arme de la fenêtre principale&#xa0;; la vitesse à cette distance si elle a été mesurée.</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -3148,17 +3153,17 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     <message>
         <location line="+37"/>
         <source>&quot;%1&quot; of row %2 must hold a distance.</source>
-        <translation>« %1 » de la ligne %2 doit contenir une distance.</translation>
+        <translation>«&#xa0;%1&#xa0;» de la ligne %2 doit contenir une distance.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;Come-up&quot; of row %1 must hold the come-up that hit.</source>
-        <translation>« Hausse » de la ligne %1 doit contenir la hausse qui a touché.</translation>
+        <translation>«&#xa0;Hausse&#xa0;» de la ligne %1 doit contenir la hausse qui a touché.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; of row %2 must hold a velocity, or nothing.</source>
-        <translation>« %1 » de la ligne %2 doit contenir une vitesse, ou rien.</translation>
+        <translation>«&#xa0;%1&#xa0;» de la ligne %2 doit contenir une vitesse, ou rien.</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -3178,7 +3183,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     <message>
         <location line="+1"/>
         <source>Muzzle velocity: %1 before, %2 after. Drag factors: %3.</source>
-        <translation>Vitesse initiale : %1 avant, %2 après. Facteurs de traînée : %3.</translation>
+        <translation>Vitesse initiale&#xa0;: %1 avant, %2 après. Facteurs de traînée&#xa0;: %3.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3188,12 +3193,12 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
     <message>
         <location line="+1"/>
         <source>, </source>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The rifle&apos;s boxes have changed since the fit: press Fit again.</source>
-        <translation>Les cases de l’arme ont changé depuis l’ajustement : appuyez de nouveau sur Ajuster.</translation>
+        <translation>Les cases de l’arme ont changé depuis l’ajustement&#xa0;: appuyez de nouveau sur Ajuster.</translation>
     </message>
 </context>
 <context>

@@ -2394,16 +2394,16 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
     </message>
     <message>
         <location line="+3"/>
-        <source>With the G1 drag table, the coefficient of the band that holds the bullet&apos;s velocity instead of the one coefficient</source>
-        <translation>С таблицей G1 — коэффициент диапазона, в который попадает скорость пули, вместо одного коэффициента</translation>
+        <source>With the G1 drag table the bullet&apos;s bands, with the G7 table a rifle&apos;s own G7 bands: the coefficient of the band that holds the bullet&apos;s velocity instead of the one coefficient</source>
+        <translation>С таблицей G1 — диапазоны пули, с таблицей G7 — собственные диапазоны G7 винтовки: коэффициент диапазона, в который попадает скорость пули, вместо одного коэффициента</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+86"/>
         <source>Measured: %1</source>
         <translation>Измеренная: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+41"/>
         <source>Load Drag Curve</source>
         <translation>Загрузка кривой сопротивления</translation>
     </message>
@@ -2413,7 +2413,7 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Кривые сопротивления (*.csv *.txt);;Все файлы (*)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+50"/>
         <source>Look up in Table (the Find button) shows a bullet&apos;s coefficients here.</source>
         <translation>«Найти в таблице» (кнопка «Найти») показывает здесь коэффициенты пули.</translation>
     </message>
@@ -2433,7 +2433,12 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>БК G7: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>G7 velocity bands of the rifle: %1</source>
+        <translation>Диапазоны скорости G7 винтовки: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>G1 velocity bands: %1</source>
         <translation>Диапазоны скорости G1: %1</translation>
     </message>
@@ -2493,7 +2498,7 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Библиотека винтовок недоступна.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>rifle</source>
         <translation>винтовка</translation>
     </message>
@@ -2508,7 +2513,7 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Открыть винтовку</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+81"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>«%1» остаётся %2, пока на графике есть кривые на эту дистанцию; значение винтовки %3 можно будет ввести после очистки графика.</translation>
     </message>
