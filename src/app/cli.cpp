@@ -46,9 +46,11 @@ constexpr bool isZoneBox(const engine::BoxRow& box)
     return false;
 }
 
+// The zero's offset is given as one pair, by --ZeroOffset.
 constexpr bool isOption(const engine::BoxRow& box)
 {
-    return box.id != engine::BoxId::DragModel && !isZoneBox(box);
+    return box.id != engine::BoxId::DragModel && !isZoneBox(box) && box.id != engine::BoxId::ZeroUp &&
+           box.id != engine::BoxId::ZeroRight;
 }
 
 struct CoefficientTexts {
@@ -688,6 +690,22 @@ const engine::BoxRow& boxOption(const std::string& name)
     return *box;
 }
 
+// --ZeroOffset UP:RIGHT into the zero's two boxes, as typed (RIGHT may be left out), or the box
+// an option names.
+void takeBox(const Option& o, TrajectoryInputs& inputs)
+{
+    if (o.name != "ZeroOffset") {
+        inputs.*(boxOption(o.name).field) = o.value;
+        return;
+    }
+    const std::size_t colon = o.value.find(':');
+    if (o.value.empty() || colon == 0 ||
+        (colon != std::string::npos && o.value.find(':', colon + 1) != std::string::npos))
+        throw UsageFault{"--ZeroOffset takes UP:RIGHT, as in 1.5:-0.5, not " + inQuotes(o.value)};
+    inputs.ZeroUp = o.value.substr(0, colon);
+    inputs.ZeroRight = colon == std::string::npos ? std::string() : o.value.substr(colon + 1);
+}
+
 int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostream& err)
 {
     // The units first: the boxes' defaults and every box given are in them.
@@ -767,10 +785,16 @@ int trajectory(const std::vector<Option>& options, std::ostream& out, std::ostre
         }
         if (o.name == "DragCurve")
             continue;
+        if (o.name == "ZeroOffset") {
+            takeBox(o, inputs);
+            continue;
+        }
         const engine::BoxRow& box = boxOption(o.name);
         inputs.*(box.field) = o.value;
         if (box.id == engine::BoxId::Humidity ||
-            (box.id >= engine::BoxId::Twist && box.id <= engine::BoxId::Air))
+            (box.id >= engine::BoxId::Twist && box.id <= engine::BoxId::Air) ||
+            std::find(engine::ZeroAirBoxIds.begin(), engine::ZeroAirBoxIds.end(), box.id) !=
+                engine::ZeroAirBoxIds.end())
             tableOnly = box.key;
     }
     // A click given to a table that has none is more likely a slip than a wish.
@@ -871,7 +895,7 @@ int trueToRange(const std::vector<Option>& options, std::ostream& out, std::ostr
         } else if (o.name == "model") {
             inputs.DragModel = dragModelOption(o.value);
         } else {
-            inputs.*(boxOption(o.name).field) = o.value;
+            takeBox(o, inputs);
         }
     }
     if (seen.empty())
@@ -987,7 +1011,7 @@ int hit(const std::vector<Option>& options, std::ostream& out, std::ostream& err
         }
         if (o.name == "DragCurve")
             continue;
-        inputs.*(boxOption(o.name).field) = o.value;
+        takeBox(o, inputs);
     }
     takeDragCurve(options, inputs);
     if (!circle)
@@ -1156,6 +1180,12 @@ std::string usage()
            "velocity was measured at; PowderSens moves the velocity by ft/s per °F (1.2) or % per 15 °C\n"
            "(0.9%); PowderTable gives the velocity by powder temperature instead, as °F:ft/s pairs\n"
            "(20:2650,70:2700). Truing holds a trued drag table's factors against Mach (1.1:0.97,...).\n"
+           "\n"
+           "The rifle's zero: --ZeroOffset UP:RIGHT is where the zero hit at the sight-in distance\n"
+           "(inches above and right of the aim, cm in metric; below and left negative, RIGHT may be left\n"
+           "out). ZeroTemp, ZeroAtmPress, ZeroHumidity and ZeroElev are the air it was sighted in, each\n"
+           "empty one today's box of the same name (G1, G7 and curve only: the closed form zeroes in\n"
+           "today's air); the bore is solved there and flown in today's air.\n"
            "\n"
            "true: truing to the range. Each --Observed is a distance (yards), the come-up that hit there\n"
            "(true MOA unless mil or in follows) and, if measured, the velocity there (ft/s). The muzzle\n"

@@ -545,7 +545,10 @@ void Form1::createTabs()
     auto* powderTab = new QWidget;
     powderTab->setObjectName(QStringLiteral("tabPowder"));
     m_SSTab1->addTab(powderTab, tr("Powder"));
-    createPowderFrame(powderTab);
+    auto* zeroTab = new QWidget;
+    zeroTab->setObjectName(QStringLiteral("tabZero"));
+    m_SSTab1->addTab(zeroTab, tr("Zero"));
+    createPowderAndZeroFrames(powderTab, zeroTab);
     m_hitTab = new HitTab;
     m_hitTab->setObjectName(QStringLiteral("tabHitProbability"));
     m_SSTab1->addTab(m_hitTab, tr("Hit probability"));

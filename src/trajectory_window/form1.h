@@ -201,7 +201,7 @@ private:
     engine::DragModel dragModel() const;
     void modelInputs(engine::TrajectoryInputs& inputs) const;
     // The powder's and the truing's boxes on their own tab, by their box (form1model.cpp).
-    void createPowderFrame(QWidget* page);
+    void createPowderAndZeroFrames(QWidget* powderPage, QWidget* zeroPage);
     QLineEdit* modelBox(engine::BoxId id) const; // nullptr: not one of them
     void writeModelBoxes(const engine::TrajectoryInputs& inputs);
     void nameModelBoxesInUnits();

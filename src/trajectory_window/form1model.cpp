@@ -55,12 +55,24 @@ QString bandsText(const std::vector<engine::BCBand>& bands, engine::Units units)
     return parts.join(QStringLiteral(", "));
 }
 
-// The powder's and the truing's boxes, in their tab order; label and default come from engine::Boxes.
+// The frames of the Powder tab (the powder's and the truing's boxes) and of the Zero tab.
+struct ModelFrameSpec {
+    const char* name;
+    QRect twips;
+    int labelWidth; // twips; the boxes stand after the labels
+};
+const ModelFrameSpec modelFrameSpecs[] = {
+    {"fraPowder", QRect(360, 600, 5295, 2175), 2535},
+    {"fraZero", QRect(360, 600, 5295, 2535), 2535},
+};
+
+// Their boxes, in their tab order; label and default come from engine::Boxes.
 struct ModelBoxSpec {
     engine::BoxId id;
     const char* name;
     int width; // twips
     const char* toolTip;
+    int frame = 0; // in modelFrameSpecs
 };
 constexpr ModelBoxSpec modelBoxSpecs[] = {
     {engine::BoxId::PowderTemp, "txtPowderTemp", 615,
@@ -75,18 +87,48 @@ constexpr ModelBoxSpec modelBoxSpecs[] = {
     {engine::BoxId::Truing, "txtTruing", 2520,
      QT_TRANSLATE_NOOP("Form1", "Mach:factor pairs on the drag, set by Calculate > True to the range; "
                                 "empty: untrued")},
+    {engine::BoxId::ZeroTemp, "txtZeroTemp", 810,
+     QT_TRANSLATE_NOOP("Form1", "The air's temperature when the rifle was zeroed; empty: today's"), 1},
+    {engine::BoxId::ZeroAtmPress, "txtZeroAtmPress", 810,
+     QT_TRANSLATE_NOOP("Form1", "The barometer when the rifle was zeroed; empty: today's"), 1},
+    {engine::BoxId::ZeroHumidity, "txtZeroHumidity", 810,
+     QT_TRANSLATE_NOOP("Form1", "The humidity when the rifle was zeroed; empty: today's"), 1},
+    {engine::BoxId::ZeroElev, "txtZeroElev", 810,
+     QT_TRANSLATE_NOOP("Form1", "Where the rifle was zeroed; empty: today's elevation. It counts where the "
+                                "barometer is 0, the standard air's"),
+     1},
+    {engine::BoxId::ZeroUp, "txtZeroUp", 810,
+     QT_TRANSLATE_NOOP("Form1", "How far above the aim the zero hit at the sight-in distance; below it: "
+                                "negative"),
+     1},
+    {engine::BoxId::ZeroRight, "txtZeroRight", 810,
+     QT_TRANSLATE_NOOP("Form1", "How far right of the aim the zero hit at the sight-in distance; left of "
+                                "it: negative"),
+     1},
 };
 
 } // namespace
 
-void Form1::createPowderFrame(QWidget* page)
+void Form1::createPowderAndZeroFrames(QWidget* powderPage, QWidget* zeroPage)
 {
-    auto* frame = new QGroupBox(tr("Powder and Truing"), page);
-    frame->setObjectName(QStringLiteral("fraPowder"));
-    m_tabPlacements.append({frame, QRect(360, 600, 5295, 2175)});
+    const QString titles[] = {tr("Powder and Truing"), tr("Conditions at the Zero")};
+    QWidget* const pages[] = {powderPage, zeroPage};
+    static_assert(std::extent_v<decltype(titles)> == std::size(modelFrameSpecs));
+    std::vector<QGroupBox*> frames;
+    for (const ModelFrameSpec& f : modelFrameSpecs) {
+        auto* frame = new QGroupBox(titles[frames.size()], pages[frames.size()]);
+        frame->setObjectName(QString::fromLatin1(f.name));
+        m_tabPlacements.append({frame, f.twips});
+        frames.push_back(frame);
+    }
     int top = 300;
     QWidget* previous = nullptr;
-    for (const ModelBoxSpec& spec : modelBoxSpecs) {
+    for (std::size_t i = 0; i < std::size(modelBoxSpecs); ++i) {
+        const ModelBoxSpec& spec = modelBoxSpecs[i];
+        const ModelFrameSpec& f = modelFrameSpecs[spec.frame];
+        QGroupBox* frame = frames[static_cast<std::size_t>(spec.frame)];
+        if (i > 0 && modelBoxSpecs[i - 1].frame != spec.frame)
+            top = 300;
         const engine::BoxRow& row = engine::box(spec.id);
         auto* label = new QLabel(frame);
         label->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(spec.name + 3));
@@ -94,8 +136,8 @@ void Form1::createPowderFrame(QWidget* page)
         edit->setObjectName(QString::fromLatin1(spec.name));
         edit->setToolTip(QCoreApplication::translate("Form1", spec.toolTip));
         label->setBuddy(edit);
-        toolkit::placeTwips(label, 120, top + 60, 2535, 255);
-        toolkit::placeTwips(edit, 2655, top, spec.width, 285);
+        toolkit::placeTwips(label, 120, top + 60, f.labelWidth, 255);
+        toolkit::placeTwips(edit, 120 + f.labelWidth, top, spec.width, 285);
         if (previous)
             setTabOrder(previous, edit);
         previous = edit;

@@ -89,6 +89,7 @@ class TestCli : public QObject {
     Q_OBJECT
 private slots:
     void wholeFlightOfThe308();
+    void zeroOffsetOption();
     void wholeFlightRefusals_data();
     void wholeFlightRefusals();
     void exitCodes_data();
@@ -223,6 +224,31 @@ void TestCli::wholeFlightRefusals_data()
     QTest::newRow("a twist for the closed form")
         << QStringList{"--model", "closed-form"} << 2 << "applies to --model G1 or G7 only";
     QTest::newRow("air of neither kind") << QStringList{"--Air", "thin"} << 1 << "\"Air\" must be";
+    QTest::newRow("a zero offset of three parts") << QStringList{"--ZeroOffset", "1:2:3"} << 2 << "UP:RIGHT";
+    QTest::newRow("a zero offset without its height") << QStringList{"--ZeroOffset", ":2"} << 2 << "UP:RIGHT";
+    QTest::newRow("a zero offset past a tenth of the distance")
+        << QStringList{"--ZeroOffset", "0:5000"} << 1 << "\"Zero hit right of aim, in\"";
+    QTest::newRow("a zero barometer no place has")
+        << QStringList{"--ZeroAtmPress", "40"} << 1 << "\"Zero barometer, in Hg\"";
+    QTest::newRow("the zero's air for the closed form")
+        << QStringList{"--model", "closed-form", "--ZeroTemp", "20"} << 2 << "--ZeroTemp applies to --model";
+}
+
+// --ZeroOffset UP:RIGHT lays the line of sight so the zero hit there: at the sight-in distance the
+// path is UP and the drift RIGHT, and both grow along the line from the muzzle.
+void TestCli::zeroOffsetOption()
+{
+    const Run r =
+        runCli({"trajectory", "--MuzzleVel", "2700", "--BallCoef", "0.4", "--BulWt", "150", "--SiteIn", "100",
+                "--FinDist", "300", "--DistInt", "100", "--ZeroOffset", "2:-1", "--format", "json"});
+    QCOMPARE(r.code, 0);
+    const QJsonObject table = json(r.out);
+    const QJsonArray path = table["TrajPath"].toArray(), drift = table["TrajDrift"].toArray();
+    QVERIFY(std::abs(path[1].toDouble() - 2) < 1e-9);
+    QVERIFY(std::abs(drift[1].toDouble() + 1) < 1e-9);
+    QVERIFY(std::abs(drift[3].toDouble() + 3) < 1e-9);
+    // The height may be given alone.
+    QCOMPARE(runCli({"trajectory", "--MuzzleVel", "2700", "--BallCoef", "0.4", "--ZeroOffset", "1"}).code, 0);
 }
 
 // One message naming the box, or a usage error; nothing computed.

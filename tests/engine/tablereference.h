@@ -40,15 +40,22 @@ struct ReferenceShot {
     double height = 0;   // in above the level line of sight
 };
 
+// Level air: its density against the standard's and its speed of sound (ft/s).
+struct ReferenceAir {
+    double densityRatio = 1;
+    double speedOfSound = 49.0223 * std::sqrt(518.67);
+};
+
 // Classic fourth-order Runge-Kutta in time, 0.1 ms steps, over the published points joined by
-// straight lines (reference::straightLineCd), in level standard air: the bullet from sightHeightIn below the
-// line of sight, the bore boreAngle (radians) above it, to rangeFt. `factor`: a trued bullet's drag
-// against the table's at a Mach number; none: the table's.
+// straight lines (reference::straightLineCd), in level air (the standard's unless given): the bullet
+// from sightHeightIn below the line of sight, the bore boreAngle (radians) above it, to rangeFt.
+// `factor`: a trued bullet's drag against the table's at a Mach number; none: the table's.
 inline ReferenceShot fly(DragModel model, double bc, double mv, double boreAngle, double sightHeightIn,
-                         double rangeFt, const std::function<double(double)>& factor = {})
+                         double rangeFt, const std::function<double(double)>& factor = {},
+                         const ReferenceAir& air = {})
 {
-    const double g = 32.174, sound = 49.0223 * std::sqrt(518.67);
-    const double k = 0.0764742 * M_PI / 8 / 144 / bc;
+    const double g = 32.174, sound = air.speedOfSound;
+    const double k = 0.0764742 * M_PI / 8 / 144 / bc * air.densityRatio;
     double x = 0, y = -sightHeightIn / 12, vx = mv * std::cos(boreAngle), vy = mv * std::sin(boreAngle);
     const double dt = 1e-4;
     auto acc = [&](double ux, double uy, double& ax, double& ay) {

@@ -124,6 +124,20 @@ void tst_riflefile::roundTrip_data()
     sensitive.inputs.PowderRefTemp = "21";
     sensitive.inputs.PowderSens = "0.9%";
     QTest::newRow("metric, with a powder sensitivity") << sensitive;
+    Rifle zeroed = sample();
+    zeroed.inputs.DragModel = "G7";
+    zeroed.inputs.ZeroTemp = "20";
+    zeroed.inputs.ZeroAtmPress = "30.1";
+    zeroed.inputs.ZeroHumidity = "80";
+    zeroed.inputs.ZeroElev = "1200";
+    zeroed.inputs.ZeroUp = "1.5";
+    zeroed.inputs.ZeroRight = "-0.25";
+    QTest::newRow("zeroed in its own air, a little high and left") << zeroed;
+    Rifle metricZero = metric;
+    metricZero.inputs.DragModel = "G1";
+    metricZero.inputs.ZeroTemp = "-5";
+    metricZero.inputs.ZeroUp = "2.5";
+    QTest::newRow("metric, zeroed cold and high") << metricZero;
     Rifle match = sample();
     match.Card = CardInputs{"327, 455, 612, 803", "5, 10, 15", "3"};
     QTest::newRow("the day's card") << match;
@@ -297,7 +311,8 @@ void tst_riflefile::unusedPowderBoxesAreLeftOut_data()
     QTest::newRow("metric") << Units::Metric;
 }
 
-// A rifle that uses neither the powder nor truing is written as before they came, and reads back
+// A rifle that uses neither the powder, truing nor a zero of its own is written as before they came,
+// and reads back
 // with its own units' defaults.
 void tst_riflefile::unusedPowderBoxesAreLeftOut()
 {
@@ -308,7 +323,8 @@ void tst_riflefile::unusedPowderBoxesAreLeftOut()
         if (b.id >= BoxId::PowderTemp)
             rifle.inputs.*b.field = units == Units::Metric ? b.metricDefault : b.defaultText;
     const std::string file = writeRifleFile(rifle);
-    for (const char* key : {"PowderTemp", "PowderRefTemp", "PowderSens", "PowderTable", "Truing"})
+    for (const char* key : {"PowderTemp", "PowderRefTemp", "PowderSens", "PowderTable", "Truing", "ZeroTemp",
+                            "ZeroAtmPress", "ZeroHumidity", "ZeroElev", "ZeroUp", "ZeroRight"})
         QVERIFY2(file.find(key) == std::string::npos, key);
     const RifleReading back = readRifleFile(file);
     QVERIFY2(back.rifle, back.reason.c_str());

@@ -164,6 +164,23 @@ void TestShot::refusals_data()
     row("truing factor at Mach 1.2", {{"DragModel", "G7"}, {"Truing", "1.2:0.9"}}, C::Truing, BoxId::Truing);
     row("truing factor of 0", {{"DragModel", "G7"}, {"Truing", "1.1:0"}}, C::Truing, BoxId::Truing);
     row("truing factors for the closed form", {{"Truing", "1.1:0.95"}}, C::TruingNeedsTable, BoxId::Truing);
+    row("zero temperature no Earth has", {{"DragModel", "G7"}, {"ZeroTemp", "200"}}, C::ZeroTemperature,
+        BoxId::ZeroTemp);
+    row("zero barometer above any place's", {{"DragModel", "G7"}, {"ZeroAtmPress", "36"}}, C::ZeroBarometer,
+        BoxId::ZeroAtmPress);
+    row("zero barometer below 0", {{"DragModel", "G1"}, {"ZeroAtmPress", "-1"}}, C::ZeroBarometer,
+        BoxId::ZeroAtmPress);
+    row("zero humidity past 100 %", {{"DragModel", "G7"}, {"ZeroHumidity", "101"}}, C::ZeroHumidity,
+        BoxId::ZeroHumidity);
+    row("zero elevation in words", {{"DragModel", "G7"}, {"ZeroElev", "high"}}, C::ZeroElevation,
+        BoxId::ZeroElev);
+    row("zero air for the closed form", {{"ZeroHumidity", "40"}}, C::ZeroAirNeedsTable, BoxId::ZeroTemp);
+    row("zero air for the closed form before its range", {{"ZeroTemp", "999"}}, C::ZeroAirNeedsTable,
+        BoxId::ZeroTemp);
+    row("zero offset without a sight-in distance", {{"ZeroUp", "1"}, {"SiteIn", "0"}}, C::ZeroUp,
+        BoxId::ZeroUp);
+    row("zero offset past a tenth of the distance", {{"ZeroRight", "721"}}, C::ZeroRight, BoxId::ZeroRight);
+    row("zero offset in words", {{"DragModel", "G7"}, {"ZeroUp", "high"}}, C::ZeroUp, BoxId::ZeroUp);
     // The first refusal in the one order wins, whatever else is wrong.
     row("interval before sight height", {{"DistInt", "0"}, {"SiteHt", "x"}}, C::Interval, BoxId::DistInt);
     row("drag model before interval", {{"DragModel", "?"}, {"DistInt", "0"}}, C::DragModelName,
@@ -172,6 +189,10 @@ void TestShot::refusals_data()
         << Changes{{"Humidity", "101"}, {"BCBands", "fast"}} << false << C::Humidity << BoxId::Humidity;
     QTest::newRow("a powder temperature no sensitivity reads")
         << Changes{{"PowderTemp", "999"}} << false << C::Humidity << BoxId::Humidity;
+    QTest::newRow("a zero offset of 0 needs no sight-in distance")
+        << Changes{{"ZeroUp", "0"}, {"SiteIn", "0"}} << false << C::Humidity << BoxId::Humidity;
+    QTest::newRow("zero offset a tenth of the distance")
+        << Changes{{"ZeroRight", "-720"}} << false << C::Humidity << BoxId::Humidity;
     QTest::newRow("G7 at the defaults")
         << Changes{{"DragModel", "G7"}} << false << C::Humidity << BoxId::Humidity;
 }

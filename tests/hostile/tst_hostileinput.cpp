@@ -39,7 +39,8 @@ const QList<QPair<QString, QString>> imperialBaseline = {
     {"txtSiteIn", "200"},      {"txtShootAngle", "0"},  {"txtCrossWindVel", "10"},
     {"txtCrossWindAng", "90"}, {"txtSiteHt", "1.5"},    {"txtClickValue", "1/4"},
     {"txtHumidity", "50"}, // read by the drag tables: its rows run on the G7 table
-    {"txtPowderSens", "1.2"},  {"txtPowderTemp", "40"},
+    {"txtPowderSens", "1.2"},  {"txtPowderTemp", "40"}, {"txtZeroUp", "1"},
+    {"txtZeroTemp", ""}, // the zero's air: a drag table's, as the humidity
 };
 // The same in metric units.
 const QList<QPair<QString, QString>> metricBaseline = {
@@ -47,7 +48,7 @@ const QList<QPair<QString, QString>> metricBaseline = {
     {"txtBulWt", "9.72"},      {"txtTemp", "15"},      {"txtAtmPress", "1013.2"}, {"txtElev", "0"},
     {"txtPBD", "15"},          {"txtSiteIn", "200"},   {"txtShootAngle", "0"},    {"txtCrossWindVel", "4.5"},
     {"txtCrossWindAng", "90"}, {"txtSiteHt", "3.8"},   {"txtClickValue", "1/4"},  {"txtHumidity", "50"},
-    {"txtPowderSens", "0.9%"}, {"txtPowderTemp", "5"},
+    {"txtPowderSens", "0.9%"}, {"txtPowderTemp", "5"}, {"txtZeroUp", "2.5"},      {"txtZeroTemp", ""},
 };
 
 const QList<Command> form1Commands = {
@@ -227,7 +228,7 @@ void tst_HostileInput::form1()
 
     for (const Command& c : form1Commands) {
         resetForm1();
-        if (box == QLatin1String("txtHumidity"))
+        if (box == QLatin1String("txtHumidity") || box == QLatin1String("txtZeroTemp"))
             form->findChild<QComboBox*>(QStringLiteral("cboDragModel"))->setCurrentIndex(2);
         QLineEdit* target = boxOf(form, box);
         typeInto(target, h);

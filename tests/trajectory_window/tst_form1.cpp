@@ -289,14 +289,15 @@ void TestForm1::windowAsLoaded()
              shown("trajectorywindow::Form1", "External Ballistics ......Press F1 for help"));
     auto* tabs = m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     QVERIFY(tabs);
-    QCOMPARE(tabs->count(), 7);
+    QCOMPARE(tabs->count(), 8);
     QCOMPARE(tabs->tabText(0), shown("trajectorywindow::Form1", "Bullet Data"));
     QCOMPARE(tabs->tabText(1), shown("trajectorywindow::Form1", "Trajectory Table"));
     QCOMPARE(tabs->tabText(2), shown("trajectorywindow::Form1", "Range Card"));
     QCOMPARE(tabs->tabText(3), shown("trajectorywindow::Form1", "Ballistics Model"));
     QCOMPARE(tabs->tabText(4), shown("trajectorywindow::Form1", "Rifle and Earth"));
     QCOMPARE(tabs->tabText(5), shown("trajectorywindow::Form1", "Powder"));
-    QCOMPARE(tabs->tabText(6), shown("trajectorywindow::Form1", "Hit probability"));
+    QCOMPARE(tabs->tabText(6), shown("trajectorywindow::Form1", "Zero"));
+    QCOMPARE(tabs->tabText(7), shown("trajectorywindow::Form1", "Hit probability"));
     QCOMPARE(tabs->currentIndex(), 0);
 
     QLineEdit* pbr = box(QStringLiteral("txtPBR"));

@@ -68,6 +68,7 @@ private slots:
     void desktopKnowsRifleFiles_data();
     void desktopKnowsRifleFiles();
     void wholeFlightOfThe308();
+    void zeroOfItsOwn();
 
 private:
     template <class T> T* child(const char* name) const
@@ -644,4 +645,63 @@ void TestRifles::wholeFlightOfThe308()
 }
 
 QTEST_MAIN(TestRifles)
+// The Zero tab: a G7 rifle zeroed cold and 1 in high at 100 yd shows the 1 in there and hits higher
+// at 1000 yd; its zero comes back from the rifle file; the closed form refuses the zero's air.
+void TestRifles::zeroOfItsOwn()
+{
+    const auto cell = [this](int row) {
+        const QAbstractItemModel* grid = child<QTableView>("GridMain")->model();
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->headerData(c, Qt::Horizontal, trajectorywindow::FileTextRole).toString() ==
+                QLatin1String("Dist from Line of Site, in")) {
+                bool ok = false;
+                const double x = QLocale().toDouble(grid->index(row, c).data().toString(), &ok);
+                return ok ? x : std::nan("");
+            }
+        return std::nan("");
+    };
+    child<QComboBox>("cboDragModel")->setCurrentIndex(2);
+    const std::pair<const char*, const char*> texts[] = {{"txtMuzVel", "2700"},  {"txtBallCoef", "0.243"},
+                                                         {"txtBulWt", "168"},    {"txtSiteIn", "100"},
+                                                         {"txtFinDist", "1000"}, {"txtDistInt", "100"}};
+    for (const auto& [name, text] : texts)
+        box(name)->setText(toolkit::inUserDecimal(QString::fromLatin1(text)));
+    m_form->mnuCalculateTrajectory_Click();
+    const double onTheAim = cell(10);
+    box("txtZeroTemp")->setText(QStringLiteral("20"));
+    box("txtZeroUp")->setText(toolkit::inUserDecimal(QStringLiteral("1.0")));
+    m_form->mnuCalculateTrajectory_Click();
+    QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join('\n')));
+    // 1 in high in the cold; a little more in today's warmer air.
+    QVERIFY2(cell(1) > 1 && cell(1) < 1.05, qPrintable(QString::number(cell(1))));
+    QVERIFY2(cell(10) > onTheAim + 10,
+             qPrintable(QStringLiteral("%1 against %2").arg(cell(10)).arg(onTheAim)));
+    // The exported table lists the zero's boxes that hold something, and only those.
+    const QString csv = m_dir.filePath(QStringLiteral("zeroed.csv"));
+    toolkit::setSaveFileAnswer(csv);
+    m_form->mnuFileExportCSV_Click();
+    QFile exported(csv);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(exported.readAll());
+    QVERIFY2(text.contains(QStringLiteral("Zero temperature, °F")) &&
+                 text.contains(QStringLiteral("Zero hit above aim, in")) &&
+                 !text.contains(QStringLiteral("Zero humidity")),
+             qPrintable(text.left(800)));
+
+    const QString file = save("zeroed.korvane");
+    toolkit::resetWindows();
+    trajectorywindow::registerWindows();
+    makeForm();
+    QVERIFY(box("txtZeroTemp")->text().isEmpty());
+    toolkit::setOpenFileAnswer(file);
+    m_form->mnuFileOpenRifle_Click();
+    QVERIFY2(m_messages->messages().isEmpty(), qPrintable(m_messages->texts().join('\n')));
+    QCOMPARE(box("txtZeroTemp")->text(), QStringLiteral("20"));
+    QCOMPARE(box("txtZeroUp")->text(), toolkit::inUserDecimal(QStringLiteral("1.0")));
+
+    child<QComboBox>("cboDragModel")->setCurrentIndex(0);
+    m_form->mnuCalculateTrajectory_Click();
+    QCOMPARE(m_messages->texts(), QStringList{QString::fromUtf8(engine::refusal::ZeroAirNeedsTable)});
+}
+
 #include "tst_rifles.moc"

@@ -26,6 +26,13 @@ constexpr BoxOwner boxOwner(BoxId id)
     case BoxId::SiteHt:
     case BoxId::Twist:
     case BoxId::TwistDir:
+    // Where and in what air the rifle was zeroed.
+    case BoxId::ZeroTemp:
+    case BoxId::ZeroAtmPress:
+    case BoxId::ZeroHumidity:
+    case BoxId::ZeroElev:
+    case BoxId::ZeroUp:
+    case BoxId::ZeroRight:
         return BoxOwner::Rifle;
     case BoxId::MuzzleVel:
     case BoxId::BallCoef:

@@ -460,8 +460,23 @@ Flight flight(const PointMassInputs& in, double shootAngle, double windSpeed, do
     return f;
 }
 
+// The bore's turn to the right of the line of sight that puts a zero's drift where it hit. In
+// still level air the sideways speed keeps its share of the forward speed all the way, so the
+// bullet is right of the line by the range times the turn's tangent.
+double sideAim(const PointMassInputs& in)
+{
+    return in.zeroRight != 0 && in.zeroRange > 0 ? std::atan(in.zeroRight / in.zeroRange) : 0;
+}
+
 State muzzle(const PointMassInputs& in, double boreAngle)
 {
+    if (const double yaw = sideAim(in); yaw != 0)
+        return {0,
+                in.muzzleVelocity * std::cos(boreAngle) * std::cos(yaw),
+                in.muzzleVelocity * std::sin(boreAngle),
+                in.muzzleVelocity * std::cos(boreAngle) * std::sin(yaw),
+                -in.sightHeight / 12,
+                0};
     return {0,
             in.muzzleVelocity * std::cos(boreAngle),
             in.muzzleVelocity * std::sin(boreAngle),
@@ -476,9 +491,9 @@ State muzzle(const PointMassInputs& in, double boreAngle, double cant)
 {
     State y = muzzle(in, boreAngle);
     if (cant != 0) {
-        const double c = cant * RadiansPerDegree, lift = y[VN];
-        y[VN] = lift * std::cos(c);
-        y[VZ] = lift * std::sin(c);
+        const double c = cant * RadiansPerDegree, lift = y[VN], side = y[VZ];
+        y[VN] = side != 0 ? lift * std::cos(c) - side * std::sin(c) : lift * std::cos(c);
+        y[VZ] = side != 0 ? lift * std::sin(c) + side * std::cos(c) : lift * std::sin(c);
         y[N] = muzzleN(in, cant);
         y[Z] = -in.sightHeight / 12 * std::sin(c);
     }
@@ -500,8 +515,19 @@ std::optional<double> heightAtZero(const Flight& level, const PointMassInputs& i
 // The low bore angle that crosses the line of sight at the zero range: the secant method from
 // a level bore, where the height grows almost in proportion to the angle. The rifle is sighted in
 // upright and in still air, on ground that turns with it: of the effects only the air's is in it.
-std::optional<double> solveZero(const PointMassInputs& in, const FlightEffects& effects)
+std::optional<double> solveZero(const PointMassInputs& today, const FlightEffects& effects)
 {
+    // A rifle zeroed in other air, at another velocity, is sighted in there.
+    PointMassInputs then;
+    if (today.zeroAir) {
+        then = today;
+        then.air = today.zeroAir->air;
+        then.tempF = today.zeroAir->tempF;
+        then.pressureInHg = today.zeroAir->pressureInHg;
+        then.humidity = today.zeroAir->humidity;
+        then.muzzleVelocity = today.zeroAir->muzzleVelocity;
+    }
+    const PointMassInputs& in = today.zeroAir ? then : today;
     Flight level = flight(in, 0, 0, in.zeroRange);
     if (effects.airAlongPath) {
         // A level shot climbs by inches: the muzzle's air as the path has it holds all the way.
@@ -509,15 +535,22 @@ std::optional<double> solveZero(const PointMassInputs& in, const FlightEffects& 
         level.drag = DragScale * air.densityRatio;
         level.perSound = 1 / air.speedOfSound;
     }
+    // The height off where the zero hit.
+    auto miss = [&](double angle) -> std::optional<double> {
+        const std::optional<double> n = heightAtZero(level, in, angle);
+        if (!n || in.zeroUp == 0)
+            return n;
+        return *n - in.zeroUp;
+    };
     double a0 = 0;
-    std::optional<double> n0 = heightAtZero(level, in, a0);
+    std::optional<double> n0 = miss(a0);
     if (!n0)
         return std::nullopt;
     double a1 = a0 - *n0 / in.zeroRange;
     for (int i = 0; i < 30; ++i) {
         if (!(std::abs(a1) < 1.0471975512)) // 60 degrees
             return std::nullopt;
-        const std::optional<double> n1 = heightAtZero(level, in, a1);
+        const std::optional<double> n1 = miss(a1);
         if (!n1)
             return std::nullopt;
         if (std::abs(*n1) < 1e-7) // ft: about a millionth of an inch

@@ -48,6 +48,16 @@ inline constexpr double DropScaleTopMach = 1.2;
 // (Mach descending, each below DropScaleTopMach), held at the last point's below it. No points: 1.
 double DropScaleAt(std::span<const DropScalePoint> points, double mach);
 
+// The air a rifle was zeroed in when it was not today's: as PointMassInputs' `air`, tempF,
+// pressureInHg and humidity hold today's, and the velocity it was fired at then (ft/s, above 0).
+struct ZeroAir {
+    Air air;
+    double tempF = StandardTempF;
+    double pressureInHg = StandardPressureInHg;
+    double humidity = 0;
+    double muzzleVelocity = 0;
+};
+
 // The integration's error control by default: a relative local error per step.
 inline constexpr double DefaultTolerance = 1e-7;
 
@@ -73,6 +83,11 @@ struct PointMassInputs {
     // Radians above the line of sight: the bore is laid there and no zero is solved (a rifle
     // zeroed for another load fires this one so). nullopt: solved from zeroRange.
     std::optional<double> boreAngle;
+    std::optional<ZeroAir> zeroAir; // nullopt: zeroed in today's air
+    // Where the zero hit at zeroRange (ft above and to the right of the line of sight): the bore is
+    // solved for that height and turned sideways for that drift. 0: on the aim.
+    double zeroUp = 0;
+    double zeroRight = 0;
 };
 
 // The bullet at one distance along the line of sight.

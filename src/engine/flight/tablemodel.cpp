@@ -74,8 +74,23 @@ TableFlight flyTable(const Shot& shot, const std::vector<double>& ranges, double
     pm.pressureInHg = P;
     pm.humidity = shot.humidityPct;
     pm.weight = Wt;
-    if (!(pm.air.densityRatio > 0) || !std::isfinite(pm.air.densityRatio) || !(pm.air.speedOfSound > 0))
+    auto flyable = [](const Air& air) {
+        return air.densityRatio > 0 && std::isfinite(air.densityRatio) && air.speedOfSound > 0;
+    };
+    if (!flyable(pm.air))
         return {refuse(refusal::TableAir), std::nullopt};
+    if (const std::optional<ZeroWeather> zero = zeroWeather(shot)) {
+        ZeroAir& then = pm.zeroAir.emplace();
+        then.air = SiteAir(zero->tempF, zero->pressureInHg, zero->humidityPct);
+        then.tempF = zero->tempF;
+        then.pressureInHg = zero->pressureInHg;
+        then.humidity = zero->humidityPct;
+        then.muzzleVelocity = in.zeroMV;
+        if (!flyable(then.air))
+            return {refuse(refusal::TableAir), std::nullopt};
+    }
+    pm.zeroUp = in.zeroUp / 12;
+    pm.zeroRight = in.zeroRight / 12;
 
     // No sight-in distance: the bore is laid along the line of sight and, as in the closed form,
     // the path is the height from the bore line.

@@ -447,9 +447,18 @@ void ClosedFormSightLine(TrajectoryResult& r, const TrajectoryReadings& in, doub
     // A row the march did not reach lies at 0, like the muzzle.
     if (in.S == 0)
         r.TrajPath = r.TrajDrop;
-    else
+    else if (in.zeroUp == 0)
         for (std::size_t k = 0; k < n; ++k)
             r.TrajPath[k] = (r.TrajDist[k] / 3) / in.S * (in.H - SightInDrop) + (r.TrajDrop[k] - in.H);
+    else
+        // The bore laid so the zero hit zeroUp above the aim at the sight-in distance.
+        for (std::size_t k = 0; k < n; ++k)
+            r.TrajPath[k] =
+                (r.TrajDist[k] / 3) / in.S * (in.H - SightInDrop + in.zeroUp) + (r.TrajDrop[k] - in.H);
+    // And turned so it hit zeroRight to the right there: the drift grows along that line.
+    if (in.zeroRight != 0 && in.S > 0)
+        for (std::size_t k = 0; k < n; ++k)
+            r.TrajDrift[k] += (r.TrajDist[k] / 3) / in.S * in.zeroRight;
     if (watch)
         watch->rows(r, 0, n);
 }

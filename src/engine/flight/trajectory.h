@@ -138,8 +138,9 @@ class RowWatch;
 
 // The closed form's last step over every row of `rows`: the drop tilted by the shooting angle and
 // the path from the line of sight through the bullet's drop SightInDrop (inches, before the angle)
-// at the sight-in distance; with no sight-in distance the path is the drop. Each finished row is
-// shown to `watch` when one is given.
+// at the sight-in distance, moved by where the zero hit (in.zeroUp above the aim, in.zeroRight
+// right of it, along the line from the muzzle); with no sight-in distance the path is the drop.
+// Each finished row is shown to `watch` when one is given.
 void ClosedFormSightLine(TrajectoryResult& rows, const TrajectoryReadings& in, double SightInDrop,
                          RowWatch* watch = nullptr);
 

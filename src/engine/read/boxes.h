@@ -53,6 +53,12 @@ enum class BoxId {
     PowderSens,
     PowderTable,
     Truing,
+    ZeroTemp,
+    ZeroAtmPress,
+    ZeroHumidity,
+    ZeroElev,
+    ZeroUp,
+    ZeroRight,
 };
 
 enum class BoxReading {
@@ -210,6 +216,25 @@ inline constexpr auto Boxes = [] {
         {BoxId::Truing, "Truing", &T::Truing, nullptr, X, "Truing factors", "", nullptr, "",
          0, 0, nullptr, nullptr, true, false,
          nullptr, nullptr},
+        // The zero's own air and where it hit; each empty one is today's box of the same name.
+        {BoxId::ZeroTemp, "ZeroTemp", &T::ZeroTemp, &R::zeroTemperatureF, O, "Zero temperature, °F", "", "Zero temperature, °C", "",
+         1, 1, fahrenheitFromCelsius, celsiusFromFahrenheit, true, false,
+         nullptr, nullptr},
+        {BoxId::ZeroAtmPress, "ZeroAtmPress", &T::ZeroAtmPress, &R::zeroPressureInHg, O, "Zero barometer, in Hg", "", "Zero barometer, hPa", "",
+         3, 1, inHgFromHectopascals, hectopascalsFromInHg, true, false,
+         nullptr, nullptr},
+        {BoxId::ZeroHumidity, "ZeroHumidity", &T::ZeroHumidity, &R::zeroHumidityPct, O, "Zero humidity, %", "", nullptr, "",
+         0, 0, nullptr, nullptr, true, false,
+         nullptr, nullptr},
+        {BoxId::ZeroElev, "ZeroElev", &T::ZeroElev, &R::zeroElevationFt, O, "Zero elevation, ft", "", "Zero elevation, m", "",
+         0, 0, feetFromMetres, metresFromFeet, true, false,
+         nullptr, nullptr},
+        {BoxId::ZeroUp, "ZeroUp", &T::ZeroUp, &R::zeroUpIn, O, "Zero hit above aim, in", "", "Zero hit above aim, cm", "",
+         2, 1, inchesFromCentimetres, centimetresFromInches, true, false,
+         nullptr, nullptr},
+        {BoxId::ZeroRight, "ZeroRight", &T::ZeroRight, &R::zeroRightIn, O, "Zero hit right of aim, in", "", "Zero hit right of aim, cm", "",
+         2, 1, inchesFromCentimetres, centimetresFromInches, true, false,
+         nullptr, nullptr},
     });
 }();
 // clang-format on
@@ -244,6 +269,10 @@ constexpr const BoxRow* boxOf(std::string TrajectoryInputs::*field)
             return &b;
     return nullptr;
 }
+
+// The zero's air, which a drag table alone can be sighted in.
+inline constexpr std::array<BoxId, 4> ZeroAirBoxIds = {BoxId::ZeroTemp, BoxId::ZeroAtmPress,
+                                                       BoxId::ZeroHumidity, BoxId::ZeroElev};
 
 // Boxes whose text without a number is none given rather than 0: the powder's temperatures.
 constexpr bool blankIsNoneGiven(BoxId id)

@@ -69,6 +69,14 @@ struct TrajectoryInputs {
     std::string PowderSens;           // "1.2" ft/s per °F or "0.9%" per 15 °C; empty: none
     std::string PowderTable; // "T:V,..." °F and ft/s; empty: none; with points it gives the velocity
     std::string Truing;      // drag factors "Mach:factor,..." (truing.h); empty: untrued
+    // The rifle's zero (the "Zero" frame): the air it was sighted in and where it hit. Each empty
+    // box takes today's of the same name; all empty, the zero is solved in today's air, as always.
+    std::string ZeroTemp;     // °F (0 is 0 °F)
+    std::string ZeroAtmPress; // inHg; 0: the standard pressure there
+    std::string ZeroHumidity; // %
+    std::string ZeroElev;     // ft
+    std::string ZeroUp;       // inches the zero hit above the aim at the sight-in distance
+    std::string ZeroRight;    // inches the zero hit right of the aim there
 
     bool operator==(const TrajectoryInputs&) const = default;
 };
@@ -116,6 +124,13 @@ struct Shot {
     std::optional<std::vector<PowderPoint>> powderTable = std::vector<PowderPoint>{}; // nullopt: unreadable
     std::optional<std::vector<DropScalePoint>> dropScale =
         std::vector<DropScalePoint>{}; // nullopt: unreadable
+    // The zero's own conditions; NaN: the box is empty, infinity: it holds no number.
+    double zeroTemperatureF = NaN;
+    double zeroPressureInHg = NaN;
+    double zeroHumidityPct = NaN;
+    double zeroElevationFt = NaN;
+    double zeroUpIn = NaN;
+    double zeroRightIn = NaN;
     // The distance box as typed: a point-blank range beyond the last row repeats it ("> 300").
     std::string finalDistanceText = "300";
 

@@ -145,4 +145,27 @@ inline constexpr const char* TruingNeedsTable =
     "\"Truing factors\" are for the G1 or G7 drag table: the closed form is trued by its muzzle "
     "velocity alone. Choose a drag table, or clear the factors.";
 
+inline constexpr const char* ZeroTemperature =
+    "\"Zero temperature, °F\" must be empty (the zero was in today's air) or hold an air temperature "
+    "from -148 °F to 158 °F.";
+inline constexpr const char* ZeroBarometer =
+    "\"Zero barometer, in Hg\" must be empty (the zero was in today's air) or hold a pressure of at most "
+    "35 in Hg, or 0 for the standard pressure.";
+inline constexpr const char* ZeroHumidity =
+    "\"Zero humidity, %\" must be empty (the zero was in today's air) or hold a relative humidity from 0 "
+    "to 100 %.";
+inline constexpr const char* ZeroElevation =
+    "\"Zero elevation, ft\" must be empty (the zero was at today's elevation) or hold an elevation from "
+    "-18000000 to 88757 ft.";
+inline constexpr const char* ZeroUp =
+    "\"Zero hit above aim, in\" must be empty or hold how far above the aim the zero hit (below it "
+    "negative), at most a tenth of \"Sight in Dist, yd\", which must be above 0.";
+inline constexpr const char* ZeroRight =
+    "\"Zero hit right of aim, in\" must be empty or hold how far right of the aim the zero hit (left of "
+    "it negative), at most a tenth of \"Sight in Dist, yd\", which must be above 0.";
+inline constexpr const char* ZeroAirNeedsTable =
+    "\"Zero temperature, °F\", \"Zero barometer, in Hg\", \"Zero humidity, %\" and \"Zero elevation, "
+    "ft\" are for a drag table: the closed form zeroes in today's air. Choose a drag table, or empty "
+    "them.";
+
 } // namespace engine::refusal

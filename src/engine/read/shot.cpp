@@ -72,6 +72,13 @@ constexpr RefusalRow RefusalRows[] = {
     {RefusalCode::PowderBoth, BoxId::PowderTable, refusal::PowderBoth},
     {RefusalCode::Truing, BoxId::Truing, refusal::Truing},
     {RefusalCode::TruingNeedsTable, BoxId::Truing, refusal::TruingNeedsTable},
+    {RefusalCode::ZeroTemperature, BoxId::ZeroTemp, refusal::ZeroTemperature},
+    {RefusalCode::ZeroBarometer, BoxId::ZeroAtmPress, refusal::ZeroBarometer},
+    {RefusalCode::ZeroHumidity, BoxId::ZeroHumidity, refusal::ZeroHumidity},
+    {RefusalCode::ZeroElevation, BoxId::ZeroElev, refusal::ZeroElevation},
+    {RefusalCode::ZeroUp, BoxId::ZeroUp, refusal::ZeroUp},
+    {RefusalCode::ZeroRight, BoxId::ZeroRight, refusal::ZeroRight},
+    {RefusalCode::ZeroAirNeedsTable, BoxId::ZeroTemp, refusal::ZeroAirNeedsTable},
 };
 // clang-format on
 
@@ -80,7 +87,7 @@ static_assert(
         for (std::size_t i = 0; i < std::size(RefusalRows); ++i)
             if (RefusalRows[i].code != static_cast<RefusalCode>(i))
                 return false;
-        return static_cast<RefusalCode>(std::size(RefusalRows) - 1) == RefusalCode::TruingNeedsTable;
+        return static_cast<RefusalCode>(std::size(RefusalRows) - 1) == RefusalCode::ZeroAirNeedsTable;
     }(),
     "RefusalRows lists every code once, in RefusalCode order");
 
@@ -172,6 +179,35 @@ std::optional<RefusalCode> effectsRefusal(const Shot& shot)
 double orZero(double value)
 {
     return given(value) ? value : 0;
+}
+
+bool zeroAirGiven(const Shot& shot)
+{
+    return std::any_of(ZeroAirBoxIds.begin(), ZeroAirBoxIds.end(),
+                       [&shot](BoxId id) { return given(shot.*box(id).number); });
+}
+
+// The zero's air boxes, each empty or within what today's boxes accept; nullopt: they pass.
+std::optional<RefusalCode> zeroAirRefusal(const Shot& shot)
+{
+    const double T = shot.zeroTemperatureF, P = shot.zeroPressureInHg, H = shot.zeroHumidityPct,
+                 E = shot.zeroElevationFt;
+    if (given(T) && !(T >= TemperatureMinF && T <= TemperatureMaxF))
+        return RefusalCode::ZeroTemperature;
+    if (given(P) && !(P >= 0 && P <= BarometerMaxInHg))
+        return RefusalCode::ZeroBarometer;
+    if (given(H) && !(H >= 0 && H <= 100))
+        return RefusalCode::ZeroHumidity;
+    if (given(E) && !(std::isfinite(E) && E >= -18000000 && VelocityScale(E) > 0))
+        return RefusalCode::ZeroElevation;
+    return std::nullopt;
+}
+
+// An offset is where the zero hit at the sight-in distance, so it needs one; more than a tenth of
+// the distance is a slip of units, not a zero.
+bool offsetFits(double inches, double sightInYd)
+{
+    return !given(inches) || inches == 0 || (sightInYd > 0 && std::abs(inches) <= sightInYd * 3.6);
 }
 
 } // namespace
@@ -295,6 +331,12 @@ ShotCheck checkShot(const Shot& shot, ShotRows rows)
     if (!(T >= TemperatureMinF && T <= TemperatureMaxF))
         return refuse(RefusalCode::Temperature);
 
+    // The zero's own air: the closed form's zero is a drop of its own march in today's air.
+    if (zeroAirGiven(shot) && model == DragModel::ClosedForm)
+        return refuse(RefusalCode::ZeroAirNeedsTable);
+    if (const std::optional<RefusalCode> code = zeroAirRefusal(shot))
+        return refuse(*code);
+
     // The powder's velocity; with no sensitivity and no table the box's flies as it is, to the bit.
     if (!shot.powderSensitivity)
         return refuse(RefusalCode::PowderSensitivity);
@@ -311,9 +353,20 @@ ShotCheck checkShot(const Shot& shot, ShotRows rows)
         const double referenceF = shot.powderReferenceF;
         if (sensitive && !(referenceF >= TemperatureMinF && referenceF <= TemperatureMaxF))
             return refuse(RefusalCode::PowderReference);
-        in.MV = powderVelocity(in.MV, referenceF, *shot.powderSensitivity, *shot.powderTable, powderF);
+        const double typed = in.MV;
+        in.MV = powderVelocity(typed, referenceF, *shot.powderSensitivity, *shot.powderTable, powderF);
         if (!(in.MV > 0) || !std::isfinite(in.MV))
             return refuse(RefusalCode::PowderSensitivity);
+        // The powder was at the zero's temperature when the rifle was sighted in.
+        in.zeroMV = in.MV;
+        if (const std::optional<ZeroWeather> zero = zeroWeather(shot); zero && given(shot.zeroTemperatureF)) {
+            in.zeroMV =
+                powderVelocity(typed, referenceF, *shot.powderSensitivity, *shot.powderTable, zero->tempF);
+            if (!(in.zeroMV > 0) || !std::isfinite(in.zeroMV))
+                return refuse(RefusalCode::PowderSensitivity);
+        }
+    } else {
+        in.zeroMV = in.MV;
     }
 
     in.E = E;
@@ -350,6 +403,13 @@ ShotCheck checkShot(const Shot& shot, ShotRows rows)
     if (in.S < 0)
         return refuse(RefusalCode::SightInNegative);
     in.D = shot.pointBlankIn;
+
+    if (!offsetFits(shot.zeroUpIn, in.S))
+        return refuse(RefusalCode::ZeroUp);
+    if (!offsetFits(shot.zeroRightIn, in.S))
+        return refuse(RefusalCode::ZeroRight);
+    in.zeroUp = orZero(shot.zeroUpIn);
+    in.zeroRight = orZero(shot.zeroRightIn);
 
     if (!shot.dropScale)
         return refuse(RefusalCode::Truing);
@@ -415,6 +475,25 @@ FlightEffects shotEffects(const Shot& shot)
             effects.windZones.push_back({from * 3, orZero(mph) * MphToFeetPerSecond, radians(orZero(angle))});
     effects.airAlongPath = shot.airAlongPath.value_or(true);
     return effects;
+}
+
+std::optional<ZeroWeather> zeroWeather(const Shot& shot)
+{
+    if (!zeroAirGiven(shot))
+        return std::nullopt;
+    auto either = [](double zero, double today) { return given(zero) ? zero : today; };
+    const double E = either(shot.zeroElevationFt, shot.elevationFt);
+    ZeroWeather air;
+    // 0 °F typed for the zero is 0 °F: only today's box reads 0 as the standard, and a metric box
+    // would have no way to say it.
+    air.tempF = given(shot.zeroTemperatureF) ? shot.zeroTemperatureF
+                : shot.temperatureF == 0     ? StdTemp(E)
+                                             : shot.temperatureF;
+    air.pressureInHg = either(shot.zeroPressureInHg, shot.pressureInHg);
+    if (air.pressureInHg == 0)
+        air.pressureInHg = StandardAtElevation(E).pressureInHg;
+    air.humidityPct = either(shot.zeroHumidityPct, shot.humidityPct);
+    return air;
 }
 
 double standardPressure(const Shot& shot)

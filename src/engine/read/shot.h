@@ -68,6 +68,13 @@ enum class RefusalCode {
     PowderBoth,
     Truing,
     TruingNeedsTable,
+    ZeroTemperature,
+    ZeroBarometer,
+    ZeroHumidity,
+    ZeroElevation,
+    ZeroUp,
+    ZeroRight,
+    ZeroAirNeedsTable,
 };
 
 struct BoxRefusal {
@@ -108,6 +115,11 @@ struct TrajectoryReadings {
     // scales it (the box's, or the bullet's sectional density for a curve's own reference).
     const DragCurve* curve = nullptr;
     double tableBC = 0;
+    // Where the zero hit against the aim at the sight-in distance (inches; 0 when empty), and the
+    // velocity it was fired at: the powder's at the zero's temperature, else MV.
+    double zeroUp = 0;
+    double zeroRight = 0;
+    double zeroMV = 0;
 };
 
 // Which boxes a check reads: a table's own rows (interval and final distance) or only the rest,
@@ -125,8 +137,20 @@ struct ShotCheck {
 // drag table reads (angle within 90°, a loaded curve for the measured model and what its own
 // reference needs, coefficient and bands within its bounds, humidity 0 to 100 %, and the "Rifle and
 // Earth" tab: a twist of 3 in or more with the bullet's diameter and a length no shorter, a latitude
-// within 90°, winds from ascending distances within the final distance).
+// within 90°, winds from ascending distances within the final distance). The zero's boxes come
+// after the air's: the closed form refuses the zero's air, every model reads its offset.
 ShotCheck checkShot(const Shot& shot, ShotRows rows = ShotRows::Table);
+
+// The air a drag table's rifle was zeroed in: each zero box that is empty takes today's box of the
+// same name, and a barometer of 0 (or today's temperature of 0) is the standard one at the zero's
+// elevation.
+// nullopt when none of the zero's air boxes is given: the zero is today's air, as always.
+struct ZeroWeather {
+    double tempF = 0;        // °F
+    double pressureInHg = 0; // inHg, above 0
+    double humidityPct = 0;  // %
+};
+std::optional<ZeroWeather> zeroWeather(const Shot& shot);
 
 // What a drag table's flight adds, from a shot that passed its check; the closed form reads none.
 FlightEffects shotEffects(const Shot& shot);
