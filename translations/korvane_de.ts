@@ -631,7 +631,7 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <translation>%1 ab %2 ft/s</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+27"/>
         <source>Empty: the powder is at the air&apos;s temperature</source>
         <translation>Leer: Das Pulver hat die Lufttemperatur</translation>
     </message>
@@ -654,6 +654,36 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <location line="+3"/>
         <source>Mach:factor pairs on the drag, set by Calculate &gt; True to the range; empty: untrued</source>
         <translation>Paare Mach:Faktor auf den Luftwiderstand, gesetzt von Berechnen &gt; Am Schießstand abgleichen; leer: nicht abgeglichen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The air&apos;s temperature when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>Die Lufttemperatur beim Einschießen; leer: die heutige</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The barometer when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>Der Luftdruck beim Einschießen; leer: der heutige</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The humidity when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>Die Luftfeuchte beim Einschießen; leer: die heutige</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Where the rifle was zeroed; empty: today&apos;s elevation. It counts where the barometer is 0, the standard air&apos;s</source>
+        <translation>Wo eingeschossen wurde; leer: die heutige Höhe. Sie zählt, wo der Luftdruck 0 ist, der der Standardatmosphäre</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>How far above the aim the zero hit at the sight-in distance; below it: negative</source>
+        <translation>Wie weit über dem Haltepunkt der Einschuss auf der Einschießentfernung traf; darunter: negativ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>How far right of the aim the zero hit at the sight-in distance; left of it: negative</source>
+        <translation>Wie weit rechts vom Haltepunkt der Einschuss auf der Einschießentfernung traf; links davon: negativ</translation>
     </message>
     <message>
         <location filename="../src/trajectory_window/riflefiles.cpp" line="+20"/>
@@ -1529,6 +1559,61 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     </message>
     <message>
         <location line="+1"/>
+        <source>Zero temperature, °F</source>
+        <translation>Temperatur Einschuss, °F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero temperature, °C</source>
+        <translation>Temperatur Einschuss, °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero barometer, in Hg</source>
+        <translation>Luftdruck Einschuss, inHg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero barometer, hPa</source>
+        <translation>Luftdruck Einschuss, hPa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero humidity, %</source>
+        <translation>Luftfeuchte Einschuss, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero elevation, ft</source>
+        <translation>Höhe ü. NN Einschuss, ft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero elevation, m</source>
+        <translation>Höhe ü. NN Einschuss, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit above aim, in</source>
+        <translation>Einschuss hoch, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit above aim, cm</source>
+        <translation>Einschuss hoch, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit right of aim, in</source>
+        <translation>Einschuss rechts, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit right of aim, cm</source>
+        <translation>Einschuss rechts, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Distance,   yards</source>
         <translation>Distanz,   yd</translation>
     </message>
@@ -2155,12 +2240,12 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
     </message>
     <message>
         <location line="+1"/>
-        <location line="+124"/>
+        <location line="+127"/>
         <source>Trajectory Table</source>
         <translation>Schusstafel</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-120"/>
         <source>Range Card</source>
         <translation>Schusskarte</translation>
     </message>
@@ -2175,7 +2260,7 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Fleckschussentf., yd</translation>
     </message>
     <message>
-        <location line="+470"/>
+        <location line="+473"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>Das Grafikfenster hält diese Entfernung fest, solange es Kurven zeigt. Beenden oder Grafik leeren im Grafikfenster gibt sie frei.</translation>
     </message>
@@ -2200,7 +2285,7 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>&amp;Metrisch (m, m/s, g, cm)</translation>
     </message>
     <message>
-        <location line="-491"/>
+        <location line="-494"/>
         <source>Point Blank Range, m</source>
         <translation>Fleckschussentf., m</translation>
     </message>
@@ -2213,6 +2298,11 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <location line="+4"/>
         <source>Powder</source>
         <translation>Pulver</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zero</source>
+        <translation>Einschuss</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2305,7 +2395,7 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Das Info-Fenster ist noch nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="+67"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="+80"/>
         <source>Drag model</source>
         <translation>Widerstandsmodell</translation>
     </message>
@@ -2357,12 +2447,17 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Ein Geschoss von %1 grain, ballistischer Koeffizient %2</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="-75"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="-87"/>
         <source>Powder and Truing</source>
         <translation>Pulver und Abgleich</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+0"/>
+        <source>Conditions at the Zero</source>
+        <translation>Bedingungen beim Einschießen</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Drag Model</source>
         <translation>Widerstandsmodell</translation>
     </message>

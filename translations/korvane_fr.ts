@@ -631,7 +631,7 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <translation>%1 dès %2 ft/s</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+27"/>
         <source>Empty: the powder is at the air&apos;s temperature</source>
         <translation>Vide&#xa0;: la poudre est à la température de l’air</translation>
     </message>
@@ -654,6 +654,36 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <location line="+3"/>
         <source>Mach:factor pairs on the drag, set by Calculate &gt; True to the range; empty: untrued</source>
         <translation>Couples Mach:facteur sur la traînée, fixés par Calcul &gt; Étalonner au stand&#xa0;; vide&#xa0;: non étalonné</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The air&apos;s temperature when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>La température de l’air lors du zéro&#xa0;; vide&#xa0;: celle du jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The barometer when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>La pression lors du zéro&#xa0;; vide&#xa0;: celle du jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The humidity when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>L’humidité lors du zéro&#xa0;; vide&#xa0;: celle du jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Where the rifle was zeroed; empty: today&apos;s elevation. It counts where the barometer is 0, the standard air&apos;s</source>
+        <translation>Où le zéro a été fait&#xa0;; vide&#xa0;: l’altitude du jour. Elle compte là où la pression vaut 0, celle de l’air standard</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>How far above the aim the zero hit at the sight-in distance; below it: negative</source>
+        <translation>De combien au-dessus du point visé le zéro a touché à la distance de zéro&#xa0;; en dessous&#xa0;: négatif</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>How far right of the aim the zero hit at the sight-in distance; left of it: negative</source>
+        <translation>De combien à droite du point visé le zéro a touché à la distance de zéro&#xa0;; à gauche&#xa0;: négatif</translation>
     </message>
     <message>
         <location filename="../src/trajectory_window/riflefiles.cpp" line="+20"/>
@@ -1529,6 +1559,61 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     </message>
     <message>
         <location line="+1"/>
+        <source>Zero temperature, °F</source>
+        <translation>Température du zéro, °F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero temperature, °C</source>
+        <translation>Température du zéro, °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero barometer, in Hg</source>
+        <translation>Pression du zéro, inHg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero barometer, hPa</source>
+        <translation>Pression du zéro, hPa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero humidity, %</source>
+        <translation>Humidité du zéro, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero elevation, ft</source>
+        <translation>Altitude du zéro, ft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero elevation, m</source>
+        <translation>Altitude du zéro, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit above aim, in</source>
+        <translation>Zéro haut, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit above aim, cm</source>
+        <translation>Zéro haut, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit right of aim, in</source>
+        <translation>Zéro à droite, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit right of aim, cm</source>
+        <translation>Zéro à droite, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Distance,   yards</source>
         <translation>Distance,   yd</translation>
     </message>
@@ -2155,12 +2240,12 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
     </message>
     <message>
         <location line="+1"/>
-        <location line="+124"/>
+        <location line="+127"/>
         <source>Trajectory Table</source>
         <translation>Table de tir</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-120"/>
         <source>Range Card</source>
         <translation>Fiche de tir</translation>
     </message>
@@ -2175,7 +2260,7 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>But en blanc, yd</translation>
     </message>
     <message>
-        <location line="+470"/>
+        <location line="+473"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>La fenêtre du graphique garde cette distance tant qu’elle montre ses courbes. Quitter ou Effacer le graphique dans la fenêtre du graphique la libère.</translation>
     </message>
@@ -2200,7 +2285,7 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>&amp;Métriques (m, m/s, g, cm)</translation>
     </message>
     <message>
-        <location line="-491"/>
+        <location line="-494"/>
         <source>Point Blank Range, m</source>
         <translation>But en blanc, m</translation>
     </message>
@@ -2213,6 +2298,11 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <location line="+4"/>
         <source>Powder</source>
         <translation>Poudre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zero</source>
+        <translation>Zéro</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2305,7 +2395,7 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>La fenêtre À propos n’est pas encore disponible.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="+67"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="+80"/>
         <source>Drag model</source>
         <translation>Modèle de traînée</translation>
     </message>
@@ -2357,12 +2447,17 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Une balle de %1 grains, coefficient balistique %2</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="-75"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="-87"/>
         <source>Powder and Truing</source>
         <translation>Poudre et étalonnage</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+0"/>
+        <source>Conditions at the Zero</source>
+        <translation>Conditions du zéro</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Drag Model</source>
         <translation>Modèle de traînée</translation>
     </message>

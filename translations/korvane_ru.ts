@@ -632,7 +632,7 @@ Nothing was saved. Choose another folder or file name.</source>
         <translation>%1 от %2 фут/с</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+27"/>
         <source>Empty: the powder is at the air&apos;s temperature</source>
         <translation>Пусто: порох имеет температуру воздуха</translation>
     </message>
@@ -655,6 +655,36 @@ Nothing was saved. Choose another folder or file name.</source>
         <location line="+3"/>
         <source>Mach:factor pairs on the drag, set by Calculate &gt; True to the range; empty: untrued</source>
         <translation>Пары Мах:множитель для сопротивления, задаются через Расчёт &gt; Калибровка по стрельбе; пусто: без калибровки</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The air&apos;s temperature when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>Температура воздуха при пристрелке; пусто: сегодняшняя</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The barometer when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>Давление при пристрелке; пусто: сегодняшнее</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The humidity when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>Влажность при пристрелке; пусто: сегодняшняя</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Where the rifle was zeroed; empty: today&apos;s elevation. It counts where the barometer is 0, the standard air&apos;s</source>
+        <translation>Где была пристрелка; пусто: сегодняшняя высота. Она учитывается, где давление 0 — давление стандартной атмосферы</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>How far above the aim the zero hit at the sight-in distance; below it: negative</source>
+        <translation>Насколько выше точки прицеливания было попадание при пристрелке на её дистанции; ниже: отрицательное</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>How far right of the aim the zero hit at the sight-in distance; left of it: negative</source>
+        <translation>Насколько правее точки прицеливания было попадание при пристрелке на её дистанции; левее: отрицательное</translation>
     </message>
     <message>
         <location filename="../src/trajectory_window/riflefiles.cpp" line="+20"/>
@@ -1530,6 +1560,61 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     </message>
     <message>
         <location line="+1"/>
+        <source>Zero temperature, °F</source>
+        <translation>Температура пристрелки, °F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero temperature, °C</source>
+        <translation>Температура пристрелки, °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero barometer, in Hg</source>
+        <translation>Давление пристрелки, дюйм рт. ст.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero barometer, hPa</source>
+        <translation>Давление пристрелки, гПа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero humidity, %</source>
+        <translation>Влажность пристрелки, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero elevation, ft</source>
+        <translation>Высота пристрелки, фут</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero elevation, m</source>
+        <translation>Высота пристрелки, м</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit above aim, in</source>
+        <translation>Пристрелка выше, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit above aim, cm</source>
+        <translation>Пристрелка выше, см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit right of aim, in</source>
+        <translation>Пристрелка правее, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit right of aim, cm</source>
+        <translation>Пристрелка правее, см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Distance,   yards</source>
         <translation>Дист.,   ярд</translation>
     </message>
@@ -2156,12 +2241,12 @@ This run starts with the defaults, and what it remembers is forgotten when it en
     </message>
     <message>
         <location line="+1"/>
-        <location line="+124"/>
+        <location line="+127"/>
         <source>Trajectory Table</source>
         <translation>Таблица</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-120"/>
         <source>Range Card</source>
         <translation>Карточка</translation>
     </message>
@@ -2176,7 +2261,7 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Прям. выстрел, ярд</translation>
     </message>
     <message>
-        <location line="+470"/>
+        <location line="+473"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>Окно графика удерживает эту дистанцию, пока показывает свои кривые. «Выход» или «Очистить график» в окне графика освобождают её.</translation>
     </message>
@@ -2201,7 +2286,7 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>&amp;Метрические (м, м/с, г, см)</translation>
     </message>
     <message>
-        <location line="-491"/>
+        <location line="-494"/>
         <source>Point Blank Range, m</source>
         <translation>Прям. выстрел, м</translation>
     </message>
@@ -2214,6 +2299,11 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <location line="+4"/>
         <source>Powder</source>
         <translation>Порох</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zero</source>
+        <translation>Пристрелка</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2306,7 +2396,7 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Окно «О программе» пока недоступно.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="+67"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="+80"/>
         <source>Drag model</source>
         <translation>Модель</translation>
     </message>
@@ -2358,12 +2448,17 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Пуля %1 гран, баллистический коэффициент %2</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="-75"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="-87"/>
         <source>Powder and Truing</source>
         <translation>Порох и калибровка</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+0"/>
+        <source>Conditions at the Zero</source>
+        <translation>Условия пристрелки</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Drag Model</source>
         <translation>Модель сопротивления</translation>
     </message>
