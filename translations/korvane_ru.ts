@@ -1571,7 +1571,7 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     <message>
         <location line="+1"/>
         <source>Zero barometer, in Hg</source>
-        <translation>Давление пристрелки, дюйм рт. ст.</translation>
+        <translation>Давл. пристр., дюйм рт. ст.</translation>
     </message>
     <message>
         <location line="+1"/>
