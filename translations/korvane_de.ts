@@ -406,7 +406,7 @@ nicht schreiben: %2
 Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+73"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+75"/>
         <source>Trajectory</source>
         <translation>Flugbahn</translation>
     </message>
@@ -516,6 +516,11 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <translation>&amp;Flugbahn berechnen</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>True to the &amp;range...</source>
+        <translation>Am Schießstand &amp;abgleichen...</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Ballistics Coefficient</source>
         <translation>Ballistischer &amp;Koeffizient</translation>
@@ -566,7 +571,7 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <translation>Hilfe zu Korvane</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -624,6 +629,61 @@ Es wurde nichts gespeichert. Wählen Sie einen anderen Ordner oder Dateinamen.</
         <location line="+4"/>
         <source>%1 from %2 ft/s</source>
         <translation>%1 ab %2 ft/s</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Empty: the powder is at the air&apos;s temperature</source>
+        <translation>Leer: Das Pulver hat die Lufttemperatur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The powder&apos;s temperature when the muzzle velocity was chronographed</source>
+        <translation>Die Pulvertemperatur, bei der die Mündungsgeschwindigkeit mit dem Chronographen gemessen wurde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ft/s per °F, as 1.2, or % of the muzzle velocity per 15 °C, as 0.9%</source>
+        <translation>ft/s je °F, etwa 1.2, oder % der Mündungsgeschwindigkeit je 15 °C, etwa 0.9%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Up to ten °F:ft/s pairs, as 20:2650,70:2700,100:2735: the velocity follows the powder&apos;s temperature</source>
+        <translation>Bis zu zehn Paare °F:ft/s, etwa 20:2650,70:2700,100:2735: Die Geschwindigkeit folgt der Pulvertemperatur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mach:factor pairs on the drag, set by Calculate &gt; True to the range; empty: untrued</source>
+        <translation>Paare Mach:Faktor auf den Luftwiderstand, gesetzt von Berechnen &gt; Am Schießstand abgleichen; leer: nicht abgeglichen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The air&apos;s temperature when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>Die Lufttemperatur beim Einschießen; leer: die heutige</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The barometer when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>Der Luftdruck beim Einschießen; leer: der heutige</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The humidity when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>Die Luftfeuchte beim Einschießen; leer: die heutige</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Where the rifle was zeroed; empty: today&apos;s elevation. It counts where the barometer is 0, the standard air&apos;s</source>
+        <translation>Wo eingeschossen wurde; leer: die heutige Höhe. Sie zählt, wo der Luftdruck 0 ist, der der Standardatmosphäre</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>How far above the aim the zero hit at the sight-in distance; below it: negative</source>
+        <translation>Wie weit über dem Haltepunkt der Einschuss auf der Einschießentfernung traf; darunter: negativ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>How far right of the aim the zero hit at the sight-in distance; left of it: negative</source>
+        <translation>Wie weit rechts vom Haltepunkt der Einschuss auf der Einschießentfernung traf; links davon: negativ</translation>
     </message>
     <message>
         <location filename="../src/trajectory_window/riflefiles.cpp" line="+20"/>
@@ -860,7 +920,7 @@ Type its maker&apos;s G7 figure into the G7 Coef column, or choose another drag 
 Tragen Sie den G7-Wert des Herstellers in die Spalte G7-BK ein, oder wählen Sie auf der Registerkarte Ballistikmodell ein anderes Widerstandsmodell.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>a new bullet</source>
         <translation>ein neues Geschoss</translation>
     </message>
@@ -878,7 +938,7 @@ Tragen Sie den G7-Wert des Herstellers in die Spalte G7-BK ein, oder wählen Sie
         <translation>Hier ist nichts. Diese Datei ist nur zum Lesen geöffnet, daher kann keine Zeile hinzugefügt werden; Korvane hat beim Öffnen gesagt, warum.</translation>
     </message>
     <message>
-        <location filename="../src/bullet_data/findcoeff.cpp" line="-389"/>
+        <location filename="../src/bullet_data/findcoeff.cpp" line="-390"/>
         <location filename="../src/bullet_data/frmcommammo.cpp" line="-31"/>
         <source>Brand</source>
         <translation>Hersteller</translation>
@@ -1374,6 +1434,186 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     </message>
     <message>
         <location line="+1"/>
+        <source>Twist, in per turn</source>
+        <translation>Dralllänge, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Twist direction</source>
+        <translation>Drallrichtung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bullet diameter, in</source>
+        <translation>Geschossdurchm., in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bullet length, in</source>
+        <translation>Geschosslänge, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Latitude, °</source>
+        <translation>Breitengrad, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Direction of fire, °</source>
+        <translation>Schussrichtung, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cant, °</source>
+        <translation>Verkantung, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second wind from, yds</source>
+        <translation>2. Wind ab, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second wind from, m</source>
+        <translation>2. Wind ab, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second wind, mph</source>
+        <translation>2. Wind, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second wind, m/s</source>
+        <translation>2. Wind, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second wind angle, °</source>
+        <translation>2. Windrichtung, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third wind from, yds</source>
+        <translation>3. Wind ab, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third wind from, m</source>
+        <translation>3. Wind ab, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third wind, mph</source>
+        <translation>3. Wind, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third wind, m/s</source>
+        <translation>3. Wind, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third wind angle, °</source>
+        <translation>3. Windrichtung, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air</source>
+        <translation>Luft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Powder temperature, °F</source>
+        <translation>Pulvertemperatur, °F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Powder temperature, °C</source>
+        <translation>Pulvertemperatur, °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity measured at, °F</source>
+        <translation>v0 gemessen bei, °F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity measured at, °C</source>
+        <translation>v0 gemessen bei, °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Powder sensitivity</source>
+        <translation>Temperaturempfindlichkeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity by powder temperature</source>
+        <translation>v0 nach Pulvertemperatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Truing factors</source>
+        <translation>Abgleichfaktoren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero temperature, °F</source>
+        <translation>Temperatur Einschuss, °F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero temperature, °C</source>
+        <translation>Temperatur Einschuss, °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero barometer, in Hg</source>
+        <translation>Luftdruck Einschuss, inHg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero barometer, hPa</source>
+        <translation>Luftdruck Einschuss, hPa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero humidity, %</source>
+        <translation>Luftfeuchte Einschuss, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero elevation, ft</source>
+        <translation>Höhe ü. NN Einschuss, ft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero elevation, m</source>
+        <translation>Höhe ü. NN Einschuss, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit above aim, in</source>
+        <translation>Einschuss hoch, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit above aim, cm</source>
+        <translation>Einschuss hoch, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit right of aim, in</source>
+        <translation>Einschuss rechts, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit right of aim, cm</source>
+        <translation>Einschuss rechts, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Distance,   yards</source>
         <translation>Distanz,   yd</translation>
     </message>
@@ -1539,6 +1779,36 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
     </message>
     <message>
         <location line="+1"/>
+        <source>Spin drift, in</source>
+        <translation>Drallabdrift, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spin drift, cm</source>
+        <translation>Drallabdrift, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coriolis drift, in</source>
+        <translation>Coriolis seitlich, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coriolis drift, cm</source>
+        <translation>Coriolis seitlich, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coriolis rise, in</source>
+        <translation>Coriolis vertikal, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coriolis rise, cm</source>
+        <translation>Coriolis vertikal, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Closed form, G1 power law</source>
         <translation>Geschlossene Form (G1)</translation>
     </message>
@@ -1576,6 +1846,11 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
         <location line="+1"/>
         <source>Curve table</source>
         <translation>Kurventabelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, trued</source>
+        <translation>, abgeglichen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1751,7 +2026,7 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
 <context>
     <name>graphing::frmGraph</name>
     <message>
-        <location filename="../src/graphing/frmgraph.cpp" line="+43"/>
+        <location filename="../src/graphing/frmgraph.cpp" line="+61"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1781,19 +2056,25 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
         <translation>Grafik &amp;leeren</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+1"/>
+        <location line="+544"/>
+        <source>Drift</source>
+        <translation>Abdrift</translation>
+    </message>
+    <message>
+        <location line="-477"/>
         <source>Form2</source>
         <translation>Form2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <location line="+26"/>
         <source>Bullet Height vs Distance Traveled</source>
         <translation>Geschosshöhe über der Entfernung</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+40"/>
+        <location line="+32"/>
         <source>Distance, yds</source>
         <translation>Distanz, yd</translation>
     </message>
@@ -1813,7 +2094,7 @@ Klicken Sie eine Ladung in der Tabelle an (oder tragen Sie eine in die mit * mar
         <translation>A b w e i c h u n g ,  Z o l l </translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+109"/>
         <source>The maximum no. of plots is
 four per graph!</source>
         <translation>Eine Grafik fasst
@@ -1834,7 +2115,7 @@ Choose Clear Graph in the graph window to plot in imperial units.</source>
 Wählen Sie im Grafikfenster Grafik leeren, um imperial zu zeichnen.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>This line has no heights to draw.</source>
         <translation>Diese Kurve hat keine Höhen zum Zeichnen.</translation>
     </message>
@@ -1851,7 +2132,7 @@ Leeren Sie die Grafik, um sie zu zeichnen.</translation>
         <translation>Diese Kurve hat Höhen, die sich nicht zeichnen lassen.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+271"/>
         <source>Korvane could not capture the graph window, so nothing was printed.</source>
         <translation>Korvane konnte das Grafikfenster nicht erfassen, daher wurde nichts gedruckt.</translation>
     </message>
@@ -1948,7 +2229,7 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Außenballistik ...... F1 für Hilfe</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+104"/>
         <source>Fill in the bullet, then press Enter to calculate.</source>
         <translation>Geschoss eintragen, dann mit der Eingabetaste berechnen.</translation>
     </message>
@@ -1959,12 +2240,12 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
     </message>
     <message>
         <location line="+1"/>
-        <location line="+116"/>
+        <location line="+127"/>
         <source>Trajectory Table</source>
         <translation>Schusstafel</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-120"/>
         <source>Range Card</source>
         <translation>Schusskarte</translation>
     </message>
@@ -1974,12 +2255,12 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Ballistikmodell</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-194"/>
         <source>Point Blank Range, yd</source>
         <translation>Fleckschussentf., yd</translation>
     </message>
     <message>
-        <location line="+422"/>
+        <location line="+473"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>Das Grafikfenster hält diese Entfernung fest, solange es Kurven zeigt. Beenden oder Grafik leeren im Grafikfenster gibt sie frei.</translation>
     </message>
@@ -2004,22 +2285,67 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>&amp;Metrisch (m, m/s, g, cm)</translation>
     </message>
     <message>
-        <location line="-443"/>
+        <location line="-494"/>
         <source>Point Blank Range, m</source>
         <translation>Fleckschussentf., m</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+199"/>
+        <source>Rifle and Earth</source>
+        <translation>Gewehr und Erde</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Powder</source>
+        <translation>Pulver</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zero</source>
+        <translation>Einschuss</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Hit probability</source>
         <translation>Trefferchance</translation>
     </message>
     <message>
-        <location line="+498"/>
+        <location line="+122"/>
+        <source>stable</source>
+        <translation>stabil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>marginal</source>
+        <translation>grenzwertig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unstable: the bullet will tumble</source>
+        <translation>instabil: Das Geschoss überschlägt sich</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stability factor: %1, %2</source>
+        <translation>Stabilitätsfaktor: %1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Aerodynamic jump, MOA: %1</source>
+        <translation>Aerodynamischer Sprung, MOA: %1</translation>
+    </message>
+    <message>
+        <location line="+330"/>
+        <source>Trued: Calculate to see the trued table.</source>
+        <translation>Abgeglichen: Berechnen zeigt die abgeglichene Tabelle.</translation>
+    </message>
+    <message>
+        <location line="+104"/>
         <source>%1 m/s</source>
         <translation>%1 m/s</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1 ft/s</source>
         <translation>%1 ft/s</translation>
     </message>
@@ -2044,7 +2370,7 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Die gezeigte Tabelle: %1, %2 Zeilen</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+81"/>
         <source>The ballistics coefficient window is not available yet.</source>
         <translation>Das Fenster für den ballistischen Koeffizienten ist noch nicht verfügbar.</translation>
     </message>
@@ -2069,7 +2395,7 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Das Info-Fenster ist noch nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="+14"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="+80"/>
         <source>Drag model</source>
         <translation>Widerstandsmodell</translation>
     </message>
@@ -2089,7 +2415,7 @@ Dieser Lauf beginnt mit den Voreinstellungen, und was er sich merkt, ist nach se
         <translation>Rel. Luftfeuchte, %</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+85"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+95"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation>Es gibt noch nichts zu exportieren (%1).
@@ -2121,7 +2447,17 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Ein Geschoss von %1 grain, ballistischer Koeffizient %2</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="-20"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="-87"/>
+        <source>Powder and Truing</source>
+        <translation>Pulver und Abgleich</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conditions at the Zero</source>
+        <translation>Bedingungen beim Einschießen</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Drag Model</source>
         <translation>Widerstandsmodell</translation>
     </message>
@@ -2152,16 +2488,16 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
     </message>
     <message>
         <location line="+3"/>
-        <source>With the G1 drag table, the coefficient of the band that holds the bullet&apos;s velocity instead of the one coefficient</source>
-        <translation>Mit der G1-Widerstandstabelle den Koeffizienten des Bereichs, in dem die Geschossgeschwindigkeit liegt, statt des einen Koeffizienten</translation>
+        <source>With the G1 drag table the bullet&apos;s bands, with the G7 table a rifle&apos;s own G7 bands: the coefficient of the band that holds the bullet&apos;s velocity instead of the one coefficient</source>
+        <translation>Mit der G1-Widerstandstabelle die Bereiche des Geschosses, mit der G7-Tabelle die eigenen G7-Bereiche eines Gewehrs: der Koeffizient des Bereichs, in dem die Geschossgeschwindigkeit liegt, statt des einen Koeffizienten</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+86"/>
         <source>Measured: %1</source>
         <translation>Gemessen: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+41"/>
         <source>Load Drag Curve</source>
         <translation>Widerstandskurve laden</translation>
     </message>
@@ -2171,7 +2507,7 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Widerstandskurven (*.csv *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+50"/>
         <source>Look up in Table (the Find button) shows a bullet&apos;s coefficients here.</source>
         <translation>In Tabelle nachschlagen (Schaltfläche Suchen) zeigt hier die Koeffizienten eines Geschosses.</translation>
     </message>
@@ -2191,7 +2527,12 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>G7-BK: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>G7 velocity bands of the rifle: %1</source>
+        <translation>G7-Bereiche des Gewehrs: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>G1 velocity bands: %1</source>
         <translation>G1-Bereiche: %1</translation>
     </message>
@@ -2226,7 +2567,7 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Der Flug wird über die gemessene Kurve „%1“ integriert; der Koeffizient skaliert sie, wie ein G7-Wert die G7-Tabelle skaliert.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>sectional density</source>
         <translation>Querschnittsbelastung</translation>
     </message>
@@ -2251,7 +2592,7 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Die Gewehrbibliothek ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>rifle</source>
         <translation>Gewehr</translation>
     </message>
@@ -2266,9 +2607,44 @@ Berechnen Sie zuerst die Flugbahn (Menü Berechnen oder Schaltfläche Bahn) und 
         <translation>Gewehr öffnen</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+81"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>„%1“ bleibt %2, solange die Grafik Kurven auf diese Entfernung enthält; die %3 des Gewehrs lassen sich eintragen, sobald die Grafik geleert ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/trajectory_window/form1earth.cpp" line="+59"/>
+        <source>Spin, Earth and Cant</source>
+        <translation>Drall, Erde und Verkantung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Winds Along the Range</source>
+        <translation>Winde entlang der Strecke</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>right</source>
+        <translation>re.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>left</source>
+        <translation>li.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>air at the muzzle only</source>
+        <translation>Luft nur an der Mündung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hold the muzzle&apos;s air over the whole flight, as solvers without the air along the path do</source>
+        <translation>Die Luft an der Mündung über den ganzen Flug beibehalten, wie es Rechner ohne Luft entlang der Bahn tun</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The closed form ignores these: choose a drag table on the &quot;Ballistics Model&quot; tab to fly them</source>
+        <translation>Die geschlossene Form berücksichtigt diese nicht: Wählen Sie auf der Registerkarte „Ballistikmodell“ eine Widerstandstabelle, um sie mitzurechnen</translation>
     </message>
 </context>
 <context>
@@ -2473,12 +2849,12 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Zoll</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Trajectory table</source>
         <translation>Flugbahntabelle</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Korvane %1</source>
         <translation>Korvane %1</translation>
     </message>
@@ -2608,7 +2984,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Klickeinheit</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Range Card</source>
         <translation>Schusskarte</translation>
     </message>
@@ -2618,18 +2994,18 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Ziel, %1: %2 mph, %3 m/s</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+107"/>
         <source>Card rows</source>
         <translation>Zeilen</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+119"/>
+        <location line="+118"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 yards whatever the table&apos;s interval</source>
         <translation>Die Zeilen der Karte: jede Zeile der Tabelle, oder alle 50 oder 100 Yards, gleich welche Schrittweite die Tabelle hat</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-114"/>
         <source>PDF page</source>
         <translation>PDF-Seite</translation>
     </message>
@@ -2639,7 +3015,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Die Seite für Schusskarte als PDF exportieren: ein Blatt mit der Flugbahntabelle oder eine Karte für die Tasche</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+103"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 metres whatever the table&apos;s interval</source>
         <translation>Die Zeilen der Karte: jede Zeile der Tabelle, oder alle 50 oder 100 Meter, gleich welche Schrittweite die Tabelle hat</translation>
     </message>
@@ -2654,7 +3030,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Flugbahn berechnen (Schaltfläche Bahn) füllt die Karte aus der Tabelle.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+38"/>
         <source>%1 a click; %2</source>
         <translation>%1 je Klick; %2</translation>
     </message>
@@ -2669,7 +3045,7 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <translation>Der Klickwert muss %1 sein.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+38"/>
         <source>Rows at the listed ranges: %1 yds</source>
         <translation>Zeilen der Entfernungsliste: %1 yd</translation>
     </message>
@@ -2780,6 +3156,144 @@ Installieren Sie Korvane neu, oder kopieren Sie Tavrin.hlp wieder neben das Prog
         <location line="+18"/>
         <source>Version</source>
         <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>trajectorywindow::TruingWindow</name>
+    <message>
+        <location filename="../src/trajectory_window/truingwindow.cpp" line="+38"/>
+        <source>True to the range</source>
+        <translation>Am Schießstand abgleichen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>At each distance, the come-up that hit, in the rifle&apos;s conditions of the main window; the velocity there if it was measured.</source>
+        <translation>Für jede Entfernung die Höhe, mit der getroffen wurde, unter den Bedingungen des Gewehrs im Hauptfenster; dazu die Geschwindigkeit dort, falls sie gemessen wurde.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>&amp;Fit</source>
+        <translation>&amp;Anpassen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Apply to the rifle</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Distance, m</source>
+        <translation>Distanz, m</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Distance, yd</source>
+        <translation>Distanz, yd</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Come-up</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity, m/s</source>
+        <translation>Geschw., m/s</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Velocity, ft/s</source>
+        <translation>Geschw., ft/s</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error before, MOA</source>
+        <translation>Abw. vorher, MOA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error after, MOA</source>
+        <translation>Abw. danach, MOA</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MOA</source>
+        <translation>MOA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MIL</source>
+        <translation>MIL</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>&quot;%1&quot; of row %2 must hold a distance.</source>
+        <translation>„%1“ in Zeile %2 muss eine Entfernung enthalten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;Come-up&quot; of row %1 must hold the come-up that hit.</source>
+        <translation>„Höhe“ in Zeile %1 muss die Höhe enthalten, mit der getroffen wurde.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; of row %2 must hold a velocity, or nothing.</source>
+        <translation>„%1“ in Zeile %2 muss eine Geschwindigkeit enthalten oder leer sein.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>%1 m/s</source>
+        <translation>%1 m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 ft/s</source>
+        <translation>%1 ft/s</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 at Mach %2</source>
+        <translation>%1 bei Mach %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muzzle velocity: %1 before, %2 after. Drag factors: %3.</source>
+        <translation>Mündungsgeschwindigkeit: %1 vorher, %2 nachher. Widerstandsfaktoren: %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>none, every observation at Mach 1.2 or faster</source>
+        <translation>keine, jede Beobachtung bei Mach 1,2 oder schneller</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The rifle&apos;s boxes have changed since the fit: press Fit again.</source>
+        <translation>Die Felder des Gewehrs haben sich seit der Anpassung geändert: Drücken Sie erneut Anpassen.</translation>
     </message>
 </context>
 <context>

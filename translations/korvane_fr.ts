@@ -406,7 +406,7 @@ Nothing was saved. Choose another folder or file name.</source>
 Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fichier.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+73"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+75"/>
         <source>Trajectory</source>
         <translation>Trajectoire</translation>
     </message>
@@ -516,6 +516,11 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <translation>Calculer la &amp;trajectoire</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>True to the &amp;range...</source>
+        <translation>&amp;Étalonner au stand...</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Ballistics Coefficient</source>
         <translation>Coefficient &amp;balistique</translation>
@@ -566,7 +571,7 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <translation>Aide de Korvane</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -624,6 +629,61 @@ Rien n’a été enregistré. Choisissez un autre dossier ou un autre nom de fic
         <location line="+4"/>
         <source>%1 from %2 ft/s</source>
         <translation>%1 dès %2 ft/s</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Empty: the powder is at the air&apos;s temperature</source>
+        <translation>Vide&#xa0;: la poudre est à la température de l’air</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The powder&apos;s temperature when the muzzle velocity was chronographed</source>
+        <translation>La température de la poudre lors de la mesure de la vitesse initiale au chronographe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ft/s per °F, as 1.2, or % of the muzzle velocity per 15 °C, as 0.9%</source>
+        <translation>ft/s par °F, par exemple 1.2, ou % de la vitesse initiale par 15 °C, par exemple 0.9%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Up to ten °F:ft/s pairs, as 20:2650,70:2700,100:2735: the velocity follows the powder&apos;s temperature</source>
+        <translation>Jusqu’à dix couples °F:ft/s, par exemple 20:2650,70:2700,100:2735&#xa0;: la vitesse suit la température de la poudre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mach:factor pairs on the drag, set by Calculate &gt; True to the range; empty: untrued</source>
+        <translation>Couples Mach:facteur sur la traînée, fixés par Calcul &gt; Étalonner au stand&#xa0;; vide&#xa0;: non étalonné</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The air&apos;s temperature when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>La température de l’air lors du zéro&#xa0;; vide&#xa0;: celle du jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The barometer when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>La pression lors du zéro&#xa0;; vide&#xa0;: celle du jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The humidity when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>L’humidité lors du zéro&#xa0;; vide&#xa0;: celle du jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Where the rifle was zeroed; empty: today&apos;s elevation. It counts where the barometer is 0, the standard air&apos;s</source>
+        <translation>Où le zéro a été fait&#xa0;; vide&#xa0;: l’altitude du jour. Elle compte là où la pression vaut 0, celle de l’air standard</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>How far above the aim the zero hit at the sight-in distance; below it: negative</source>
+        <translation>De combien au-dessus du point visé le zéro a touché à la distance de zéro&#xa0;; en dessous&#xa0;: négatif</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>How far right of the aim the zero hit at the sight-in distance; left of it: negative</source>
+        <translation>De combien à droite du point visé le zéro a touché à la distance de zéro&#xa0;; à gauche&#xa0;: négatif</translation>
     </message>
     <message>
         <location filename="../src/trajectory_window/riflefiles.cpp" line="+20"/>
@@ -860,7 +920,7 @@ Type its maker&apos;s G7 figure into the G7 Coef column, or choose another drag 
 Saisissez la valeur G7 du fabricant dans la colonne CB G7, ou choisissez un autre modèle de traînée dans l’onglet Modèle balistique.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>a new bullet</source>
         <translation>une nouvelle balle</translation>
     </message>
@@ -878,7 +938,7 @@ Saisissez la valeur G7 du fabricant dans la colonne CB G7, ou choisissez un autr
         <translation>Rien ici. Ce fichier est ouvert en lecture seule, aucune ligne ne peut donc être ajoutée&#xa0;; Korvane a dit pourquoi en ouvrant le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/bullet_data/findcoeff.cpp" line="-389"/>
+        <location filename="../src/bullet_data/findcoeff.cpp" line="-390"/>
         <location filename="../src/bullet_data/frmcommammo.cpp" line="-31"/>
         <source>Brand</source>
         <translation>Marque</translation>
@@ -1374,6 +1434,186 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     </message>
     <message>
         <location line="+1"/>
+        <source>Twist, in per turn</source>
+        <translation>Pas de rayure, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Twist direction</source>
+        <translation>Sens des rayures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bullet diameter, in</source>
+        <translation>Diamètre balle, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bullet length, in</source>
+        <translation>Longueur balle, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Latitude, °</source>
+        <translation>Latitude, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Direction of fire, °</source>
+        <translation>Azimut de tir, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cant, °</source>
+        <translation>Dévers, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second wind from, yds</source>
+        <translation>2e vent dès, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second wind from, m</source>
+        <translation>2e vent dès, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second wind, mph</source>
+        <translation>2e vent, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second wind, m/s</source>
+        <translation>2e vent, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second wind angle, °</source>
+        <translation>Angle 2e vent, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third wind from, yds</source>
+        <translation>3e vent dès, yd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third wind from, m</source>
+        <translation>3e vent dès, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third wind, mph</source>
+        <translation>3e vent, mph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third wind, m/s</source>
+        <translation>3e vent, m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third wind angle, °</source>
+        <translation>Angle 3e vent, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air</source>
+        <translation>Air</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Powder temperature, °F</source>
+        <translation>Température poudre, °F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Powder temperature, °C</source>
+        <translation>Température poudre, °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity measured at, °F</source>
+        <translation>V0 mesurée à, °F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity measured at, °C</source>
+        <translation>V0 mesurée à, °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Powder sensitivity</source>
+        <translation>Sensibilité de la poudre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity by powder temperature</source>
+        <translation>V0 selon température poudre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Truing factors</source>
+        <translation>Facteurs d’étalonnage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero temperature, °F</source>
+        <translation>Température du zéro, °F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero temperature, °C</source>
+        <translation>Température du zéro, °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero barometer, in Hg</source>
+        <translation>Pression du zéro, inHg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero barometer, hPa</source>
+        <translation>Pression du zéro, hPa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero humidity, %</source>
+        <translation>Humidité du zéro, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero elevation, ft</source>
+        <translation>Altitude du zéro, ft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero elevation, m</source>
+        <translation>Altitude du zéro, m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit above aim, in</source>
+        <translation>Zéro haut, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit above aim, cm</source>
+        <translation>Zéro haut, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit right of aim, in</source>
+        <translation>Zéro à droite, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit right of aim, cm</source>
+        <translation>Zéro à droite, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Distance,   yards</source>
         <translation>Distance,   yd</translation>
     </message>
@@ -1539,6 +1779,36 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
     </message>
     <message>
         <location line="+1"/>
+        <source>Spin drift, in</source>
+        <translation>Dérive gyro., in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spin drift, cm</source>
+        <translation>Dérive gyro., cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coriolis drift, in</source>
+        <translation>Dérive Coriolis, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coriolis drift, cm</source>
+        <translation>Dérive Coriolis, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coriolis rise, in</source>
+        <translation>Coriolis vertical, in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coriolis rise, cm</source>
+        <translation>Coriolis vertical, cm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Closed form, G1 power law</source>
         <translation>Forme fermée (G1)</translation>
     </message>
@@ -1576,6 +1846,11 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
         <location line="+1"/>
         <source>Curve table</source>
         <translation>Table de courbe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, trued</source>
+        <translation>, étalonnée</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1751,7 +2026,7 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
 <context>
     <name>graphing::frmGraph</name>
     <message>
-        <location filename="../src/graphing/frmgraph.cpp" line="+43"/>
+        <location filename="../src/graphing/frmgraph.cpp" line="+61"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1781,19 +2056,25 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
         <translation>&amp;Effacer le graphique</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+1"/>
+        <location line="+544"/>
+        <source>Drift</source>
+        <translation>Dérive</translation>
+    </message>
+    <message>
+        <location line="-477"/>
         <source>Form2</source>
         <translation>Form2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <location line="+26"/>
         <source>Bullet Height vs Distance Traveled</source>
         <translation>Hauteur de la balle selon la distance parcourue</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+40"/>
+        <location line="+32"/>
         <source>Distance, yds</source>
         <translation>Distance, yd</translation>
     </message>
@@ -1813,7 +2094,7 @@ Cliquez sur une charge dans la grille (ou saisissez-en une sur la ligne marquée
         <translation>É c a r t ,  p o u c e s </translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+109"/>
         <source>The maximum no. of plots is
 four per graph!</source>
         <translation>Un graphique contient
@@ -1834,7 +2115,7 @@ Choose Clear Graph in the graph window to plot in imperial units.</source>
 Choisissez Effacer le graphique dans la fenêtre du graphique pour tracer en unités impériales.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>This line has no heights to draw.</source>
         <translation>Cette courbe n’a aucune hauteur à tracer.</translation>
     </message>
@@ -1851,7 +2132,7 @@ Effacez le graphique pour la tracer.</translation>
         <translation>Cette courbe a des hauteurs qui ne peuvent pas être tracées.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+271"/>
         <source>Korvane could not capture the graph window, so nothing was printed.</source>
         <translation>Korvane n’a pas pu capturer la fenêtre du graphique&#xa0;; rien n’a donc été imprimé.</translation>
     </message>
@@ -1948,7 +2229,7 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>Balistique extérieure ...... F1 pour l’aide</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+104"/>
         <source>Fill in the bullet, then press Enter to calculate.</source>
         <translation>Renseignez la balle, puis appuyez sur Entrée pour calculer.</translation>
     </message>
@@ -1959,12 +2240,12 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
     </message>
     <message>
         <location line="+1"/>
-        <location line="+116"/>
+        <location line="+127"/>
         <source>Trajectory Table</source>
         <translation>Table de tir</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-120"/>
         <source>Range Card</source>
         <translation>Fiche de tir</translation>
     </message>
@@ -1974,12 +2255,12 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>Modèle</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-194"/>
         <source>Point Blank Range, yd</source>
         <translation>But en blanc, yd</translation>
     </message>
     <message>
-        <location line="+422"/>
+        <location line="+473"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>La fenêtre du graphique garde cette distance tant qu’elle montre ses courbes. Quitter ou Effacer le graphique dans la fenêtre du graphique la libère.</translation>
     </message>
@@ -2004,22 +2285,67 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>&amp;Métriques (m, m/s, g, cm)</translation>
     </message>
     <message>
-        <location line="-443"/>
+        <location line="-494"/>
         <source>Point Blank Range, m</source>
         <translation>But en blanc, m</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+199"/>
+        <source>Rifle and Earth</source>
+        <translation>Arme et Terre</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Powder</source>
+        <translation>Poudre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Hit probability</source>
         <translation>Probabilité de toucher</translation>
     </message>
     <message>
-        <location line="+498"/>
+        <location line="+122"/>
+        <source>stable</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>marginal</source>
+        <translation>limite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unstable: the bullet will tumble</source>
+        <translation>instable&#xa0;: la balle va basculer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stability factor: %1, %2</source>
+        <translation>Facteur de stabilité&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Aerodynamic jump, MOA: %1</source>
+        <translation>Saut aérodynamique, MOA&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+330"/>
+        <source>Trued: Calculate to see the trued table.</source>
+        <translation>Étalonné&#xa0;: Calculer affiche la table étalonnée.</translation>
+    </message>
+    <message>
+        <location line="+104"/>
         <source>%1 m/s</source>
         <translation>%1 m/s</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1 ft/s</source>
         <translation>%1 ft/s</translation>
     </message>
@@ -2044,7 +2370,7 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>La table affichée&#xa0;: %1, %2 lignes</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+81"/>
         <source>The ballistics coefficient window is not available yet.</source>
         <translation>La fenêtre du coefficient balistique n’est pas encore disponible.</translation>
     </message>
@@ -2069,7 +2395,7 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>La fenêtre À propos n’est pas encore disponible.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="+14"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="+80"/>
         <source>Drag model</source>
         <translation>Modèle de traînée</translation>
     </message>
@@ -2089,7 +2415,7 @@ Cette session démarre avec les réglages par défaut, et ce qu’elle retient e
         <translation>Humidité relative, %</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+85"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+95"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation>Il n’y a pas encore de %1 à exporter.
@@ -2121,7 +2447,17 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Une balle de %1 grains, coefficient balistique %2</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="-20"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="-87"/>
+        <source>Powder and Truing</source>
+        <translation>Poudre et étalonnage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conditions at the Zero</source>
+        <translation>Conditions du zéro</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Drag Model</source>
         <translation>Modèle de traînée</translation>
     </message>
@@ -2152,16 +2488,16 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
     </message>
     <message>
         <location line="+3"/>
-        <source>With the G1 drag table, the coefficient of the band that holds the bullet&apos;s velocity instead of the one coefficient</source>
-        <translation>Avec la table de traînée G1, le coefficient de la plage où se trouve la vitesse de la balle au lieu du coefficient unique</translation>
+        <source>With the G1 drag table the bullet&apos;s bands, with the G7 table a rifle&apos;s own G7 bands: the coefficient of the band that holds the bullet&apos;s velocity instead of the one coefficient</source>
+        <translation>Avec la table de traînée G1, les plages de la balle&#xa0;; avec la table G7, les plages G7 propres à une arme&#xa0;: le coefficient de la plage où se trouve la vitesse de la balle au lieu du coefficient unique</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+86"/>
         <source>Measured: %1</source>
         <translation>Mesurée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+41"/>
         <source>Load Drag Curve</source>
         <translation>Charger une courbe de traînée</translation>
     </message>
@@ -2171,7 +2507,7 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Courbes de traînée (*.csv *.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+50"/>
         <source>Look up in Table (the Find button) shows a bullet&apos;s coefficients here.</source>
         <translation>Chercher dans la table (le bouton Chercher) montre ici les coefficients d’une balle.</translation>
     </message>
@@ -2191,7 +2527,12 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>CB G7&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>G7 velocity bands of the rifle: %1</source>
+        <translation>Plages de vitesse G7 de l’arme&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>G1 velocity bands: %1</source>
         <translation>Plages de vitesse G1&#xa0;: %1</translation>
     </message>
@@ -2226,7 +2567,7 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Le vol est intégré sur la courbe mesurée «&#xa0;%1&#xa0;»&#xa0;; le coefficient la met à l’échelle, comme une valeur G7 la table G7.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>sectional density</source>
         <translation>densité sectionnelle</translation>
     </message>
@@ -2251,7 +2592,7 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>La bibliothèque d’armes n’est pas disponible.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>rifle</source>
         <translation>arme</translation>
     </message>
@@ -2266,9 +2607,44 @@ Calculez d’abord la trajectoire (menu Calcul, ou le bouton Trajet), puis expor
         <translation>Ouvrir une arme</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+81"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>«&#xa0;%1&#xa0;» reste %2 tant que le graphique contient des courbes à cette distance&#xa0;; la valeur %3 de l’arme pourra être saisie une fois le graphique effacé.</translation>
+    </message>
+    <message>
+        <location filename="../src/trajectory_window/form1earth.cpp" line="+59"/>
+        <source>Spin, Earth and Cant</source>
+        <translation>Rotation, Terre et dévers</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Winds Along the Range</source>
+        <translation>Vents le long du tir</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>right</source>
+        <translation>dr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>left</source>
+        <translation>g.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>air at the muzzle only</source>
+        <translation>air à la bouche seulement</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hold the muzzle&apos;s air over the whole flight, as solvers without the air along the path do</source>
+        <translation>Garder l’air de la bouche sur tout le vol, comme les calculateurs sans air le long de la trajectoire</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The closed form ignores these: choose a drag table on the &quot;Ballistics Model&quot; tab to fly them</source>
+        <translation>La forme fermée les ignore&#xa0;: choisissez une table de traînée dans l’onglet «&#xa0;Modèle&#xa0;» pour les prendre en compte</translation>
     </message>
 </context>
 <context>
@@ -2473,12 +2849,12 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>pouces</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Trajectory table</source>
         <translation>Table de tir</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Korvane %1</source>
         <translation>Korvane %1</translation>
     </message>
@@ -2608,7 +2984,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Unité du clic</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Range Card</source>
         <translation>Fiche de tir</translation>
     </message>
@@ -2618,18 +2994,18 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Cible, %1&#xa0;: %2 mph, %3 m/s</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+107"/>
         <source>Card rows</source>
         <translation>Lignes</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+119"/>
+        <location line="+118"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 yards whatever the table&apos;s interval</source>
         <translation>Les lignes de la fiche&#xa0;: chaque ligne de la table, ou tous les 50 ou 100 yards quel que soit le pas de la table</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-114"/>
         <source>PDF page</source>
         <translation>Page PDF</translation>
     </message>
@@ -2639,7 +3015,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>La page d’Exporter la fiche de tir en PDF&#xa0;: une feuille avec la table de tir, ou une fiche de poche</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+103"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 metres whatever the table&apos;s interval</source>
         <translation>Les lignes de la fiche&#xa0;: chaque ligne de la table, ou tous les 50 ou 100 mètres quel que soit le pas de la table</translation>
     </message>
@@ -2654,7 +3030,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>Calculer la trajectoire (le bouton Trajet) remplit la fiche à partir de la table.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+38"/>
         <source>%1 a click; %2</source>
         <translation>%1 par clic&#xa0;; %2</translation>
     </message>
@@ -2669,7 +3045,7 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <translation>La valeur du clic doit être %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+38"/>
         <source>Rows at the listed ranges: %1 yds</source>
         <translation>Lignes aux distances listées&#xa0;: %1 yd</translation>
     </message>
@@ -2780,6 +3156,144 @@ Réinstallez Korvane, ou recopiez Tavrin.hlp à côté du programme.</translatio
         <location line="+18"/>
         <source>Version</source>
         <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>trajectorywindow::TruingWindow</name>
+    <message>
+        <location filename="../src/trajectory_window/truingwindow.cpp" line="+38"/>
+        <source>True to the range</source>
+        <translation>Étalonner au stand</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>At each distance, the come-up that hit, in the rifle&apos;s conditions of the main window; the velocity there if it was measured.</source>
+        <translation>À chaque distance, la hausse qui a touché, dans les conditions de l’arme de la fenêtre principale&#xa0;; la vitesse à cette distance si elle a été mesurée.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>&amp;Fit</source>
+        <translation>A&amp;juster</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Apply to the rifle</source>
+        <translation>&amp;Appliquer à l’arme</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Distance, m</source>
+        <translation>Distance, m</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Distance, yd</source>
+        <translation>Distance, yd</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Come-up</source>
+        <translation>Hausse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity, m/s</source>
+        <translation>Vitesse, m/s</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Velocity, ft/s</source>
+        <translation>Vitesse, ft/s</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error before, MOA</source>
+        <translation>Écart avant, MOA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error after, MOA</source>
+        <translation>Écart après, MOA</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MOA</source>
+        <translation>MOA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MIL</source>
+        <translation>MIL</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>&quot;%1&quot; of row %2 must hold a distance.</source>
+        <translation>«&#xa0;%1&#xa0;» de la ligne %2 doit contenir une distance.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;Come-up&quot; of row %1 must hold the come-up that hit.</source>
+        <translation>«&#xa0;Hausse&#xa0;» de la ligne %1 doit contenir la hausse qui a touché.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; of row %2 must hold a velocity, or nothing.</source>
+        <translation>«&#xa0;%1&#xa0;» de la ligne %2 doit contenir une vitesse, ou rien.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>%1 m/s</source>
+        <translation>%1 m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 ft/s</source>
+        <translation>%1 ft/s</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 at Mach %2</source>
+        <translation>%1 à Mach %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muzzle velocity: %1 before, %2 after. Drag factors: %3.</source>
+        <translation>Vitesse initiale&#xa0;: %1 avant, %2 après. Facteurs de traînée&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>none, every observation at Mach 1.2 or faster</source>
+        <translation>aucun, chaque observation à Mach 1,2 ou plus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The rifle&apos;s boxes have changed since the fit: press Fit again.</source>
+        <translation>Les cases de l’arme ont changé depuis l’ajustement&#xa0;: appuyez de nouveau sur Ajuster.</translation>
     </message>
 </context>
 <context>

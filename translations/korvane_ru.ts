@@ -407,7 +407,7 @@ Nothing was saved. Choose another folder or file name.</source>
 Ничего не сохранено. Выберите другую папку или другое имя файла.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+73"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+75"/>
         <source>Trajectory</source>
         <translation>Траектория</translation>
     </message>
@@ -517,6 +517,11 @@ Nothing was saved. Choose another folder or file name.</source>
         <translation>Рассчитать &amp;траекторию</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>True to the &amp;range...</source>
+        <translation>Калибровка по &amp;стрельбе...</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Ballistics Coefficient</source>
         <translation>&amp;Коэффициент</translation>
@@ -567,7 +572,7 @@ Nothing was saved. Choose another folder or file name.</source>
         <translation>Справка по Korvane</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Exit</source>
         <translation>Выход</translation>
     </message>
@@ -625,6 +630,61 @@ Nothing was saved. Choose another folder or file name.</source>
         <location line="+4"/>
         <source>%1 from %2 ft/s</source>
         <translation>%1 от %2 фут/с</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Empty: the powder is at the air&apos;s temperature</source>
+        <translation>Пусто: порох имеет температуру воздуха</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The powder&apos;s temperature when the muzzle velocity was chronographed</source>
+        <translation>Температура пороха, при которой начальная скорость была измерена хронографом</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ft/s per °F, as 1.2, or % of the muzzle velocity per 15 °C, as 0.9%</source>
+        <translation>фут/с на °F, например 1.2, или % начальной скорости на 15 °C, например 0.9%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Up to ten °F:ft/s pairs, as 20:2650,70:2700,100:2735: the velocity follows the powder&apos;s temperature</source>
+        <translation>До десяти пар °F:фут/с, например 20:2650,70:2700,100:2735: скорость следует за температурой пороха</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mach:factor pairs on the drag, set by Calculate &gt; True to the range; empty: untrued</source>
+        <translation>Пары Мах:множитель для сопротивления, задаются через Расчёт &gt; Калибровка по стрельбе; пусто: без калибровки</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The air&apos;s temperature when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>Температура воздуха при пристрелке; пусто: сегодняшняя</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The barometer when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>Давление при пристрелке; пусто: сегодняшнее</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The humidity when the rifle was zeroed; empty: today&apos;s</source>
+        <translation>Влажность при пристрелке; пусто: сегодняшняя</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Where the rifle was zeroed; empty: today&apos;s elevation. It counts where the barometer is 0, the standard air&apos;s</source>
+        <translation>Где была пристрелка; пусто: сегодняшняя высота. Она учитывается, где давление 0 — давление стандартной атмосферы</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>How far above the aim the zero hit at the sight-in distance; below it: negative</source>
+        <translation>Насколько выше точки прицеливания было попадание при пристрелке на её дистанции; ниже: отрицательное</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>How far right of the aim the zero hit at the sight-in distance; left of it: negative</source>
+        <translation>Насколько правее точки прицеливания было попадание при пристрелке на её дистанции; левее: отрицательное</translation>
     </message>
     <message>
         <location filename="../src/trajectory_window/riflefiles.cpp" line="+20"/>
@@ -861,7 +921,7 @@ Type its maker&apos;s G7 figure into the G7 Coef column, or choose another drag 
 Введите значение G7 от производителя в столбец «БК G7» или выберите другую модель сопротивления на вкладке «Баллистическая модель».</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>a new bullet</source>
         <translation>новая пуля</translation>
     </message>
@@ -879,7 +939,7 @@ Type its maker&apos;s G7 figure into the G7 Coef column, or choose another drag 
         <translation>Здесь пусто. Файл открыт только для чтения, поэтому строку добавить нельзя; Korvane сообщил причину при открытии файла.</translation>
     </message>
     <message>
-        <location filename="../src/bullet_data/findcoeff.cpp" line="-389"/>
+        <location filename="../src/bullet_data/findcoeff.cpp" line="-390"/>
         <location filename="../src/bullet_data/frmcommammo.cpp" line="-31"/>
         <source>Brand</source>
         <translation>Марка</translation>
@@ -1375,6 +1435,186 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     </message>
     <message>
         <location line="+1"/>
+        <source>Twist, in per turn</source>
+        <translation>Шаг нарезов, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Twist direction</source>
+        <translation>Направл. нарезов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bullet diameter, in</source>
+        <translation>Диаметр пули, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bullet length, in</source>
+        <translation>Длина пули, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Latitude, °</source>
+        <translation>Широта, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Direction of fire, °</source>
+        <translation>Азимут стрельбы, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cant, °</source>
+        <translation>Завал оружия, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second wind from, yds</source>
+        <translation>2-й ветер от, ярд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second wind from, m</source>
+        <translation>2-й ветер от, м</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second wind, mph</source>
+        <translation>2-й ветер, миль/ч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second wind, m/s</source>
+        <translation>2-й ветер, м/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second wind angle, °</source>
+        <translation>Угол 2-го ветра, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third wind from, yds</source>
+        <translation>3-й ветер от, ярд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third wind from, m</source>
+        <translation>3-й ветер от, м</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third wind, mph</source>
+        <translation>3-й ветер, миль/ч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third wind, m/s</source>
+        <translation>3-й ветер, м/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third wind angle, °</source>
+        <translation>Угол 3-го ветра, °</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Air</source>
+        <translation>Воздух</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Powder temperature, °F</source>
+        <translation>Температура пороха, °F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Powder temperature, °C</source>
+        <translation>Температура пороха, °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity measured at, °F</source>
+        <translation>V0 измерена при, °F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity measured at, °C</source>
+        <translation>V0 измерена при, °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Powder sensitivity</source>
+        <translation>Термочувствительность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity by powder temperature</source>
+        <translation>V0 по температуре пороха</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Truing factors</source>
+        <translation>Калибровочные множители</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero temperature, °F</source>
+        <translation>Температура пристрелки, °F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero temperature, °C</source>
+        <translation>Температура пристрелки, °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero barometer, in Hg</source>
+        <translation>Давл. пристр., дюйм рт. ст.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero barometer, hPa</source>
+        <translation>Давление пристрелки, гПа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero humidity, %</source>
+        <translation>Влажность пристрелки, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero elevation, ft</source>
+        <translation>Высота пристрелки, фут</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero elevation, m</source>
+        <translation>Высота пристрелки, м</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit above aim, in</source>
+        <translation>Пристрелка выше, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit above aim, cm</source>
+        <translation>Пристрелка выше, см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit right of aim, in</source>
+        <translation>Пристрелка правее, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zero hit right of aim, cm</source>
+        <translation>Пристрелка правее, см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Distance,   yards</source>
         <translation>Дист.,   ярд</translation>
     </message>
@@ -1540,6 +1780,36 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
     </message>
     <message>
         <location line="+1"/>
+        <source>Spin drift, in</source>
+        <translation>Деривация, дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spin drift, cm</source>
+        <translation>Деривация, см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coriolis drift, in</source>
+        <translation>Кориолис гор., дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coriolis drift, cm</source>
+        <translation>Кориолис гор., см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coriolis rise, in</source>
+        <translation>Кориолис верт., дюйм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coriolis rise, cm</source>
+        <translation>Кориолис верт., см</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Closed form, G1 power law</source>
         <translation>Замкнутая форма (G1)</translation>
     </message>
@@ -1577,6 +1847,11 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
         <location line="+1"/>
         <source>Curve table</source>
         <translation>Таблица кривой</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, trued</source>
+        <translation>, с калибровкой</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1752,7 +2027,7 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
 <context>
     <name>graphing::frmGraph</name>
     <message>
-        <location filename="../src/graphing/frmgraph.cpp" line="+43"/>
+        <location filename="../src/graphing/frmgraph.cpp" line="+61"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -1782,19 +2057,25 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
         <translation>&amp;Очистить график</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+1"/>
+        <location line="+544"/>
+        <source>Drift</source>
+        <translation>Снос</translation>
+    </message>
+    <message>
+        <location line="-477"/>
         <source>Form2</source>
         <translation>Form2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <location line="+26"/>
         <source>Bullet Height vs Distance Traveled</source>
         <translation>Высота пули в зависимости от пройденной дистанции</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+40"/>
+        <location line="+32"/>
         <source>Distance, yds</source>
         <translation>Дист., ярд</translation>
     </message>
@@ -1814,7 +2095,7 @@ Click a load in the grid (or type one on the line marked *), then choose Use.</s
         <translation>О т к л о н е н и е ,  д ю й м ы </translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+109"/>
         <source>The maximum no. of plots is
 four per graph!</source>
         <translation>На графике не больше
@@ -1835,7 +2116,7 @@ Choose Clear Graph in the graph window to plot in imperial units.</source>
 Выберите «Очистить график» в окне графика, чтобы строить в имперских единицах.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>This line has no heights to draw.</source>
         <translation>У этой кривой нет высот для построения.</translation>
     </message>
@@ -1852,7 +2133,7 @@ Clear the graph to plot it.</source>
         <translation>У этой кривой есть высоты, которые нельзя построить.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+271"/>
         <source>Korvane could not capture the graph window, so nothing was printed.</source>
         <translation>Korvane не смог снять изображение окна графика, поэтому ничего не напечатано.</translation>
     </message>
@@ -1949,7 +2230,7 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Внешняя баллистика ...... F1 — справка</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+104"/>
         <source>Fill in the bullet, then press Enter to calculate.</source>
         <translation>Заполните данные пули и нажмите Enter для расчёта.</translation>
     </message>
@@ -1960,12 +2241,12 @@ This run starts with the defaults, and what it remembers is forgotten when it en
     </message>
     <message>
         <location line="+1"/>
-        <location line="+116"/>
+        <location line="+127"/>
         <source>Trajectory Table</source>
         <translation>Таблица</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-120"/>
         <source>Range Card</source>
         <translation>Карточка</translation>
     </message>
@@ -1975,12 +2256,12 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Модель</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-194"/>
         <source>Point Blank Range, yd</source>
         <translation>Прям. выстрел, ярд</translation>
     </message>
     <message>
-        <location line="+422"/>
+        <location line="+473"/>
         <source>The graph window holds this distance while it shows its lines. Exit or Clear Graph in the graph window frees it.</source>
         <translation>Окно графика удерживает эту дистанцию, пока показывает свои кривые. «Выход» или «Очистить график» в окне графика освобождают её.</translation>
     </message>
@@ -2005,22 +2286,67 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>&amp;Метрические (м, м/с, г, см)</translation>
     </message>
     <message>
-        <location line="-443"/>
+        <location line="-494"/>
         <source>Point Blank Range, m</source>
         <translation>Прям. выстрел, м</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+199"/>
+        <source>Rifle and Earth</source>
+        <translation>Винтовка и Земля</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Powder</source>
+        <translation>Порох</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zero</source>
+        <translation>Пристрелка</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Hit probability</source>
         <translation>Вероятность попадания</translation>
     </message>
     <message>
-        <location line="+498"/>
+        <location line="+122"/>
+        <source>stable</source>
+        <translation>достаточная</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>marginal</source>
+        <translation>на грани</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unstable: the bullet will tumble</source>
+        <translation>недостаточная: пуля будет кувыркаться</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stability factor: %1, %2</source>
+        <translation>Устойчивость: %1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Aerodynamic jump, MOA: %1</source>
+        <translation>Аэродин. скачок, MOA: %1</translation>
+    </message>
+    <message>
+        <location line="+330"/>
+        <source>Trued: Calculate to see the trued table.</source>
+        <translation>Откалибровано: нажмите «Рассчитать», чтобы увидеть откалиброванную таблицу.</translation>
+    </message>
+    <message>
+        <location line="+104"/>
         <source>%1 m/s</source>
         <translation>%1 м/с</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1 ft/s</source>
         <translation>%1 фут/с</translation>
     </message>
@@ -2045,7 +2371,7 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Показанная таблица: %1, строк: %2</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+81"/>
         <source>The ballistics coefficient window is not available yet.</source>
         <translation>Окно баллистического коэффициента пока недоступно.</translation>
     </message>
@@ -2070,7 +2396,7 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Окно «О программе» пока недоступно.</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="+14"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="+80"/>
         <source>Drag model</source>
         <translation>Модель</translation>
     </message>
@@ -2090,7 +2416,7 @@ This run starts with the defaults, and what it remembers is forgotten when it en
         <translation>Влажность, %</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1.cpp" line="+85"/>
+        <location filename="../src/trajectory_window/form1.cpp" line="+95"/>
         <source>There is no %1 to export yet.
 Calculate Trajectory first (menu Calculate, or the Path button), then export it.</source>
         <translation>Экспортировать пока нечего (%1).
@@ -2122,7 +2448,17 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Пуля %1 гран, баллистический коэффициент %2</translation>
     </message>
     <message>
-        <location filename="../src/trajectory_window/form1model.cpp" line="-20"/>
+        <location filename="../src/trajectory_window/form1model.cpp" line="-87"/>
+        <source>Powder and Truing</source>
+        <translation>Порох и калибровка</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conditions at the Zero</source>
+        <translation>Условия пристрелки</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Drag Model</source>
         <translation>Модель сопротивления</translation>
     </message>
@@ -2153,16 +2489,16 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
     </message>
     <message>
         <location line="+3"/>
-        <source>With the G1 drag table, the coefficient of the band that holds the bullet&apos;s velocity instead of the one coefficient</source>
-        <translation>С таблицей G1 — коэффициент диапазона, в который попадает скорость пули, вместо одного коэффициента</translation>
+        <source>With the G1 drag table the bullet&apos;s bands, with the G7 table a rifle&apos;s own G7 bands: the coefficient of the band that holds the bullet&apos;s velocity instead of the one coefficient</source>
+        <translation>С таблицей G1 — диапазоны пули, с таблицей G7 — собственные диапазоны G7 винтовки: коэффициент диапазона, в который попадает скорость пули, вместо одного коэффициента</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+86"/>
         <source>Measured: %1</source>
         <translation>Измеренная: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+41"/>
         <source>Load Drag Curve</source>
         <translation>Загрузка кривой сопротивления</translation>
     </message>
@@ -2172,7 +2508,7 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Кривые сопротивления (*.csv *.txt);;Все файлы (*)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+50"/>
         <source>Look up in Table (the Find button) shows a bullet&apos;s coefficients here.</source>
         <translation>«Найти в таблице» (кнопка «Найти») показывает здесь коэффициенты пули.</translation>
     </message>
@@ -2192,7 +2528,12 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>БК G7: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>G7 velocity bands of the rifle: %1</source>
+        <translation>Диапазоны скорости G7 винтовки: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>G1 velocity bands: %1</source>
         <translation>Диапазоны скорости G1: %1</translation>
     </message>
@@ -2227,7 +2568,7 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Полёт интегрируется по измеренной кривой «%1»; коэффициент масштабирует её, как значение G7 — таблицу G7.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>sectional density</source>
         <translation>поперечная нагрузка</translation>
     </message>
@@ -2252,7 +2593,7 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Библиотека винтовок недоступна.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>rifle</source>
         <translation>винтовка</translation>
     </message>
@@ -2267,9 +2608,44 @@ Calculate Trajectory first (menu Calculate, or the Path button), then export it.
         <translation>Открыть винтовку</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+81"/>
         <source>&quot;%1&quot; stays %2 while the graph holds lines at that distance; the rifle&apos;s %3 can be typed once the graph is cleared.</source>
         <translation>«%1» остаётся %2, пока на графике есть кривые на эту дистанцию; значение винтовки %3 можно будет ввести после очистки графика.</translation>
+    </message>
+    <message>
+        <location filename="../src/trajectory_window/form1earth.cpp" line="+59"/>
+        <source>Spin, Earth and Cant</source>
+        <translation>Вращение, Земля и завал</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Winds Along the Range</source>
+        <translation>Ветер по дистанции</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>right</source>
+        <translation>пр.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>left</source>
+        <translation>лев.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>air at the muzzle only</source>
+        <translation>воздух только у дула</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hold the muzzle&apos;s air over the whole flight, as solvers without the air along the path do</source>
+        <translation>Считать воздух у дула одинаковым на всём полёте, как калькуляторы без учёта воздуха вдоль траектории</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The closed form ignores these: choose a drag table on the &quot;Ballistics Model&quot; tab to fly them</source>
+        <translation>Замкнутая форма их не учитывает: выберите таблицу сопротивления на вкладке «Модель», чтобы их учесть</translation>
     </message>
 </context>
 <context>
@@ -2474,12 +2850,12 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>дюймах</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Trajectory table</source>
         <translation>Таблица стрельбы</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Korvane %1</source>
         <translation>Korvane %1</translation>
     </message>
@@ -2609,7 +2985,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Единица клика</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Range Card</source>
         <translation>Карточка</translation>
     </message>
@@ -2619,18 +2995,18 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Цель %1: %2 миль/ч, %3 м/с</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+107"/>
         <source>Card rows</source>
         <translation>Строки</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+119"/>
+        <location line="+118"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 yards whatever the table&apos;s interval</source>
         <translation>Строки карточки: каждая строка таблицы или каждые 50 или 100 ярдов при любом шаге таблицы</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-114"/>
         <source>PDF page</source>
         <translation>Лист PDF</translation>
     </message>
@@ -2640,7 +3016,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Страница для «Экспорт карточки стрельбы в PDF»: лист с таблицей стрельбы или карточка для кармана</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+103"/>
         <source>The card&apos;s rows: every row of the table, or every 50 or 100 metres whatever the table&apos;s interval</source>
         <translation>Строки карточки: каждая строка таблицы или каждые 50 или 100 метров при любом шаге таблицы</translation>
     </message>
@@ -2655,7 +3031,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>«Рассчитать траекторию» (кнопка «Путь») заполняет карточку по таблице.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+38"/>
         <source>%1 a click; %2</source>
         <translation>%1 на клик; %2</translation>
     </message>
@@ -2670,7 +3046,7 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <translation>Цена клика должна быть %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+38"/>
         <source>Rows at the listed ranges: %1 yds</source>
         <translation>Строки на заданных дистанциях: %1 ярд</translation>
     </message>
@@ -2781,6 +3157,144 @@ Reinstall Korvane, or copy Tavrin.hlp back beside the program.</source>
         <location line="+18"/>
         <source>Version</source>
         <translation>Версия</translation>
+    </message>
+</context>
+<context>
+    <name>trajectorywindow::TruingWindow</name>
+    <message>
+        <location filename="../src/trajectory_window/truingwindow.cpp" line="+38"/>
+        <source>True to the range</source>
+        <translation>Калибровка по стрельбе</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>At each distance, the come-up that hit, in the rifle&apos;s conditions of the main window; the velocity there if it was measured.</source>
+        <translation>Для каждой дистанции — поправка, с которой было попадание, в условиях винтовки из главного окна; скорость там, если её измеряли.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>&amp;Fit</source>
+        <translation>&amp;Подогнать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Apply to the rifle</source>
+        <translation>При&amp;менить</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Distance, m</source>
+        <translation>Дист., м</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Distance, yd</source>
+        <translation>Дист., ярд</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Come-up</source>
+        <translation>Поправка</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity, m/s</source>
+        <translation>Скор., м/с</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Velocity, ft/s</source>
+        <translation>Скор., фут/с</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error before, MOA</source>
+        <translation>Откл. до, MOA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error after, MOA</source>
+        <translation>Откл. после, MOA</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MOA</source>
+        <translation>MOA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MIL</source>
+        <translation>MIL</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>cm</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>in</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>&quot;%1&quot; of row %2 must hold a distance.</source>
+        <translation>Поле «%1» в строке %2 должно содержать дистанцию.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;Come-up&quot; of row %1 must hold the come-up that hit.</source>
+        <translation>Поле «Поправка» в строке %1 должно содержать поправку, с которой было попадание.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; of row %2 must hold a velocity, or nothing.</source>
+        <translation>Поле «%1» в строке %2 должно содержать скорость или быть пустым.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>%1 m/s</source>
+        <translation>%1 м/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 ft/s</source>
+        <translation>%1 фут/с</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 at Mach %2</source>
+        <translation>%1 при M %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muzzle velocity: %1 before, %2 after. Drag factors: %3.</source>
+        <translation>Начальная скорость: %1 до, %2 после. Множители сопротивления: %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>none, every observation at Mach 1.2 or faster</source>
+        <translation>нет, все наблюдения при M 1,2 и выше</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The rifle&apos;s boxes have changed since the fit: press Fit again.</source>
+        <translation>Поля винтовки изменились после подгонки: нажмите «Подогнать» ещё раз.</translation>
     </message>
 </context>
 <context>

@@ -98,7 +98,8 @@ void TestAccessKeys::eachKeyOnceInAMenuAndAWindow()
     hostile::Program program;
     QVERIFY(program.ok());
     QStringList faults;
-    for (const char* name : {"Form1", "frmBallCoef", "FindCoeff", "frmLoads", "frmCommAmmo", "frmGraph"}) {
+    for (const char* name : {"Form1", "frmBallCoef", "FindCoeff", "frmLoads", "frmCommAmmo", "frmGraph",
+                             "frmTruing", "frmRifleLibrary"}) {
         QWidget* window = toolkit::window(QString::fromLatin1(name));
         QVERIFY2(window, name);
         for (const QString& clash : clashes(windowCaptions(window)))

@@ -163,6 +163,11 @@ int main(int argc, char** argv)
         QWidget* graph = toolkit::window(QStringLiteral("frmGraph"));
         both(graph, folder, QStringLiteral("graph"), graph->size() * 3 / 2);
     }
+    main->findChild<QAction*>(QStringLiteral("mnuCalculateTrue"))->trigger();
+    if (QWidget* truing = toolkit::existingWindow(QStringLiteral("frmTruing"))) {
+        both(truing, folder, QStringLiteral("truing"), {});
+        truing->hide();
+    }
     both(toolkit::window(QStringLiteral("SplashForm")), folder, QStringLiteral("about"), {});
     for (const QString& text : messages.texts())
         qInfo("message: %s", qPrintable(text));

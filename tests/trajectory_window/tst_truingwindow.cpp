@@ -37,6 +37,12 @@ double readBack(const QString& text)
     return QLocale().toDouble(text);
 }
 
+// The truing window's own text as the run's language shows it.
+QString truingText(const char* english)
+{
+    return testsupport::shown("trajectorywindow::TruingWindow", english);
+}
+
 } // namespace
 
 class TestTruingWindow : public QObject {
@@ -105,7 +111,7 @@ QWidget* TestTruingWindow::openTruing()
 {
     m_form->findChild<QAction*>(QStringLiteral("mnuCalculateTrue"))->trigger();
     QWidget* truing = toolkit::existingWindow(QStringLiteral("frmTruing"));
-    if (truing && truing->windowTitle() != QStringLiteral("True to the range"))
+    if (truing && truing->windowTitle() != truingText("True to the range"))
         return nullptr;
     return truing;
 }
@@ -162,18 +168,20 @@ void TestTruingWindow::observationsThatDoNotRead_data()
     QTest::addColumn<QString>("comeUp");
     QTest::addColumn<QString>("velocity");
     QTest::addColumn<QString>("message");
-    QTest::newRow("distance in words") << "far"
-                                       << "10"
-                                       << ""
-                                       << "\"Distance, yd\" of row 1 must hold a distance.";
-    QTest::newRow("come-up missing") << "600"
-                                     << ""
-                                     << ""
-                                     << "\"Come-up\" of row 1 must hold the come-up that hit.";
+    QTest::newRow("distance in words")
+        << "far"
+        << "10"
+        << "" << truingText("\"%1\" of row %2 must hold a distance.").arg(truingText("Distance, yd")).arg(1);
+    QTest::newRow("come-up missing")
+        << "600"
+        << ""
+        << "" << truingText("\"Come-up\" of row %1 must hold the come-up that hit.").arg(1);
     QTest::newRow("velocity with a unit") << "600"
                                           << "14"
                                           << "1900 fps"
-                                          << "\"Velocity, ft/s\" of row 1 must hold a velocity, or nothing.";
+                                          << truingText("\"%1\" of row %2 must hold a velocity, or nothing.")
+                                                 .arg(truingText("Velocity, ft/s"))
+                                                 .arg(1);
     QTest::newRow("only past Mach 1.2")
         << "1900"
         << "80"
@@ -211,7 +219,7 @@ void TestTruingWindow::boxesChangedSinceTheFit()
     type(m_form, QStringLiteral("txtBulWt"), QStringLiteral("150"));
     QTest::mouseClick(child<QPushButton>(truing, QStringLiteral("cmdApply")), Qt::LeftButton);
     QCOMPARE(m_messages->texts(),
-             QStringList{"The rifle's boxes have changed since the fit: press Fit again."});
+             QStringList{truingText("The rifle's boxes have changed since the fit: press Fit again.")});
     QCOMPARE(child<QLineEdit>(m_form, QStringLiteral("txtMuzVel"))->text(), QStringLiteral("2800"));
 }
 
