@@ -296,8 +296,13 @@ void writeTrailer(const TableOut& c, const TrajectoryInputs& before, std::ostrea
 {
     const TrailerWords& words = c.units == engine::Units::Metric ? metricTrailer : imperialTrailer;
     out << '\n' << words.pointBlankRange << c.pointBlankText.value_or("") << '\n';
-    if (c.table->model != engine::DragModel::ClosedForm)
-        out << "Drag model: " << engine::tableModelTitle(*c.table) << '\n';
+    if (c.table->model != engine::DragModel::ClosedForm) {
+        out << "Drag model: " << engine::tableModelTitle(*c.table);
+        // A curve is named, as two curves flown side by side would otherwise read alike.
+        if (c.table->model == engine::DragModel::Measured && c.inputs->Curve.measured)
+            out << " (" << engine::printableText(c.inputs->Curve.measured->name()) << ')';
+        out << '\n';
+    }
     for (const std::string& line : engine::spinLines(*c.table))
         out << line << '\n';
     if (c.inputs->AtmPress != before.AtmPress)

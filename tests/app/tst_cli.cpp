@@ -1317,6 +1317,11 @@ void TestCli::dragCurve()
     QCOMPARE(o["model"].toString(), QStringLiteral("curve"));
     QVERIFY(sameDoubles(o["TrajPath"].toArray(), t.TrajPath));
     QVERIFY(sameDoubles(o["TrajVel"].toArray(), t.TrajVel));
+    // The text names the curve flown: its radar data's name, or its file's.
+    const Run text = runCli(QStringList(base) << "--DragCurve" << path << args);
+    const QString name = bytes.startsWith("BRL") ? QStringLiteral("Match 168") : QStringLiteral("curve");
+    QVERIFY2(QString::fromStdString(text.out).contains("Drag model: Measured drag curve (" + name + ")\n"),
+             text.out.c_str());
 }
 
 void TestCli::textFromFilesIsEscapedOnStandardError_data()
