@@ -284,6 +284,7 @@ private:
     std::vector<QGroupBox*> m_earthFrames;
     QComboBox* m_cboTwistDir = nullptr;
     QCheckBox* m_chkAirAtMuzzle = nullptr;
+    QLabel* m_lblEarthClosedForm = nullptr; // says why the tab is greyed
     QLabel* m_lblSpin = nullptr;
     std::vector<std::pair<engine::BoxId, QLineEdit*>> m_modelBoxes;
     std::vector<std::pair<engine::BoxId, QLabel*>> m_modelLabels;

@@ -63,6 +63,10 @@ void Form1::createEarthTab(QWidget* page)
     winds->setObjectName(QStringLiteral("fraWindZones"));
     m_tabPlacements.append({winds, QRect(360, 2460, 5295, 1380)});
     m_earthFrames = {spin, winds};
+    m_lblEarthClosedForm = new QLabel(page);
+    m_lblEarthClosedForm->setObjectName(QStringLiteral("lblEarthClosedForm"));
+    m_lblEarthClosedForm->setWordWrap(true);
+    m_tabPlacements.append({m_lblEarthClosedForm, QRect(360, 3900, 5295, 420)});
 
     QWidget* previous = nullptr;
     auto place = [&](QGroupBox* frame, const EarthBox& b) {
@@ -115,12 +119,16 @@ void Form1::showEarthTabForModel()
 {
     // The closed form ignores every effect: the boxes keep their texts but say so.
     const bool table = dragModel() != engine::DragModel::ClosedForm;
+    const QString why = table ? QString()
+                              : tr("The closed form ignores these: choose a drag table on the "
+                                   "\"Ballistics Model\" tab to fly them");
     for (QGroupBox* frame : m_earthFrames) {
         frame->setEnabled(table);
-        frame->setToolTip(table ? QString()
-                                : tr("The closed form ignores these: choose a drag table on the "
-                                     "\"Ballistics Model\" tab to fly them"));
+        frame->setToolTip(why);
     }
+    // A tooltip alone is not seen by a user who does not hover over the greyed boxes.
+    m_lblEarthClosedForm->setText(why);
+    m_lblEarthClosedForm->setVisible(!table);
 }
 
 void Form1::earthInputs(engine::TrajectoryInputs& inputs) const

@@ -588,9 +588,12 @@ void TestRifles::wholeFlightOfThe308()
     };
     // The closed form flies none of the tab: it says so.
     auto* spinFrame = child<QGroupBox>("fraSpinEarth");
+    auto* why = child<QLabel>("lblEarthClosedForm");
     QVERIFY(!spinFrame->isEnabled() && !spinFrame->toolTip().isEmpty());
+    QVERIFY(why->isVisibleTo(why->parentWidget()) && why->text() == spinFrame->toolTip());
     child<QComboBox>("cboDragModel")->setCurrentIndex(2);
     QVERIFY(spinFrame->isEnabled() && spinFrame->toolTip().isEmpty());
+    QVERIFY(!why->isVisibleTo(why->parentWidget()));
     const std::pair<const char*, const char*> texts[] = {
         {"txtMuzVel", "2650"},     {"txtBallCoef", "0.223"},   {"txtBulWt", "168"},    {"txtSiteIn", "100"},
         {"txtCrossWindVel", "10"}, {"txtCrossWindAng", "270"}, {"txtFinDist", "1000"}, {"txtDistInt", "100"},
