@@ -9,6 +9,7 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/numberinput.h"
 #include "toolkit/program.h"
+#include "toolkit/settings.h"
 #include "trajectory_window/form1.h"
 #include "trajectory_window/windows.h"
 
@@ -18,7 +19,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -156,10 +159,35 @@ void TestTruingWindow::fitAppliedToTheRifle()
     QVERIFY(!child<QLineEdit>(m_form, QStringLiteral("txtTruing"))->text().isEmpty());
 
     m_form->findChild<QAction*>(QStringLiteral("mnuCalculateTrajectory"))->trigger();
-    QVERIFY2(child<QLabel>(m_form, QStringLiteral("lblStatus"))
-                 ->text()
-                 .startsWith(testsupport::shownEngine("G7 table") + testsupport::shownEngine(", trued")),
-             qPrintable(child<QLabel>(m_form, QStringLiteral("lblStatus"))->text()));
+    const auto namedTrued = [this] {
+        const QString status = child<QLabel>(m_form, QStringLiteral("lblStatus"))->text();
+        return status.startsWith(testsupport::shownEngine("G7 table") + testsupport::shownEngine(", trued"));
+    };
+    QVERIFY(namedTrued());
+
+    // Kept in the library, the trued rifle comes back after a restart with the trued come-up.
+    QTemporaryDir data;
+    toolkit::setUserDataFolder(data.path());
+    const std::vector<double> trued = m_form->table()->TrajPath;
+    QWidget* library = toolkit::window(QStringLiteral("frmRifleLibrary"));
+    toolkit::showWindow(library);
+    library->findChild<QPushButton*>(QStringLiteral("cmdNewRifle"))->click();
+    toolkit::resetWindows();
+    trajectorywindow::registerWindows();
+    m_form = qobject_cast<Form1*>(toolkit::window(QStringLiteral("Form1")));
+    // The day's boxes are today's, not the rifle's: the same day again.
+    type(m_form, QStringLiteral("txtFinDist"), QStringLiteral("1400"));
+    type(m_form, QStringLiteral("txtDistInt"), QStringLiteral("100"));
+    type(m_form, QStringLiteral("txtAtmPress"), typedIn(QStringLiteral("29.92")));
+    auto* use = m_form->findChild<QMenu*>(QStringLiteral("mnuFileUseRifle"));
+    emit use->aboutToShow();
+    QCOMPARE(use->actions().size(), 1);
+    use->actions()[0]->trigger();
+    m_form->findChild<QAction*>(QStringLiteral("mnuCalculateTrajectory"))->trigger();
+    toolkit::setUserDataFolder(QString());
+    QCOMPARE(m_messages->texts(), QStringList());
+    QVERIFY(namedTrued());
+    QCOMPARE(m_form->table()->TrajPath, trued);
 }
 
 void TestTruingWindow::observationsThatDoNotRead_data()
