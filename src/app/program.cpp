@@ -36,6 +36,8 @@ void registerProgramWindows()
     bulletdata::registerWindows();
     // Asked once the main window is on screen: the file's check waits until then.
     trajectorywindow::setBulletLookupCheck([] { return bulletdata::databaseStatus().lookupsOffered(); });
+    // The first picture needs the first tab only; the others are built once it is on screen.
+    trajectorywindow::setHiddenTabsAfterStartUp(true);
     graphing::registerWindows();
     trajectorywindow::setPlotHandler([](int PlotKind, const engine::TrajectoryInputs& inputs,
                                         const QString& CurBulletName, engine::Units units) {

@@ -44,6 +44,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -51,6 +52,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace trajectorywindow {
 
@@ -382,6 +384,19 @@ void setBulletLookupAvailable(bool available)
     setBulletLookupCheck([available] { return available; });
 }
 
+namespace {
+bool& hiddenTabsLater()
+{
+    static bool later = false;
+    return later;
+}
+} // namespace
+
+void setHiddenTabsAfterStartUp(bool later)
+{
+    hiddenTabsLater() = later;
+}
+
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -456,13 +471,8 @@ void Form1::createToolbar()
 void Form1::createKeys()
 {
     // Enter in any input box calculates, as the Path button does, on whichever tab it is.
-    std::vector<QLineEdit*> inputs(m_boxes.begin(), m_boxes.end());
-    inputs.push_back(m_txtHumidity);
-    for (const auto& [id, box] : m_earthBoxes)
-        inputs.push_back(box);
-    for (const auto& [id, box] : m_modelBoxes)
-        inputs.push_back(box);
-    for (QLineEdit* box : inputs)
+    // The hidden tabs' boxes are connected as those tabs are built.
+    for (QLineEdit* box : m_boxes)
         connect(box, &QLineEdit::returnPressed, this, &Form1::mnuCalculateTrajectory_Click);
 
     // The tabs switch from anywhere in the window, a grid included.
@@ -528,35 +538,77 @@ void Form1::createTabs()
     createInputs(bulletData);
     createTableTab(tableTab);
 
+    const auto addPage = [this](const char* name, const QString& title) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromLatin1(name));
+        m_SSTab1->addTab(page, title);
+        return page;
+    };
+    m_hiddenPages.card = addPage("tabRangeCard", tr("Range Card"));
+    m_hiddenPages.model = addPage("tabBallisticsModel", tr("Ballistics Model"));
+    m_hiddenPages.earth = addPage("tabRifleAndEarth", tr("Rifle and Earth"));
+    m_hiddenPages.powder = addPage("tabPowder", tr("Powder"));
+    m_hiddenPages.zero = addPage("tabZero", tr("Zero"));
+    m_hiddenPages.hit = addPage("tabHitProbability", tr("Hit probability"));
+    placeOnTabs();
+    connect(m_SSTab1, &QTabWidget::currentChanged, this, &Form1::SSTab1_Click);
+    if (hiddenTabsLater())
+        toolkit::afterStartUp(this, [this] { ensureHiddenTabs(); });
+    else
+        ensureHiddenTabs();
+}
+
+void Form1::ensureHiddenTabs() const
+{
+    if (!m_hiddenTabsBuilt)
+        const_cast<Form1*>(this)->buildHiddenTabs();
+}
+
+void Form1::buildHiddenTabs()
+{
+    m_hiddenTabsBuilt = true; // the builders below ask too
     // The card's grid shares the trajectory grid's font.
     m_cardTab = new RangeCardTab(m_GridMain->font());
     m_cardTab->setObjectName(QStringLiteral("tabRangeCard"));
-    m_SSTab1->addTab(m_cardTab, tr("Range Card"));
-    for (const RangeCardTab::Placement& p : m_cardTab->placements())
+    replacePage(std::exchange(m_hiddenPages.card, nullptr), m_cardTab);
+    for (const RangeCardTab::Placement& p : m_cardTab->placements()) {
         m_tabPlacements.append({p.widget, p.twips, p.grows});
-    auto* modelTab = new QWidget;
-    modelTab->setObjectName(QStringLiteral("tabBallisticsModel"));
-    m_SSTab1->addTab(modelTab, tr("Ballistics Model"));
-    createModelTab(modelTab);
-    auto* earthTab = new QWidget;
-    earthTab->setObjectName(QStringLiteral("tabRifleAndEarth"));
-    m_SSTab1->addTab(earthTab, tr("Rifle and Earth"));
-    createEarthTab(earthTab);
-    auto* powderTab = new QWidget;
-    powderTab->setObjectName(QStringLiteral("tabPowder"));
-    m_SSTab1->addTab(powderTab, tr("Powder"));
-    auto* zeroTab = new QWidget;
-    zeroTab->setObjectName(QStringLiteral("tabZero"));
-    m_SSTab1->addTab(zeroTab, tr("Zero"));
-    createPowderAndZeroFrames(powderTab, zeroTab);
+        // The columns are spread from the design size, whatever the window's size now.
+        p.widget->resize(
+            toolkit::twipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()).size());
+    }
+    m_cardTab->spreadColumns();
+    createModelTab(m_hiddenPages.model);
+    createEarthTab(m_hiddenPages.earth);
+    createPowderAndZeroFrames(m_hiddenPages.powder, m_hiddenPages.zero);
     m_hitTab = new HitTab;
     m_hitTab->setObjectName(QStringLiteral("tabHitProbability"));
-    m_SSTab1->addTab(m_hitTab, tr("Hit probability"));
+    replacePage(std::exchange(m_hiddenPages.hit, nullptr), m_hitTab);
     m_hitTab->setCardRows([this] { return m_cardTab->cardRowFeet(); });
     connect(m_hitTab, &HitTab::chancesChanged, this,
             [this] { m_cardTab->setHitChances(m_hitTab->result(), m_hitTab->spread()); });
+    // Enter in these tabs' boxes calculates too (createKeys).
+    std::vector<QLineEdit*> inputs{m_txtHumidity};
+    for (const auto& [id, box] : m_earthBoxes)
+        inputs.push_back(box);
+    for (const auto& [id, box] : m_modelBoxes)
+        inputs.push_back(box);
+    for (QLineEdit* box : inputs)
+        connect(box, &QLineEdit::returnPressed, this, &Form1::mnuCalculateTrajectory_Click);
     placeOnTabs();
-    connect(m_SSTab1, &QTabWidget::currentChanged, this, &Form1::SSTab1_Click);
+}
+
+void Form1::replacePage(QWidget* placeholder, QWidget* page)
+{
+    // The tab on show stays on show, and the switch is no switch to the window's handlers.
+    const QSignalBlocker quiet(m_SSTab1);
+    const int index = m_SSTab1->indexOf(placeholder);
+    const int current = m_SSTab1->currentIndex();
+    const QString title = m_SSTab1->tabText(index);
+    m_SSTab1->insertTab(index, page, title);
+    m_SSTab1->removeTab(index + 1);
+    m_SSTab1->setCurrentIndex(current);
+    delete placeholder;
 }
 
 void Form1::createInputs(QWidget* page)
@@ -731,7 +783,6 @@ void Form1::Form_Load()
     // Alignment of the data cells is the model's; widths and the header row are the view's.
     (new ColumnSpreader(m_GridMain, m_GridMain->width()))
         ->setBaseWidths(designWidths(std::span(gridColumns).first(engine::EveryTableColumns)));
-    m_cardTab->spreadColumns();
     m_GridMain->horizontalHeader()->setFixedHeight(toolkit::twipsToPixelsY(headerRowHeight));
     m_SSTab1->setCurrentIndex(0);
     box(FinDist)->setFocus(); // first in the tab order
@@ -756,6 +807,7 @@ void Form1::closeEvent(QCloseEvent* event)
 
 engine::TrajectoryInputs Form1::trajectoryInputs() const
 {
+    ensureHiddenTabs();
     engine::TrajectoryInputs inputs;
     for (const InputSpec& in : inputSpecs)
         inputs.*field(in) = box(boxOf(in))->text().toStdString();
@@ -797,6 +849,7 @@ void Form1::setBulWeight(const QString& vNewValue)
 
 void Form1::setBulletName(const QString& vNewValue)
 {
+    ensureHiddenTabs();
     m_CurBulletName = vNewValue;
     m_lblBullName->setText(vNewValue);
     bulletNamed();
@@ -863,6 +916,8 @@ void Form1::startInRememberedUnits()
     const QString name = toolkit::settings()->value(QStringLiteral("View/units")).toString();
     if (!engine::parseUnits(name.toStdString(), remembered) || remembered == engine::Units::Imperial)
         return;
+    // The hidden tabs take the start's units as they always have: built in imperial, then told.
+    ensureHiddenTabs();
     // A window that opens in metric starts from round metric figures, not converted yards.
     m_units = engine::Units::Metric;
     writeBack(defaultBoxes(m_units));
@@ -874,6 +929,7 @@ void Form1::startInRememberedUnits()
 
 void Form1::setUnits(engine::Units units)
 {
+    ensureHiddenTabs();
     if (units == m_units) {
         nameBoxesInUnits(); // the menu's check mark follows the units even when nothing changes
         return;
@@ -1005,6 +1061,7 @@ void Form1::mnuFileExit_Click()
 
 void Form1::mnuCalculateTrue_Click()
 {
+    ensureHiddenTabs();
     auto* truing = qobject_cast<TruingWindow*>(toolkit::window(QStringLiteral("frmTruing")));
     if (!truing)
         return;
@@ -1024,6 +1081,7 @@ void Form1::mnuCalculateTrue_Click()
 
 void Form1::mnuCalculateTrajectory_Click()
 {
+    ensureHiddenTabs();
     if (m_units == engine::Units::Metric) {
         calculateInMetric();
         return;
@@ -1158,16 +1216,19 @@ void Form1::fitColumns()
 
 std::optional<engine::ClickValue> Form1::clickValue() const
 {
+    ensureHiddenTabs();
     return m_cardTab->clickValue();
 }
 
 const RangeCardModel* Form1::rangeCardModel() const
 {
+    ensureHiddenTabs();
     return m_cardTab->model();
 }
 
 void Form1::SSTab1_Click()
 {
+    ensureHiddenTabs();
     // F1 on the card explains the card; elsewhere the window keeps its help.
     if (m_SSTab1->currentIndex() == rangeCardTab)
         toolkit::setHelpTopic(this, rangeCardHelpTopic);
@@ -1362,6 +1423,7 @@ void Form1::mnuFileExportCSV_Click()
 
 std::optional<engine::ClickValue> Form1::cardToExport()
 {
+    ensureHiddenTabs();
     if (!haveTableToExport(tr("range card")))
         return std::nullopt;
     const std::optional<engine::ClickValue> click = clickValue();

@@ -68,6 +68,12 @@ void setPlotHandler(PlotHandler handler);
 void setBulletLookupCheck(std::function<bool()> available);
 void setBulletLookupAvailable(bool available);
 
+// Whether Form1 builds the contents of its hidden tabs (Range Card, Ballistics Model, Rifle and
+// Earth, Powder, Zero, Hit probability) after the program's first picture rather than at once.
+// The program's start sets it before it makes its windows; anything that needs those tabs
+// earlier builds them first. Off by default: a window made on its own is whole.
+void setHiddenTabsAfterStartUp(bool later);
+
 class Form1 : public QMainWindow, public toolkit::MainWindowPort, public toolkit::DeferredParts {
     Q_OBJECT
 public:
@@ -186,6 +192,12 @@ private:
     void createMenus();
     void createToolbar();
     void createTabs();
+    // Builds the hidden tabs' contents if they are not yet built; every path that reads or
+    // writes them asks first. Const callers may ask: building changes no value the window shows.
+    void ensureHiddenTabs() const;
+    void buildHiddenTabs();
+    // Puts `page` where `placeholder` stands in the tab control and deletes the placeholder.
+    void replacePage(QWidget* placeholder, QWidget* page);
     void createInputs(QWidget* page);
     void createTableTab(QWidget* page);
     void createKeys();
@@ -276,6 +288,17 @@ private:
         Qt::Orientations grows = {};
     };
     QList<TabPlacement> m_tabPlacements;
+    // The hidden tabs' pages, made at once; their contents come with buildHiddenTabs. The card
+    // and hit tabs are their own pages: until then empty pages of their names stand in for them.
+    struct HiddenPages {
+        QWidget* card = nullptr;
+        QWidget* model = nullptr;
+        QWidget* earth = nullptr;
+        QWidget* powder = nullptr;
+        QWidget* zero = nullptr;
+        QWidget* hit = nullptr;
+    } m_hiddenPages;
+    bool m_hiddenTabsBuilt = false;
     RangeCardTab* m_cardTab = nullptr;
     QComboBox* m_cboDragModel = nullptr;
     QLineEdit* m_txtHumidity = nullptr;

@@ -141,6 +141,7 @@ void Form1::earthInputs(engine::TrajectoryInputs& inputs) const
 
 void Form1::writeEarthBack(const engine::TrajectoryInputs& inputs)
 {
+    ensureHiddenTabs();
     for (const auto& [id, edit] : m_earthBoxes) {
         const QString text = QString::fromStdString(inputs.*engine::box(id).field);
         if (edit->text() != text)
@@ -152,6 +153,7 @@ void Form1::writeEarthBack(const engine::TrajectoryInputs& inputs)
 
 void Form1::setBulletDiameter(const QString& inches)
 {
+    ensureHiddenTabs();
     // Only a diameter the table has: a bullet without one keeps what the shooter typed.
     const std::optional<double> d = engine::strictNumber(inches.trimmed().toStdString());
     if (d && *d > 0)

@@ -158,6 +158,7 @@ QLineEdit* Form1::modelBox(engine::BoxId id) const
 
 void Form1::writeModelBoxes(const engine::TrajectoryInputs& inputs)
 {
+    ensureHiddenTabs();
     for (const auto& [id, edit] : m_modelBoxes) {
         const QString text = QString::fromStdString(inputs.*engine::box(id).field);
         if (edit->text() != text)
@@ -276,6 +277,7 @@ void Form1::createModelTab(QWidget* page)
 
 engine::DragModel Form1::dragModel() const
 {
+    ensureHiddenTabs();
     // The "load" item never stays chosen: while its dialog is open the model is the one before.
     return engine::parseDragModel(m_cboDragModel->currentData().toString().toStdString())
         .value_or(m_shownModel);
@@ -293,6 +295,7 @@ engine::CurveInUse Form1::dragCurveInUse() const
 
 bool Form1::loadDragCurve(const QString& path)
 {
+    ensureHiddenTabs();
     const QString shown = QDir::toNativeSeparators(path);
     auto refuse = [&](const std::string& reason) {
         toolkit::showMessage(
@@ -324,6 +327,7 @@ bool Form1::loadDragCurve(const QString& path)
 
 void Form1::offerDragCurve(const engine::CurveInUse& curve)
 {
+    ensureHiddenTabs();
     m_curve = curve;
     const QString key = QString::fromLatin1(engine::dragModelKey(engine::DragModel::Measured));
     int item = m_cboDragModel->findData(key);
@@ -347,6 +351,7 @@ void Form1::offerDragCurve(const engine::CurveInUse& curve)
 
 void Form1::setBulletCoefficients(const QString& G1, const QString& G7, const QString& bands)
 {
+    ensureHiddenTabs();
     m_bulletG1 = G1.trimmed();
     m_bulletG7 = G7.trimmed();
     m_bulletBands = bands.trimmed();

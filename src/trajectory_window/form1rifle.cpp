@@ -96,6 +96,7 @@ void Form1::fillRecentRifles()
 
 engine::Rifle Form1::rifle() const
 {
+    ensureHiddenTabs();
     // As the window holds it, in the user's format; the file is written in the C format.
     engine::Rifle r;
     r.inputs = trajectoryInputs();
@@ -163,6 +164,7 @@ void Form1::takeRifle(const engine::Rifle& r, bool keepDay)
 
 void Form1::applyRifle(const engine::Rifle& r)
 {
+    ensureHiddenTabs();
     // The name first: naming a bullet clears the last lookup's figures, which are not this rifle's.
     setBulletName(QString::fromStdString(r.BulletName));
 

@@ -1,5 +1,6 @@
 // Form1 driven as a user drives it: typing into boxes, clicking toolbar buttons and menu commands,
 // and reading the messages, the grid, the point-blank range, the tabs and the boxes.
+#include "engine/files/riflefile.h"
 #include "engine/output/columns.h"
 #include "engine/read/boxes.h"
 #include "engine/read/checks.h"
@@ -24,6 +25,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -38,6 +40,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -95,6 +98,8 @@ private slots:
     void gridLayout();
     void gridsOfTabsNotYetOpenedWait_data();
     void gridsOfTabsNotYetOpenedWait();
+    void hiddenTabsWaitForTheFirstPicture_data();
+    void hiddenTabsWaitForTheFirstPicture();
     void gridsDrawAsTheStyleDoes_data();
     void gridsDrawAsTheStyleDoes();
 
@@ -620,6 +625,117 @@ void TestForm1::gridsOfTabsNotYetOpenedWait()
     auto* view = m_form->findChild<QTableView*>(grid);
     for (int c = 0; c < designTwips.size(); ++c)
         QCOMPARE(view->columnWidth(c), toolkit::twipsToPixelsX(designTwips[c]));
+    QVERIFY(m_messages->messages().isEmpty());
+}
+
+namespace {
+// What a window holds and shows, name by name: its boxes, choices, ticks, captions and tabs.
+QStringList holdings(QWidget* w)
+{
+    QStringList held;
+    for (auto* box : w->findChildren<QLineEdit*>())
+        held << box->objectName() + QStringLiteral(" = ") + box->text() + QStringLiteral(" | ") +
+                    box->accessibleName();
+    for (auto* list : w->findChildren<QComboBox*>())
+        held << list->objectName() + QStringLiteral(" = ") + list->currentText() +
+                    QStringLiteral(" of %1").arg(list->count());
+    for (auto* tick : w->findChildren<QCheckBox*>())
+        held << tick->objectName() + QStringLiteral(" = %1 %2").arg(tick->isChecked()).arg(tick->isEnabled());
+    for (auto* label : w->findChildren<QLabel*>())
+        if (!label->objectName().isEmpty())
+            held << label->objectName() + QStringLiteral(" = ") + label->text();
+    held.sort();
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    for (int t = 0; t < tabs->count(); ++t)
+        held << tabs->widget(t)->objectName() + QStringLiteral(" = ") + tabs->tabText(t);
+    held << QStringLiteral("on show: %1").arg(tabs->currentIndex());
+    return held;
+}
+
+bool hiddenTabsBuilt(QWidget* w)
+{
+    return w->findChild<QComboBox*>(QStringLiteral("cboDragModel")) &&
+           w->findChild<trajectorywindow::HitTab*>(QStringLiteral("tabHitProbability"));
+}
+} // namespace
+
+// The real start builds the hidden tabs after the first picture; whatever needs them before
+// then builds them first and comes out as in a window made whole at once.
+void TestForm1::hiddenTabsWaitForTheFirstPicture_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("nothing asks: built once on screen") << QString();
+    QTest::newRow("Calculate") << QStringLiteral("calculate");
+    QTest::newRow("a switch of units") << QStringLiteral("metric");
+    QTest::newRow("opening a rifle") << QStringLiteral("rifle");
+    QTest::newRow("opening the card's tab") << QStringLiteral("tab 2");
+    QTest::newRow("opening the last tab") << QStringLiteral("tab 7");
+}
+
+void TestForm1::hiddenTabsWaitForTheFirstPicture()
+{
+    QFETCH(QString, asked);
+    QTemporaryDir dir;
+    const QString rifle = dir.filePath(QStringLiteral("g7.korvane"));
+    {
+        engine::Rifle r = m_form->currentRifle();
+        r.BulletName = "G7 test bullet";
+        r.inputs.DragModel = "G7";
+        r.inputs.Humidity = "40";
+        r.inputs.Twist = "10";
+        r.inputs.PowderTemp = "50";
+        r.ClickValue = "0.1";
+        QFile file(rifle);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(engine::writeRifleFile(r)));
+    }
+    auto ask = [&] {
+        if (asked == QLatin1String("calculate")) {
+            fillStandardCase();
+            trigger(QStringLiteral("mnuCalculateTrajectory"));
+        } else if (asked == QLatin1String("metric")) {
+            m_form->setUnits(engine::Units::Metric);
+        } else if (asked == QLatin1String("rifle")) {
+            QVERIFY(m_form->openRifle(rifle));
+        } else if (asked.startsWith(QLatin1String("tab "))) {
+            m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(asked.mid(4).toInt());
+        }
+        QCoreApplication::processEvents();
+    };
+    // The grids as they stand once both of their tabs have been opened.
+    auto grids = [this] {
+        auto* tabs = m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        for (int t : {1, 2}) {
+            tabs->setCurrentIndex(t);
+            QCoreApplication::processEvents();
+        }
+        return gridShape(m_form, QStringLiteral("GridMain")) + QLatin1Char('\n') +
+               gridShape(m_form, QStringLiteral("GridCard"));
+    };
+    ask();
+    const QStringList whole = holdings(m_form);
+    const QString wholeGrids = grids();
+    toolkit::settings()->remove(QStringLiteral("View/units")); // the next start is imperial again
+
+    trajectorywindow::registerWindows(); // the window above goes
+    trajectorywindow::setHiddenTabsAfterStartUp(true);
+    toolkit::beginStartUp();
+    m_form = qobject_cast<Form1*>(toolkit::prepareWindow(QStringLiteral("Form1")));
+    trajectorywindow::setHiddenTabsAfterStartUp(false);
+    QVERIFY(m_form);
+    QVERIFY(!hiddenTabsBuilt(m_form));
+    QVERIFY(m_form->findChild<QWidget*>(QStringLiteral("tabRangeCard")));
+    QCOMPARE(m_form->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->count(), 8);
+    if (!asked.isEmpty()) {
+        ask();
+        QVERIFY(hiddenTabsBuilt(m_form));
+    }
+    toolkit::showWindow(m_form);
+    toolkit::endStartUp(m_form);
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QTRY_VERIFY(hiddenTabsBuilt(m_form));
+    QCOMPARE(holdings(m_form), whole);
+    QCOMPARE(grids(), wholeGrids);
     QVERIFY(m_messages->messages().isEmpty());
 }
 
