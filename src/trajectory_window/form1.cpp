@@ -14,6 +14,7 @@
 #include "engine/flight/tablemodel.h"
 #include "engine/output/cardsheet.h"
 #include "engine/output/csv.h"
+#include "engine/output/metric.h"
 #include "engine/read/checks.h"
 #include "korvane/version.h"
 #include "toolkit/commands.h"
@@ -921,10 +922,19 @@ void Form1::startInRememberedUnits()
     // A window that opens in metric starts from round metric figures, not converted yards.
     m_units = engine::Units::Metric;
     writeBack(defaultBoxes(m_units));
+    // The other tabs' boxes start from their metric defaults and names too: a powder reference
+    // left at 59 under a °F label was read as 59 °C.
+    engine::TrajectoryInputs others = engine::metricDefaults();
+    for (const engine::BoxRow& b : engine::Boxes)
+        others.*b.field = toolkit::inUserDecimal(QString::fromStdString(others.*b.field)).toStdString();
+    writeEarthBack(others);
+    writeModelBoxes(others);
     m_model->setTable(nullptr, m_units);
     m_cardTab->setUnits(m_units);
     m_hitTab->setUnits(m_units);
     nameBoxesInUnits();
+    nameEarthBoxesInUnits();
+    nameModelBoxesInUnits();
 }
 
 void Form1::setUnits(engine::Units units)

@@ -461,6 +461,12 @@ void TestMetricWindow::rememberedBetweenRuns()
     QCOMPARE(box("txtAtmPress")->text(), QStringLiteral("1013.2"));
     QCOMPARE(label("txtFinDist"), shownEngine("Distance, m"));
     QCOMPARE(header(0), shownEngine("Distance, m"));
+    // The other tabs' boxes start metric too: a powder reference of 59 under a °F label was read
+    // as 59 °C.
+    QCOMPARE(box("txtPowderRefTemp")->text(), QStringLiteral("15"));
+    QCOMPARE(label("txtPowderRefTemp"), shownEngine("Velocity measured at, °C"));
+    QCOMPARE(label("txtZone2From"), shownEngine("Second wind from, m"));
+    QCOMPARE(label("txtZeroTemp"), shownEngine("Zero temperature, °C"));
 }
 
 void TestMetricWindow::cardReportAndCsvInMetric()
