@@ -56,25 +56,25 @@ QString bandsText(const std::vector<engine::BCBand>& bands, engine::Units units)
 }
 
 // The frames of the Powder tab (the powder's and the truing's boxes) and of the Zero tab.
-struct ModelFrameSpec {
+struct ModelFramePlace {
     const char* name;
     QRect twips;
     int labelWidth; // twips; the boxes stand after the labels
 };
-const ModelFrameSpec modelFrameSpecs[] = {
+const ModelFramePlace modelFramePlaces[] = {
     {"fraPowder", QRect(360, 600, 5295, 2175), 2535},
     {"fraZero", QRect(360, 600, 5295, 2535), 2535},
 };
 
 // Their boxes, in their tab order; label and default come from engine::Boxes.
-struct ModelBoxSpec {
+struct ModelBoxPlace {
     engine::BoxId id;
     const char* name;
     int width; // twips
     const char* toolTip;
-    int frame = 0; // in modelFrameSpecs
+    int frame = 0; // in modelFramePlaces
 };
-constexpr ModelBoxSpec modelBoxSpecs[] = {
+constexpr ModelBoxPlace modelBoxPlaces[] = {
     {engine::BoxId::PowderTemp, "txtPowderTemp", 615,
      QT_TRANSLATE_NOOP("Form1", "Empty: the powder is at the air's temperature")},
     {engine::BoxId::PowderRefTemp, "txtPowderRefTemp", 615,
@@ -113,9 +113,9 @@ void Form1::createPowderAndZeroFrames(QWidget* powderPage, QWidget* zeroPage)
 {
     const QString titles[] = {tr("Powder and Truing"), tr("Conditions at the Zero")};
     QWidget* const pages[] = {powderPage, zeroPage};
-    static_assert(std::extent_v<decltype(titles)> == std::size(modelFrameSpecs));
+    static_assert(std::extent_v<decltype(titles)> == std::size(modelFramePlaces));
     std::vector<QGroupBox*> frames;
-    for (const ModelFrameSpec& f : modelFrameSpecs) {
+    for (const ModelFramePlace& f : modelFramePlaces) {
         auto* frame = new QGroupBox(titles[frames.size()], pages[frames.size()]);
         frame->setObjectName(QString::fromLatin1(f.name));
         m_tabPlacements.append({frame, f.twips});
@@ -123,26 +123,26 @@ void Form1::createPowderAndZeroFrames(QWidget* powderPage, QWidget* zeroPage)
     }
     int top = 300;
     QWidget* previous = nullptr;
-    for (std::size_t i = 0; i < std::size(modelBoxSpecs); ++i) {
-        const ModelBoxSpec& spec = modelBoxSpecs[i];
-        const ModelFrameSpec& f = modelFrameSpecs[spec.frame];
-        QGroupBox* frame = frames[static_cast<std::size_t>(spec.frame)];
-        if (i > 0 && modelBoxSpecs[i - 1].frame != spec.frame)
+    for (std::size_t i = 0; i < std::size(modelBoxPlaces); ++i) {
+        const ModelBoxPlace& place = modelBoxPlaces[i];
+        const ModelFramePlace& f = modelFramePlaces[place.frame];
+        QGroupBox* frame = frames[static_cast<std::size_t>(place.frame)];
+        if (i > 0 && modelBoxPlaces[i - 1].frame != place.frame)
             top = 300;
-        const engine::BoxRow& row = engine::box(spec.id);
+        const engine::BoxRow& row = engine::box(place.id);
         auto* label = new QLabel(frame);
-        label->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(spec.name + 3));
+        label->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(place.name + 3));
         auto* edit = new QLineEdit(QString::fromLatin1(row.defaultText), frame);
-        edit->setObjectName(QString::fromLatin1(spec.name));
-        edit->setToolTip(QCoreApplication::translate("Form1", spec.toolTip));
+        edit->setObjectName(QString::fromLatin1(place.name));
+        edit->setToolTip(QCoreApplication::translate("Form1", place.toolTip));
         label->setBuddy(edit);
         toolkit::placeTwips(label, 120, top + 60, f.labelWidth, 255);
-        toolkit::placeTwips(edit, 120 + f.labelWidth, top, spec.width, 285);
+        toolkit::placeTwips(edit, 120 + f.labelWidth, top, place.width, 285);
         if (previous)
             setTabOrder(previous, edit);
         previous = edit;
-        m_modelBoxes.emplace_back(spec.id, edit);
-        m_modelLabels.emplace_back(spec.id, label);
+        m_modelBoxes.emplace_back(place.id, edit);
+        m_modelLabels.emplace_back(place.id, label);
         top += 360;
     }
     nameModelBoxesInUnits();
